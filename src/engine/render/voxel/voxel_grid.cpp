@@ -1,0 +1,91 @@
+#include "engine/render/voxel/voxel_grid.h"
+
+namespace engine {
+
+VoxelGrid::VoxelGrid(const VoxelBox& box)
+    : box_(box),
+      strides_{1, box.size(0) + 2, (box.size(0) + 2) * (box.size(1) + 2)},
+      voxels_(static_cast<std::size_t>(strides_[2]) * (box.size(2) + 2)) {}
+
+std::vector<VoxelQuad> VoxelGrid::mesh() const {
+    std::vector<VoxelQuad> quads;
+    std::vector<FaceKey> faces;
+    for (int face = 0; face < 6; ++face) {
+        for (int depth = box_.low[face / 2]; depth < box_.high[face / 2]; ++depth) {
+            if (find_faces(face, depth, faces)) merge_faces(face, depth, faces, quads);
+        }
+    }
+    return quads;
+}
+
+bool VoxelGrid::find_faces(int face, int depth, std::vector<FaceKey>& faces) const {
+    const int axis = face / 2, across = (axis + 1) % 3, along = (axis + 2) % 3;
+    const int outward = face % 2 == 1 ? strides_[axis] : -strides_[axis];
+    const int columns = box_.size(across), rows = box_.size(along);
+    VoxelPoint first = box_.low;
+    first[axis] = depth;
+
+    faces.assign(static_cast<std::size_t>(columns) * rows, 0);
+    bool any = false;
+    for (int row = 0; row < rows; ++row) {
+        int index = index_of(first) + row * strides_[along];
+        for (int column = 0; column < columns; ++column, index += strides_[across]) {
+            const Voxel voxel = voxels_[index];
+            if (!voxel || voxels_[index + outward]) continue;
+            const FaceKey openness =
+                voxel & voxel_glows ? 0xff : openness_around(index + outward, strides_[across], strides_[along]);
+            faces[row * columns + column] = voxel | openness << 32;
+            any = true;
+        }
+    }
+    return any;
+}
+
+unsigned VoxelGrid::openness_around(int index, int step_across, int step_along) const {
+    unsigned openness = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const int across = corner & 1 ? step_across : -step_across;
+        const int along = corner & 2 ? step_along : -step_along;
+        const int sides = (voxels_[index + across] != 0) + (voxels_[index + along] != 0);
+        const int diagonal = voxels_[index + across + along] != 0;
+        openness |= (sides == 2 ? 0 : 3 - sides - diagonal) << 2 * corner;
+    }
+    return openness;
+}
+
+void VoxelGrid::merge_faces(int face, int depth, std::vector<FaceKey>& faces, std::vector<VoxelQuad>& quads) const {
+    const int axis = face / 2, across = (axis + 1) % 3, along = (axis + 2) % 3;
+    const int columns = box_.size(across), rows = box_.size(along);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            FaceKey* const first = &faces[row * columns + column];
+            const FaceKey key = *first;
+            if (!key) continue;
+
+            VoxelQuad quad{.voxel = static_cast<Voxel>(key),
+                           .width = 1,
+                           .height = 1,
+                           .face = static_cast<std::uint8_t>(face),
+                           .openness = static_cast<std::uint8_t>(key >> 32)};
+            quad.origin[axis] = static_cast<std::int16_t>(depth + face % 2);
+            quad.origin[across] = static_cast<std::int16_t>(box_.low[across] + column);
+            quad.origin[along] = static_cast<std::int16_t>(box_.low[along] + row);
+
+            // A quad may only grow in a direction in which its occlusion does not change.
+            const auto same = [&](int a, int b) { return quad.corner_openness(a) == quad.corner_openness(b); };
+            const auto row_matches = [&](const FaceKey* start) {
+                return std::all_of(start, start + quad.width, [&](FaceKey other) { return other == key; });
+            };
+            if (same(0, 1) && same(2, 3)) {
+                while (column + quad.width < columns && first[quad.width] == key) ++quad.width;
+            }
+            if (same(0, 2) && same(1, 3)) {
+                while (row + quad.height < rows && row_matches(first + quad.height * columns)) ++quad.height;
+            }
+            for (int taken = 0; taken < quad.height; ++taken) std::fill_n(first + taken * columns, quad.width, 0);
+            quads.push_back(quad);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/voxel/voxel_quad.h"
+
+namespace engine {
+
+/// A dense block of voxels with a one-voxel rim, which shades and hides the block's faces but has none of its own.
+class VoxelGrid {
+public:
+    explicit VoxelGrid(const VoxelBox& box);
+
+    /// `point` must lie in the box or its rim.
+    void set(const VoxelPoint& point, Voxel voxel) { voxels_[index_of(point)] = voxel; }
+
+    /// The visible faces, merged greedily into rectangles of equal colour and occlusion.
+    std::vector<VoxelQuad> mesh() const;
+
+private:
+    /// A face's voxel in the low half and its openness above; 0 where there is no face.
+    using FaceKey = std::uint64_t;
+
+    int index_of(const VoxelPoint& point) const {
+        return (point[0] - box_.low[0] + 1) * strides_[0] + (point[1] - box_.low[1] + 1) * strides_[1] +
+               (point[2] - box_.low[2] + 1) * strides_[2];
+    }
+    bool find_faces(int face, int depth, std::vector<FaceKey>& faces) const;
+    void merge_faces(int face, int depth, std::vector<FaceKey>& faces, std::vector<VoxelQuad>& quads) const;
+    unsigned openness_around(int index, int step_across, int step_along) const;
+
+    VoxelBox box_;
+    std::array<int, 3> strides_;
+    std::vector<Voxel> voxels_;
+};
+
+/// A repeatable pseudo-random number in [0, 1) for a point of the integer lattice.
+inline float lattice_hash(int x, int y, int z = 0) {
+    std::uint32_t bits = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                         static_cast<std::uint32_t>(z) * 2246822519u;
+    bits = (bits ^ bits >> 13) * 1274126177u;
+    return static_cast<float>((bits ^ bits >> 16) & 0xffff) / 65536.f;
+}
+
+/// The voxel with its colour multiplied by `factor`.
+inline Voxel shaded(Voxel voxel, float factor) {
+    Voxel result = voxel & 0xff000000u;
+    for (int shift = 0; shift < 24; shift += 8) {
+        result |= static_cast<Voxel>(std::min(static_cast<float>(voxel >> shift & 0xff) * factor, 255.f)) << shift;
+    }
+    return result;
+}
+
+}  // namespace engine

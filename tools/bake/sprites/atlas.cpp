@@ -1,0 +1,83 @@
+#include "bake/sprites/atlas.h"
+
+#include <fmt/core.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <span>
+
+namespace bake {
+namespace {
+
+// Sprites sit on a grid of blocks with half a block of their own edge around them, so that the first smaller copies
+// of the texture do not mix neighbours.
+constexpr int block = 4;
+constexpr int padding = block / 2;
+constexpr int page_width = 2048 / block;
+constexpr int page_height = 4096 / block;
+
+stbrp_coord blocks_for(int texels) { return (texels + 2 * padding + block - 1) / block; }
+
+void copy_with_padding(const Picture& sprite, const stbrp_rect& place, Picture& page) {
+    for (int y = 0; y < place.h * block; ++y) {
+        for (int x = 0; x < place.w * block; ++x) {
+            page.at(place.x * block + x, place.y * block + y) =
+                sprite.at(std::clamp(x - padding, 0, sprite.width - 1), std::clamp(y - padding, 0, sprite.height - 1));
+        }
+    }
+}
+
+/// Takes the rectangles that fit on one page out of `waiting`.
+std::vector<stbrp_rect> pack_page(std::vector<stbrp_rect>& waiting) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(page_width);
+    stbrp_init_target(&context, page_width, page_height, nodes.data(), page_width);
+    stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
+    std::vector<stbrp_rect> packed;
+    std::ranges::copy_if(waiting, std::back_inserter(packed), &stbrp_rect::was_packed);
+    std::erase_if(waiting, [](const stbrp_rect& place) { return place.was_packed; });
+    return packed;
+}
+
+}  // namespace
+
+void write_atlas(const std::vector<SpritePicture>& sprites, const std::filesystem::path& baked_folder,
+                 engine::formats::SpriteIndex& index) {
+    std::vector<stbrp_rect> waiting;
+    for (const SpritePicture& sprite : sprites) {
+        waiting.push_back({.id = static_cast<int>(waiting.size()),
+                           .w = blocks_for(sprite.picture.width),
+                           .h = blocks_for(sprite.picture.height)});
+    }
+    for (int page_number = 0; !waiting.empty(); ++page_number) {
+        const std::string name = fmt::format("atlas_{}", page_number);
+        const std::vector<stbrp_rect> packed = pack_page(waiting);
+        int used_height = 0;
+        for (const stbrp_rect& place : packed) used_height = std::max(used_height, place.y + place.h);
+
+        Picture page = Picture::blank(page_width * block, used_height * block);
+        for (const stbrp_rect& place : packed) {
+            const SpritePicture& sprite = sprites[place.id];
+            copy_with_padding(sprite.picture, place, page);
+            index.sprites.push_back({sprite.name, name,
+                                     {place.x * block + padding, place.y * block + padding, sprite.picture.width,
+                                      sprite.picture.height, sprite.density, sprite.border}});
+        }
+        page.save(engine::formats::texture_path(baked_folder, name));
+        index.textures.push_back({name, page.width, page.height, false});
+    }
+}
+
+void write_atlas_description(const engine::formats::SpriteIndex& index, const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path);
+    for (const auto& [name, texture, layout] : index.sprites) {
+        const int width = layout.width / layout.density, height = layout.height / layout.density;
+        file << fmt::format("<IMAGE:{}>\n<TEXTURE:{},{},{},{},{}>\n<SIZE:{},{},{},{}>\n<TYPE:NORMAL_PLANE>\n", name,
+                            texture, layout.x, layout.y, layout.width, layout.height, width, height, width / 2.,
+                            height / 2.);
+    }
+    if (!file.flush()) throw std::runtime_error(path.string() + ": cannot be written; check the free space");
+}
+
+}  // namespace bake
