@@ -17,6 +17,9 @@ using engine::shaded;
 constexpr int coordinate_limit = 256;
 // Keeps the lattice of bricks and speckles regular across the origin, where integer division turns round.
 constexpr int lattice_shift = 64;
+// Yaw, pitch and roll of thumbnails that name no angles: wide ones show weapons.
+constexpr std::array side_view{108.f, 14.f, 12.f};
+constexpr std::array front_view{152.f, 20.f, 0.f};
 
 /// What is wrong with the current line, and how to mend it.
 struct Mistake {
@@ -248,7 +251,7 @@ private:
 
     void icon(Words& words) {
         sculpture();
-        engine::formats::IconRequest icon{.sprite = words.word(), .origin = origin_, .yaw_pitch_roll = {158, 14, 0}};
+        engine::formats::IconRequest icon{.sprite = words.word(), .origin = origin_};
         const std::string_view size = words.word();
         const std::size_t cross = size.find('x');
         if (cross == size.npos || !parse_whole(size.substr(0, cross), icon.width) ||
@@ -256,6 +259,7 @@ private:
             std::max(icon.width, icon.height) > 1024) {
             throw Mistake{fmt::format("'{}' is not a size from 16x16 to 1024x1024", size)};
         }
+        icon.yaw_pitch_roll = icon.width > icon.height ? side_view : front_view;
         for (float& angle : icon.yaw_pitch_roll) {
             if (!words.done()) angle = words.angle();
         }

@@ -49,8 +49,8 @@ private:
 
 vec3 lit_colour(engine::Voxel voxel, vec3 normal, float occlusion) {
     const vec3 stored = vec3(voxel >> 16 & 0xff, voxel >> 8 & 0xff, voxel & 0xff) / 255.f;
-    const vec3 ambient = glm::mix(vec3(.26f, .23f, .38f), vec3(.44f, .47f, .72f), normal.y * .5f + .5f);
-    const vec3 key = vec3(1.3f, 1.1f, .85f) * std::max(0.f, glm::dot(normal, glm::normalize(vec3(-.3f, .65f, -.7f))));
+    const vec3 ambient = glm::mix(vec3(.4f, .36f, .5f), vec3(.6f, .62f, .85f), normal.y * .5f + .5f);
+    const vec3 key = vec3(1.4f, 1.2f, .95f) * std::max(0.f, glm::dot(normal, glm::normalize(vec3(-.3f, .65f, -.7f))));
     const vec3 light = voxel & engine::voxel_glows ? vec3(1.9f) : ambient * occlusion + key * (.4f + .6f * occlusion);
     const vec3 linear = stored * stored * light;
     return glm::sqrt(glm::min(linear * (1.f + .3f * linear) / (1.f + .62f * linear), 1.f));
@@ -75,8 +75,9 @@ public:
                 if (std::min(place.x, place.y) < -1e-4f || std::max(place.x, place.y) > 1.0001f) continue;
                 const float depth = origin.z + across.z * place.x + along.z * place.y;
                 if (depth >= at(x, y).depth) continue;
-                const float occlusion = glm::mix(glm::mix(quad.corner_light(0), quad.corner_light(1), place.x),
-                                                 glm::mix(quad.corner_light(2), quad.corner_light(3), place.x), place.y);
+                const float occlusion =
+                    glm::mix(glm::mix(quad.corner_light(0), quad.corner_light(1), place.x),
+                             glm::mix(quad.corner_light(2), quad.corner_light(3), place.x), place.y);
                 at(x, y) = {glm::vec4(lit_colour(quad.voxel, normal, occlusion), 1.f), depth};
             }
         }
@@ -97,7 +98,9 @@ public:
             for (int x = 0; x < picture.width; ++x) {
                 glm::vec4 sum(0.f);
                 for (int sample = 0; sample < samples_across * samples_across; ++sample) {
-                    sum += at(x * samples_across + sample % samples_across, y * samples_across + sample / samples_across).colour;
+                    sum +=
+                        at(x * samples_across + sample % samples_across, y * samples_across + sample / samples_across)
+                            .colour;
                 }
                 const glm::u8vec4 bytes(sum * (255.f / (samples_across * samples_across)) + .5f);
                 picture.at(x, y) = {bytes.r, bytes.g, bytes.b, bytes.a};
