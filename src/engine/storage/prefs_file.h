@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "engine/storage/prefs.h"
+
+struct sqlite3;
+
+namespace engine {
+
+/// One database file of preferences. Every operation throws `PrefsFile::Error` when it fails.
+class PrefsFile {
+public:
+    struct Error : std::runtime_error {
+        Error(const std::string& reason, bool is_damage) : std::runtime_error(reason), is_damage(is_damage) {}
+        bool is_damage;  ///< the content is at fault, not the disk or the access rights
+    };
+    using Keys = std::set<std::string, std::less<>>;
+
+    /// Checks the whole file and reads it, without changing it.
+    static Prefs::Values read(const std::filesystem::path& path);
+    /// Makes a file that holds exactly these values; it appears whole or not at all.
+    static void create(const std::filesystem::path& path, const Prefs::Values& values);
+    /// Moves the file and its log to a name that is not taken, and returns that name.
+    static std::filesystem::path set_aside(const std::filesystem::path& path);
+
+    /// Opens an existing file for `update`.
+    explicit PrefsFile(const std::filesystem::path& path);
+    /// In one transaction, writes each of the keys that `values` holds and deletes the others.
+    void update(const Keys& keys, const Prefs::Values& values);
+
+private:
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/storage/prefs.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "engine/storage/disk.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+using Status = Prefs::OpenResult::Status;
+using NoticeKind = Prefs::Notice::Kind;
+
+/// Runs `work` over and over in another process, until this object goes and kills it.
+class OtherProcess {
+public:
+    OtherProcess(const std::function<void()>& prepare, const std::function<void()>& work) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        id_ = fork();
+        if (id_ == 0) prepare();
+        ::close(ready[1]);
+        while (id_ == 0) work();
+        char unused;
+        EXPECT_EQ(read(ready[0], &unused, 1), 0);  // returns once the other process has closed its end
+        ::close(ready[0]);
+    }
+    ~OtherProcess() {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+    }
+
+private:
+    pid_t id_;
+};
+
+/// No file can grow while this lives.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit nothing{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_;
+};
+
+class PrefsTest : public testing::Test {
+protected:
+    void SetUp() override { Prefs::close(); }
+    void TearDown() override { Prefs::close(); }
+
+    Status reopen() {
+        Prefs::close();
+        return Prefs::open(folder.path()).status;
+    }
+    static std::vector<NoticeKind> take_notices() {
+        std::vector<NoticeKind> kinds;
+        while (const auto notice = Prefs::take_notice()) kinds.push_back(notice->kind);
+        return kinds;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossRuns) {
+    Prefs::set_int("set before opening", 1);
+    ASSERT_TRUE(Prefs::open(folder.path()));
+    Prefs::set_int("[a]-1", -2147483647 - 1);
+    Prefs::set_float("whole float", 2.f);
+    Prefs::set_text("digits", "007");
+    Prefs::set_text("odd", std::string("a\0'\xff,", 5));
+    Prefs::set_text("empty", "");
+    Prefs::set_int("gone", 1);
+    Prefs::commit();
+    Prefs::erase("gone");
+    const Prefs::Values written = Prefs::all();
+
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::all(), written);
+    EXPECT_EQ(written.size(), 6u);
+    EXPECT_EQ(Prefs::get_int("digits", -1), -1);
+
+    Prefs::erase_all();
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_TRUE(Prefs::all().empty());
+}
+
+TEST_F(PrefsTest, AKilledWriterLeavesWholePairs) {
+    const auto write_pair = [&] {
+        if (Prefs::all().empty()) Prefs::open(folder.path());
+        const int next = Prefs::get_int("price") + 1;
+        Prefs::set_int("price", next);
+        Prefs::set_text("padding", std::string(next % 7 * 3000, 'x'));  // spreads the pair over several pages
+        Prefs::set_int("goods", next);
+        Prefs::commit();
+    };
+    std::mt19937 random(1);
+    int reached = 0;
+    for (int round = 0; round < 40 || reached == 0; ++round) {
+        {
+            const OtherProcess writer([] {}, write_pair);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 40'000));
+        }
+        ASSERT_EQ(reopen(), Status::ok);
+        ASSERT_EQ(Prefs::get_int("price"), Prefs::get_int("goods"));
+        ASSERT_GE(Prefs::get_int("price"), reached);
+        reached = Prefs::get_int("price");
+        Prefs::close();
+    }
+}
+
+TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheCopyRestored) {
+    reopen();
+    Prefs::set_int("coins", 5);
+    const std::function<std::string(std::string)> damages[] = {
+        [](std::string) { return ""; },
+        [](std::string) { return "not a database at all"; },
+        [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); },
+        [](std::string bytes) { return bytes.replace(4096, 64, 64, '\xff'); },
+    };
+    int number = 0;
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(++number);
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", 6);
+        Prefs::close();
+        const std::string damaged = damage(*read_small_file(folder / "prefs.db"));
+        replace_file(folder / "prefs.db", damaged);
+
+        EXPECT_EQ(reopen(), Status::restored);
+        EXPECT_EQ(Prefs::get_int("coins"), 5);
+        EXPECT_EQ(take_notices(), std::vector{NoticeKind::restored});
+        EXPECT_EQ(read_small_file(folder / ("prefs.db.damaged-" + std::to_string(number))), damaged);
+    }
+}
+
+TEST_F(PrefsTest, WithoutASoundCopyANewSaveIsBegun) {
+    replace_file(folder / "prefs.db", "damaged");
+    replace_file(folder / "prefs.copy.db", "damaged too");
+    EXPECT_EQ(reopen(), Status::started_afresh);
+    EXPECT_EQ(take_notices(), std::vector{NoticeKind::started_afresh});
+    Prefs::set_int("coins", 1);
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 1);
+}
+
+TEST_F(PrefsTest, WritesToAFullDiskAreReportedOnceAndMadeUpLater) {
+    for (int run = 1; run <= 3; ++run) {  // with no file yet, with a new one, with one that has had a log
+        Prefs::close();
+        Status status;
+        {
+            const FullDisk full_disk;
+            status = reopen();
+            Prefs::set_int("coins", Prefs::get_int("coins") + 1);
+            Prefs::commit();
+            Prefs::commit();
+        }
+        EXPECT_EQ(status, Status::ok);
+        EXPECT_EQ(take_notices(), std::vector{NoticeKind::write_failing});
+        Prefs::commit();
+        EXPECT_EQ(take_notices(), std::vector{NoticeKind::write_recovered});
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), run);
+    }
+}
+
+TEST_F(PrefsTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
+    {
+        const OtherProcess first([&] { Prefs::open(folder.path()); }, [] { pause(); });
+        const auto result = Prefs::open(folder.path());
+        EXPECT_EQ(result.status, Status::refused);
+        EXPECT_NE(result.message.find("already running"), std::string::npos);
+    }
+    EXPECT_EQ(reopen(), Status::ok);
+}
+
+TEST_F(PrefsTest, AFolderThatCannotBeMadeIsRefusedByName) {
+    replace_file(folder / "file", "");
+    const auto result = Prefs::open(folder / "file/data");
+    EXPECT_EQ(result.status, Status::refused);
+    EXPECT_NE(result.message.find("file/data"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
