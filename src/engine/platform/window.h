@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// The drawing context and what shows it. The picture has the Screen's size, and is scaled to fit the window.
+class Window {
+public:
+    enum class Mode { windowed, fullscreen, offscreen };
+
+    /// Throws std::runtime_error, with one clear line, when there is no display or no OpenGL ES 3.0.
+    Window(const std::string& title, Mode mode);
+    ~Window();
+
+    /// Draws the scene as it stands and, unless offscreen, shows it.
+    void draw();
+    /// Draws the scene into a PNG file. Throws std::runtime_error when it cannot be written.
+    void save_picture(const std::string& path);
+    /// Of the last frame drawn.
+    int draw_calls() const;
+
+    /// From a point of the window, in its units from the upper left, to Screen pixels.
+    Vec2 to_screen(Vec2 window_point) const;
+    Vec2 size() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

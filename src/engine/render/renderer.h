@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Anything drawn. `set_enabled` shows and hides it. All queries give the same answers when nothing is drawn.
+class Renderer : public Component {
+    COMPONENT(Renderer, Component)
+
+    /// The world box, right at once after any change, also under an inactive ancestor. Of size zero while the own
+    /// object is switched off.
+    Bounds bounds() const;
+    /// Running, and within the view and the layers of some camera.
+    bool is_visible() const;
+
+    /// What it is drawn with now: shared with other renderers until `own_material` is called. Never null: without one
+    /// of its own, a renderer has the default of its kind.
+    std::shared_ptr<Material> shared_material() const;
+    void set_shared_material(std::shared_ptr<Material> shared);
+    /// This renderer's own copy, made at the first call. A copy of the renderer gets a copy of it.
+    Material& own_material();
+
+    virtual Bounds local_bounds() const = 0;
+
+protected:
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    std::shared_ptr<Material> material;
+    std::optional<Material> own_material_;
+    FIELDS(material, own_material_)
+};
+
+class MeshRenderer : public Renderer {
+    COMPONENT(MeshRenderer, Renderer)
+
+    Asset<Mesh> mesh;
+    bool cast_shadow = true;
+    FIELDS(mesh, cast_shadow)
+
+    Bounds local_bounds() const override;
+};
+
+/// A sprite of the atlas in the xy plane, seen from both sides.
+class SpriteRenderer : public Renderer {
+    COMPONENT(SpriteRenderer, Renderer)
+
+    SpriteName sprite;
+    Color color = colors::white;
+    Vec2 size;        // local units; zero: the sprite's own, at 100 pixels a unit. A nine-slice keeps its borders.
+    Vec2 pivot{.5f};  // the point of the sprite that lies at the object's origin, from the lower left
+    FIELDS(sprite, color, size, pivot)
+
+    static bool has_sprite(std::string_view name);
+
+    Bounds local_bounds() const override;
+};
+
+/// UTF-8 text in the xy plane. Lines break at '\n'.
+class TextMesh : public Renderer {
+    COMPONENT(TextMesh, Renderer)
+
+    ENUM(Alignment, left, center, right);
+    ENUM(Anchor, top, middle, bottom);
+
+    std::string text;
+    Color color = colors::white;
+    float size = .3f;  // the height of the font, in local units
+    Alignment alignment = Alignment::center;
+    Anchor anchor = Anchor::middle;
+    float outline = .09f;  // as a fraction of `size`
+    Color outline_color{.086f, .071f, .188f, 1.f};
+    float wrap_width = 0.f;  // above 0: longer lines break between words
+    float fit_width = 0.f;   // above 0: a wider text shrinks to this width
+    FIELDS(text, color, size, alignment, anchor, outline, outline_color, wrap_width, fit_width)
+
+    Bounds local_bounds() const override;
+};
+
+/// A ribbon through points that faces the camera.
+class LineRenderer : public Renderer {
+    COMPONENT(LineRenderer, Renderer)
+
+    std::vector<Vec3> points;
+    bool use_world_space = false;
+    float start_width = .05f;  // world units, whatever the transform's scale
+    float end_width = .05f;
+    Color start_color = colors::white;
+    Color end_color = colors::white;
+    FIELDS(points, use_world_space, start_width, end_width, start_color, end_color)
+
+    Bounds local_bounds() const override;
+};
+
+/// A picture laid on the ground (y = 0) below its object.
+class Projector : public Renderer {
+    COMPONENT(Projector, Renderer)
+
+    SpriteName sprite;
+    Color color = colors::white;
+    float orthographic_size = 1.f;  // half the width, in world units
+    FIELDS(sprite, color, orthographic_size)
+
+    Bounds local_bounds() const override;
+};
+
+}  // namespace engine
