@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+
+#include "game/prelude.h"
+
+namespace vorn {
+
+/// Typed conveniences over the preference store, for what it cannot hold by itself.
+struct FileIO {
+    using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
+
+    /// These give 0 for a key that is absent or holds no such number.
+    static double LoadStringToDouble(std::string_view key);
+    static std::int64_t LoadStringToLong(std::string_view key);
+    static void SaveDoubleToString(std::string_view key, double value);
+    static void SaveLongToString(std::string_view key, std::int64_t value);
+
+    static int GetInt(std::string_view key, int default_value);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float default_value);
+    static void SetFloat(std::string_view key, float value);
+    static bool GetBool(std::string_view key, bool default_value);
+    static void SetBool(std::string_view key, bool value);
+    static std::string GetString(std::string_view key, std::string_view default_value);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::optional<DateTime> GetDateTime(std::string_view key);
+    /// Nothing deletes the key.
+    static void SetDateTime(std::string_view key, std::optional<DateTime> value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    /// Commits ahead of the frame's end, which splits the frame's writes in two.
+    static void Save();
+
+    /// Makes the folder part of a path inside the data folder. False when it was there or could not be made.
+    static bool CreateLocalDirectory(std::string_view path);
+    /// Replaces `file` + ".txt" inside the data folder. False when it could not be written.
+    static bool SaveLocalText(std::string_view file, std::string_view text);
+};
+
+}  // namespace vorn
