@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace vorn {
+
+/// Logs the analytics event of the place and asks for a video.
+void watch_advert(const std::string& event, Callback<void()> watched);
+/// Asks the player first.
+void offer_advert(const std::string& question, const std::string& event, Callback<void()> watched);
+/// The daily gem for a video. `rewarded` follows when the reward's pop has closed.
+void offer_daily_gem(Callback<void()> rewarded = {});
+
+}  // namespace vorn

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace vorn {
+
+/// A fixed number of floating labels that take turns. A label is idle while its object is inactive.
+class LabelPool {
+public:
+    void fill(Ref<DamageEffect> label_template, int size, Ref<Object> parent);
+    bool is_filled() const { return !_labels.empty(); }
+
+    /// Shows nothing when all labels are busy, unless `may_take_over` and one of them is not critical.
+    void show(Vec3 position, const std::string& text, bool is_critical, bool may_take_over = false);
+
+private:
+    std::optional<std::size_t> choose(bool may_take_over) const;
+
+    std::vector<Ref<DamageEffect>> _labels;
+    std::size_t _next = 0;
+};
+
+}  // namespace vorn

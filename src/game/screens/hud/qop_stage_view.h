@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "game/screens/common/screen_page.h"
+#include "game/screens/hud/label_pool.h"
+
+namespace vorn {
+
+class QopStageR;
+class QopStageTop;
+class QopmyBuffStage;
+class VornBullet;
+
+/// The head-up display. The game is paused whenever this page is not the open one.
+class Qop_StageView : public ScreenPage {
+    COMPONENT(Qop_StageView, ScreenPage)
+
+    static constexpr float EFF_2D_GAME_UI_Z = -1.f;  // of every marker over the world
+    static constexpr float GOT_EFF_Y_GAP = .38f;
+    static constexpr std::size_t GOT_EFF_MAX = 5;
+
+    /// Set by a picked-up costume; the next opened frame switches to the costume page.
+    static inline bool Show_Costume_Page = false;
+
+    Ref<QopStageTop> top_ui;
+    Ref<QopStageR> ui_stage_right;
+    Ref<VornNewPad> left_pad;
+    Ref<VornNewPad> right_pad;
+    int miss_num = 5;
+    Ref<DamageEffect> miss_effect_template;
+    int hurt_num = 5;
+    Ref<DamageEffect> hurt_effect_template;
+    int dammage_num = 5;
+    Ref<DamageEffect> damage_effect_template;
+    Ref<DamageEffectEx> got_effect_template;
+    Ref<ProgBar> enemy_bar;        // of the building, turret or box hurt last
+    Ref<ProgBar> named_enemy_bar;  // of the enemy hurt last
+    Ref<QopmyBuffStage> ui_my_buff;
+    Ref<WarningScreen> hurt_screen;
+    FIELDS(top_ui, ui_stage_right, left_pad, right_pad, miss_num, miss_effect_template, hurt_num, hurt_effect_template,
+           dammage_num, damage_effect_template, got_effect_template, enemy_bar, named_enemy_bar, ui_my_buff,
+           hurt_screen)
+
+    TYPE view_type() const override { return TYPE::STAGE; }
+    void runBackKey() override;
+    void closeNow(callbackClosed closed) override;
+    Ref<Object> SearchButton(const std::string& name, int sub_page) override;
+    void BlockAllButtons() override;
+    void RevertOtherButtons() override;
+
+    void BlockOtherButtonsWithoutPads();
+    void SetLeftPadEnable() { _left_pad_enable = true; }
+    void SetRightPadEnable() { _right_pad_enable = true; }
+    float horizon_tab_pad() const { return _horizon_tab_pad; }
+    float vertical_tab_pad() const { return _vertical_tab_pad; }
+    void autoDefaultPadTab();
+    void ui_inven_closed();
+
+    // Amounts are as the player sees them.
+    void ShowDamageEffect(Vec3 world_position, int damage, bool is_critical);
+    void ShowHurtEffect(Vec3 world_position, int damage, bool is_critical);
+    void ShowHurtEffect(Vec3 world_position, const std::string& text, bool is_critical);
+    void ShowMissEffect(Vec3 world_position, const std::string& text, bool is_critical);
+    void ShowGotEffect(const std::string& sprite, float sprite_scale, Vec3 world_position, const std::string& text);
+
+    // Hit points are the model's.
+    void ShowEnemyHPbar(Ref<Object> owner, float hp, float max_hp);
+    void ShowNamedEnemyHPbar(Ref<Object> owner, float hp, float max_hp);
+    void Check_n_Hide_EnemyHPbar(Ref<Object> owner);
+    void Check_n_Hide_NamedEnemyHPbar(Ref<Object> owner);
+
+private:
+    /// Whom a hit-point bar follows.
+    struct BarTarget {
+        Ref<Object> owner;
+        float hp = 0.f;
+        float max_hp = 0.f;
+
+        void place(Ref<ProgBar> bar) const;
+        void release(Ref<Object> gone, Ref<ProgBar> bar);
+    };
+
+    void set_up() override;
+    void refresh_on_open() override;
+    void run_opening() override;
+    void runOpened() override;
+
+    /// The finger that holds a button, or -1.
+    int run_buttons();
+    void select_bullet(Ref<VornBullet> bullet);
+    void enable_pads(bool enabled);
+
+    Ref<DamageEffectEx> take_got_message();
+    void move_clear_of_other_messages(Ref<DamageEffectEx> message);
+    void retire_got_message(Ref<DamageEffectEx> message);
+
+    float _horizon_tab_pad = 3.f;
+    float _vertical_tab_pad = 3.f;
+    bool _right_pad_enable = true;
+    bool _left_pad_enable = true;
+    LabelPool _miss_labels;
+    LabelPool _damage_labels;
+    LabelPool _hurt_labels;
+    std::vector<Ref<DamageEffectEx>> _got_msg_list;  // newest first
+    std::vector<Ref<DamageEffectEx>> _got_msg_inactive_list;
+    BarTarget _enemy;
+    BarTarget _named_enemy;
+};
+
+}  // namespace vorn
