@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/prelude.h"
+
+namespace vorn {
+
+/// Slot arrays of a fixed size. An object's slot is empty again once the object is destroyed.
+struct ArrayUtil {
+    using ObjectSlots = std::vector<Ref<Object>>;
+
+    /// These two destroy the objects that were held.
+    static void Create(ObjectSlots& slots, int length);
+    static void DoReset(ObjectSlots& slots);
+    /// -1 when there is none.
+    static int GetEmptyIdx(const ObjectSlots& slots) { return GetEmptyIdxByCouning(slots, 0); }
+    /// The index of the empty slot of that rank, or -1.
+    static int GetEmptyIdxByCouning(const ObjectSlots& slots, int rank);
+    /// The number of occupied slots before `index`; -1 outside the array.
+    static int IndexToCount(const ObjectSlots& slots, int index);
+
+    static void Create(std::vector<int>& slots, int length, int empty_value);
+    static void DoReset(std::vector<int>& slots, int empty_value);
+    static int GetEmptyIdxByCouning(const std::vector<int>& slots, int empty_value, int rank);
+
+    template <class Array>
+    static Array& Shuffle(Array& array) {
+        for (int n = static_cast<int>(std::size(array)); n > 1; --n) std::swap(array[Rng::integer(0, n)], array[n - 1]);
+        return array;
+    }
+};
+
+template <class Array>
+bool has_index(const Array& array, int index) {
+    return index >= 0 && index < std::ssize(array);
+}
+
+/// The list must not be empty.
+template <class Array>
+const auto& random_element(const Array& array) {
+    return array.at(Rng::integer(0, static_cast<int>(array.size())));
+}
+
+}  // namespace vorn
