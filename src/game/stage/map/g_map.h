@@ -180,6 +180,7 @@ private:
     bool isFreePlace(Vec3 world_position) const;
     std::optional<Vec3> castAt(Vec2 screen_point, Ref<BoxCollider> floor);
     void pickCell(Vec3i index);
+    std::optional<Vec3i> cellInScreen(Vec2 screen_fraction, Ref<BoxCollider> floor);
     template <class IsInnerOpen, class IsEdgeOpen>
     void wire(CellRange cells, IsInnerOpen is_inner_open, IsEdgeOpen is_edge_open);
 
