@@ -17,6 +17,8 @@ struct Graphics {
 
     /// In MiB. Software drawing reports little.
     static int memory_size();
+    /// For the window alone, once it knows the driver.
+    static void set_memory_size(int mebibytes);
 };
 
 }  // namespace engine

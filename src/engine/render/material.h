@@ -4,22 +4,28 @@
 
 namespace engine {
 
+struct Image;
+
 class Texture {
 public:
     /// An atlas picture or a stand-alone texture by name.
     static Asset<Texture> find(std::string_view name);
 
     std::string name;
-    int width = 0;  // nominal pixels, as the atlas descriptions count them
+    int width = 0;  // texels, as the atlas descriptions count them
     int height = 0;
+    std::shared_ptr<const Image> image;
 };
 
 /// One of the engine's fixed ways to draw; docs/drawing.md lists them.
 class Shader {
 public:
+    enum class Kind { lit, transparent, plain, additive, overlay, grey, peephole };
+
     static Asset<Shader> find(std::string_view name);
 
     std::string name;
+    Kind kind = Kind::lit;
 
     bool has_property(std::string_view property) const;
 };
@@ -27,7 +33,7 @@ public:
 /// A shader and its values. An entry of content/materials, or written in place. Swapping the shader keeps the values.
 class Material {
 public:
-    Asset<Shader> shader;
+    Asset<Shader> shader = Shader::find("Lit");
     Asset<Texture> texture;
     Color color = colors::white;     // "_Color"
     Color emission = colors::black;  // "_EmissionColor": added light

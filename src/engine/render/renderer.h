@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class DrawList;
+struct TextLayout;
+
 /// Anything drawn. `set_enabled` shows and hides it. All queries give the same answers when nothing is drawn.
 class Renderer : public Component {
     COMPONENT(Renderer, Component)
@@ -24,15 +27,21 @@ class Renderer : public Component {
     Material& own_material();
 
     virtual Bounds local_bounds() const = 0;
+    virtual void draw(DrawList& list) const = 0;
+
+    int order = 0;  // among blended things, a lower one is drawn first whatever its depth
 
 protected:
-    void on_enable() override;
-    void on_disable() override;
+    const Material& current_material() const;
+    /// The box of `bounds()`, for the kinds that do not simply follow their transform.
+    virtual Bounds world_bounds() const;
 
 private:
+    virtual const std::shared_ptr<Material>& default_material() const;
+
     std::shared_ptr<Material> material;
     std::optional<Material> own_material_;
-    FIELDS(material, own_material_)
+    FIELDS(order, material, own_material_)
 };
 
 class MeshRenderer : public Renderer {
@@ -43,6 +52,10 @@ class MeshRenderer : public Renderer {
     FIELDS(mesh, cast_shadow)
 
     Bounds local_bounds() const override;
+    void draw(DrawList& list) const override;
+
+private:
+    const std::shared_ptr<Material>& default_material() const override;
 };
 
 /// A sprite of the atlas in the xy plane, seen from both sides.
@@ -53,11 +66,13 @@ class SpriteRenderer : public Renderer {
     Color color = colors::white;
     Vec2 size;        // local units; zero: the sprite's own, at 100 pixels a unit. A nine-slice keeps its borders.
     Vec2 pivot{.5f};  // the point of the sprite that lies at the object's origin, from the lower left
-    FIELDS(sprite, color, size, pivot)
+    float border_scale = 1.f;  // of a nine-slice's borders
+    FIELDS(sprite, color, size, pivot, border_scale)
 
     static bool has_sprite(std::string_view name);
 
     Bounds local_bounds() const override;
+    void draw(DrawList& list) const override;
 };
 
 /// UTF-8 text in the xy plane. Lines break at '\n'.
@@ -79,6 +94,14 @@ class TextMesh : public Renderer {
     FIELDS(text, color, size, alignment, anchor, outline, outline_color, wrap_width, fit_width)
 
     Bounds local_bounds() const override;
+    void draw(DrawList& list) const override;
+
+private:
+    const TextLayout& layout() const;
+    /// Local units to one unit of the layout.
+    float drawn_size() const;
+
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 /// A ribbon through points that faces the camera.
@@ -91,9 +114,14 @@ class LineRenderer : public Renderer {
     float end_width = .05f;
     Color start_color = colors::white;
     Color end_color = colors::white;
-    FIELDS(points, use_world_space, start_width, end_width, start_color, end_color)
+    SpriteName sprite;  // optional: stretched along the line
+    FIELDS(points, use_world_space, start_width, end_width, start_color, end_color, sprite)
 
     Bounds local_bounds() const override;
+    void draw(DrawList& list) const override;
+
+private:
+    Bounds world_bounds() const override;
 };
 
 /// A picture laid on the ground (y = 0) below its object.
@@ -106,6 +134,10 @@ class Projector : public Renderer {
     FIELDS(sprite, color, orthographic_size)
 
     Bounds local_bounds() const override;
+    void draw(DrawList& list) const override;
+
+private:
+    Bounds world_bounds() const override;
 };
 
 }  // namespace engine

@@ -46,14 +46,18 @@ private:
     std::ofstream file_;
 };
 
-/// Reads what BinaryWriter wrote. Throws std::runtime_error for a missing, foreign or truncated file.
+/// The whole of a file; empty when it cannot be read.
+inline std::string read_file(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Reads what BinaryWriter wrote. Throws std::runtime_error for missing, foreign or truncated bytes.
 class BinaryReader {
 public:
-    BinaryReader(const std::filesystem::path& path, std::uint32_t signature)
-        : path_(path), file_(path, std::ios::binary) {
-        std::error_code error;
-        remaining_ = std::filesystem::file_size(path, error);
-        if (error || read<std::uint32_t>() != signature) fail();
+    BinaryReader(std::string_view bytes, const char* file_name, std::uint32_t signature)
+        : remaining_(bytes), file_name_(file_name) {
+        if (read<std::uint32_t>() != signature) fail();
     }
 
     template <class T>
@@ -70,12 +74,12 @@ public:
     }
     std::size_t read_count() {
         const auto count = read<std::uint32_t>();
-        if (count > remaining_) fail();
+        if (count > remaining_.size()) fail();
         return count;
     }
 
     [[noreturn]] void fail() const {
-        throw std::runtime_error(path_.string() + " is missing or damaged; build or install the game again");
+        throw std::runtime_error(file_name_ + " is missing or damaged; build or install the game again");
     }
 
 private:
@@ -87,13 +91,12 @@ private:
         return values;
     }
     void read_bytes(void* target, std::size_t size) {
-        if (size > remaining_ || !file_.read(static_cast<char*>(target), size)) fail();
-        remaining_ -= size;
+        if (size > remaining_.size()) fail();
+        remaining_.remove_prefix(remaining_.copy(static_cast<char*>(target), size));
     }
 
-    std::filesystem::path path_;
-    std::ifstream file_;
-    std::uintmax_t remaining_ = 0;
+    std::string_view remaining_;
+    std::string file_name_;
 };
 
 }  // namespace engine::formats

@@ -45,8 +45,8 @@ inline void write_models(const std::filesystem::path& baked_folder, const std::v
     file.finish();
 }
 
-inline std::vector<BakedModel> read_models(const std::filesystem::path& baked_folder) {
-    BinaryReader file(baked_folder / model_file_name, model_file_signature);
+inline std::vector<BakedModel> decode_models(std::string_view bytes) {
+    BinaryReader file(bytes, model_file_name, model_file_signature);
     std::vector<BakedModel> models(file.read_count());
     for (BakedModel& model : models) {
         model = {file.read_text(), file.read<float>(), file.read<VoxelBox>(), file.read_list<VoxelQuad>()};
@@ -57,6 +57,10 @@ inline std::vector<BakedModel> read_models(const std::filesystem::path& baked_fo
         }
     }
     return models;
+}
+
+inline std::vector<BakedModel> read_models(const std::filesystem::path& baked_folder) {
+    return decode_models(read_file(baked_folder / model_file_name));
 }
 
 }  // namespace engine::formats

@@ -59,8 +59,8 @@ inline void write_sprite_index(const std::filesystem::path& baked_folder, const 
     file.finish();
 }
 
-inline SpriteIndex read_sprite_index(const std::filesystem::path& baked_folder) {
-    BinaryReader file(baked_folder / sprite_file_name, sprite_file_signature);
+inline SpriteIndex decode_sprite_index(std::string_view bytes) {
+    BinaryReader file(bytes, sprite_file_name, sprite_file_signature);
     SpriteIndex index;
     index.textures.resize(file.read_count());
     for (BakedTexture& texture : index.textures) {

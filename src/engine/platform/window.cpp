@@ -1,0 +1,139 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include "engine/platform/device.h"
+#include "engine/render/drawing/scene_painter.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+namespace {
+
+constexpr int software_memory_size = 256;  // MiB
+
+[[noreturn]] void fail(std::string_view problem) { throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError())); }
+
+class VideoSystem {
+public:
+    explicit VideoSystem(Window::Mode mode) {
+        if (mode == Window::Mode::offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+        // Without a display SDL falls back on a driver that shows nothing, which only someone who named it can want.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("there is no display to open a window on; set DISPLAY or WAYLAND_DISPLAY");
+        }
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* open_window(const std::string& title, Window::Mode mode) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    const Vec2i size = mode == Window::Mode::offscreen ? Vec2i(16) : Vec2i(Screen::size());
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (!window) fail("no window with OpenGL ES 3.0 can be opened");
+    return window;
+}
+
+SDL_GLContext open_context(SDL_Window* window) {
+    const SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) fail("OpenGL ES 3.0 is not available");
+    return context;
+}
+
+/// The driver keeps memory for the life of the process; were it unloaded, a leak check would count that as lost.
+void keep_driver_loaded() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths) {
+        if (path.ends_with("_dri.so") || path.find("_mesa.so") != path.npos) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
+bool draws_in_software() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"}, [&](const char* name) { return driver.find(name) != driver.npos; });
+}
+
+/// The largest rectangle (x, y, width, height) of the Screen's shape in the middle of `room`.
+Vec4 fit_picture(Vec2 room) {
+    const Vec2 scale = room / Screen::size(), size = Screen::size() * std::min(scale.x, scale.y);
+    return {(room - size) / 2.f, size};
+}
+
+}  // namespace
+
+struct Window::State {
+    State(const std::string& title, Mode window_mode)
+        : mode(window_mode),
+          video(mode),
+          window(open_window(title, mode), SDL_DestroyWindow),
+          context(open_context(window.get()), SDL_GL_DeleteContext),
+          device(Vec2i(Screen::size())) {}
+
+    void draw_scene() {
+        device.begin_frame(Graphics::quality());
+        painter.paint([this](const DrawList& list) { device.draw(list); });
+        device.end_frame();
+    }
+
+    Mode mode;
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    gl::Device device;
+    ScenePainter painter;
+};
+
+Window::Window(const std::string& title, Mode mode) : state_(std::make_unique<State>(title, mode)) {
+    keep_driver_loaded();
+    if (mode == Mode::offscreen) return;
+    SDL_GL_SetSwapInterval(1);
+    if (draws_in_software()) Graphics::set_memory_size(software_memory_size);
+}
+
+Window::~Window() = default;
+
+void Window::draw() {
+    state_->draw_scene();
+    if (state_->mode == Mode::offscreen) return glFinish();
+    Vec2i room;
+    SDL_GL_GetDrawableSize(state_->window.get(), &room.x, &room.y);
+    state_->device.present(glm::ivec4(glm::round(fit_picture(room))));
+    SDL_GL_SwapWindow(state_->window.get());
+}
+
+void Window::save_picture(const std::string& path) {
+    state_->draw_scene();
+    if (!state_->device.read_picture().save_png(path)) throw std::runtime_error(path + " cannot be written");
+}
+
+int Window::draw_calls() const { return state_->device.statistics().draw_calls; }
+
+Vec2 Window::to_screen(Vec2 window_point) const {
+    const Vec4 picture = fit_picture(size());
+    return (Vec2(window_point.x, size().y - window_point.y) - Vec2(picture)) * Screen::size() / Vec2(picture.z, picture.w);
+}
+
+Vec2 Window::size() const {
+    Vec2i size;
+    SDL_GetWindowSize(state_->window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/drawing/draw_list.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using glm::vec2;
+using glm::vec3;
+using glm::vec4;
+
+glm::u8vec4 premultiplied(const vec4& colour, bool additive) {
+    const vec4 bounded = glm::clamp(colour, 0.f, 1.f);
+    return glm::u8vec4(vec4(vec3(bounded) * bounded.a, additive ? 0.f : bounded.a) * 255.f + .5f);
+}
+
+void DrawList::begin(const ViewSettings& view) {
+    view_ = view;
+    view_to_world_ = glm::inverse(view.world_to_view);
+    world_to_clip_ = view.projection * view.world_to_view;
+    frustum_ = Frustum(world_to_clip_);
+    const vec3 toward_sun = view.lighting.toward_sun;
+    shadow_per_height_ = view.shows_world ? -toward_sun / std::max(toward_sun.y, .2f) : vec3(0.f);
+    models_.clear();
+    patches_.clear();
+    flats_.clear();
+    vertices_.clear();
+}
+
+bool DrawList::may_show(const vec3& centre, const vec3& extents) const {
+    return frustum_.touches(centre, extents, shadow_per_height_ * std::max(centre.y + extents.y, 0.f));
+}
+
+void DrawList::add_model(const VoxelMesh& mesh, const glm::mat4& matrix, const ModelLook& look) {
+    const vec3 half = (mesh.high - mesh.low) * .5f;
+    const vec3 centre(matrix * vec4(mesh.low + half, 1.f));
+    const vec3 extents(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
+    const bool in_view = frustum_.touches(centre, extents);
+    if (look.tint.a <= 0.f || !(in_view || (look.casts_shadow && may_show(centre, extents)))) return;
+    models_.push_back({&mesh, matrix, look, in_view});
+    if (look.contact_shade > 0.f) add_contact_shade(centre, extents, look.contact_shade * look.tint.a);
+}
+
+void DrawList::add_contact_shade(const vec3& centre, const vec3& extents, float strength) {
+    constexpr float fade_height = .8f, fringe = .13f, smallest_top = .06f;
+    const float nearness = 1.f - std::max(centre.y - extents.y, 0.f) / fade_height;
+    if (nearness <= 0.f || centre.y + extents.y < smallest_top) return;
+    const vec2 half(extents.x, extents.z);
+    patches_.push_back({{centre.x, centre.z}, half * 1.15f + glm::min(half, fringe), vec3(0.f), strength * nearness});
+}
+
+void DrawList::add_lamp(const vec3& position, float range, const vec3& linear_light) {
+    if (!frustum_.touches(position, vec3(range))) return;
+    patches_.push_back({{position.x, position.z}, vec2(range), linear_light, 0.f});
+}
+
+void DrawList::add_glow(const vec3& position, float radius, const vec3& colour) {
+    if (!frustum_.touches(position, vec3(radius))) return;
+    // Pulled toward the eye, or the lamp's own model would cut it.
+    const vec3 centre = position + glm::normalize(eye() - position + vec3(0.f, 1e-6f, 0.f)) * radius * .6f;
+    begin_flat({.shading = FlatShading::glow}, centre);
+    add_quad(centre, right() * radius, up() * radius, glow_uv, premultiplied(vec4(colour, 1.f), true));
+}
+
+void DrawList::begin_flat(const FlatStyle& style, const vec3& anchor, int order) {
+    const float depth = glm::dot(anchor - eye(), forward());
+    flats_.push_back({style, order, std::isnan(depth) ? 0.f : depth, vertices_.size(), 0});
+}
+
+void DrawList::add_vertex(const FlatVertex& vertex) {
+    vertices_.push_back(vertex);
+    ++flats_.back().vertex_count;
+}
+
+void DrawList::add_quad(const std::array<FlatVertex, 4>& corners) {
+    for (const int corner : {0, 2, 3, 0, 3, 1}) add_vertex(corners[corner]);
+}
+
+void DrawList::add_quad(const vec3& centre, const vec3& half_right, const vec3& half_up, const vec4& uv,
+                        glm::u8vec4 colour, float ink_edge) {
+    add_quad({{{centre - half_right - half_up, {uv.x, uv.y, ink_edge}, colour},
+               {centre + half_right - half_up, {uv.z, uv.y, ink_edge}, colour},
+               {centre - half_right + half_up, {uv.x, uv.w, ink_edge}, colour},
+               {centre + half_right + half_up, {uv.z, uv.w, ink_edge}, colour}}});
+}
+
+void DrawList::finish() {
+    std::ranges::stable_sort(flats_, [](const FlatDraw& a, const FlatDraw& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+}
+
+std::array<vec3, 4> DrawList::ground_footprint() const {
+    const glm::mat4 clip_to_world = glm::inverse(world_to_clip_);
+    const float longest = view_.lighting.fog_start_end_strength.y * 1.1f;
+    std::array<vec3, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const vec4 point = clip_to_world * vec4(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, 0.f, 1.f);
+        const vec3 ray = glm::normalize(vec3(point) / point.w - eye());
+        corners[corner] = eye() + ray * (ray.y < 0.f ? std::min(-eye().y / ray.y, longest) : longest);
+        corners[corner].y = 0.f;
+    }
+    return corners;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/drawing/scene_painter.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/drawing/appearance.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+/// In the order of the tree, which also decides between blended things at the same depth.
+template <class T>
+std::vector<Ref<T>> running() {
+    std::vector<Ref<T>> components = Scene::find_all<T>();
+    std::erase_if(components, [](Ref<T> component) { return !component->is_running(); });
+    return components;
+}
+
+Vec3 as_shown(Color color) { return color.vector(); }
+
+Lighting lighting_of(const Atmosphere& atmosphere, std::span<const Ref<Light>> lights) {
+    Lighting lighting{.toward_sun = normalized(Vec3(-.2f, .56f, -.8f)),
+                      .sun = {1.7f, 1.f, .51f},
+                      .from_sky = linear(atmosphere.sky_light),
+                      .from_ground = linear(atmosphere.ground_light),
+                      .rim = linear(atmosphere.rim_light),
+                      .fog = linear(atmosphere.fog),
+                      .fog_start_end_strength = Vec3(atmosphere.fog_range, atmosphere.fog_strength),
+                      .screen_corners = linear(atmosphere.vignette)};
+    if (const auto& sky = atmosphere.sky) lighting.sky = {{as_shown((*sky)[0]), as_shown((*sky)[1]), as_shown((*sky)[2])}};
+    for (const Ref<Light> light : lights) {
+        if (light->kind != Light::Kind::directional) continue;
+        // A setting sun stays a little above the horizon, or shadows would grow without end.
+        const Vec3 toward = -light->object().forward();
+        lighting.toward_sun = normalized(Vec3(toward.x, std::max(toward.y, .25f), toward.z));
+        lighting.sun = linear(light->color) * std::max(light->intensity, 0.f);
+    }
+    return lighting;
+}
+
+ViewSettings view_of(const Camera& camera, const Lighting& world_lighting) {
+    const auto& [x, y, width, height] = camera.viewport;
+    ViewSettings view{camera.view_matrix(), camera.projection_matrix(), {x, y, width, height}};
+    view.shows_world = !camera.orthographic;
+    if (view.shows_world) view.lighting = world_lighting;
+    if (camera.clear_color) view.clear_colour = as_shown(*camera.clear_color);
+    if (!view.clear_colour && Camera::main() == &camera) view.clear_colour = glm::sqrt(world_lighting.fog);
+    return view;
+}
+
+void draw_lamp(const Light& light, DrawList& list) {
+    const Vec3 position = light.object().position();
+    list.add_lamp(position, light.range, linear(light.color) * light.intensity);
+    if (light.glow > 0.f) list.add_glow(position, light.glow, as_shown(light.color) * .6f);
+}
+
+}  // namespace
+
+void ScenePainter::paint(const std::function<void(const DrawList&)>& draw) {
+    const auto renderers = running<Renderer>();
+    const auto lights = running<Light>();
+    const auto atmospheres = running<Atmosphere>();
+    const Lighting lighting = atmospheres.empty() ? lighting_of(Atmosphere(), lights) : lighting_of(*atmospheres.back(), lights);
+
+    for (const Ref<Camera> camera : Camera::all()) {
+        list_.begin(view_of(*camera, lighting));
+        for (const Ref<Renderer> renderer : renderers) {
+            if (camera->layers.contains(renderer->object().layer())) renderer->draw(list_);
+        }
+        for (const Ref<Light> light : lights) {
+            if (light->kind == Light::Kind::point && camera->layers.contains(light->object().layer())) draw_lamp(*light, list_);
+        }
+        list_.finish();
+        draw(list_);
+    }
+}
+
+}  // namespace engine

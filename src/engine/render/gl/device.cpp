@@ -1,0 +1,108 @@
+#include "engine/render/gl/device.h"
+
+#include <algorithm>
+
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl {
+namespace {
+
+void clear_to_black(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClearColor(0.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Device::Device(glm::ivec2 screen_size) : screen_(screen_size, 0) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Device::begin_frame(int quality_level) {
+    if (std::exchange(quality_level_, quality_level) != quality_level) world_.reset();
+    statistics_ = {};
+    screen_is_blank_ = true;
+}
+
+void Device::draw(const DrawList& list) { list.view().shows_world ? draw_world(list) : draw_interface(list); }
+
+void Device::draw_world(const DrawList& list) {
+    if (!world_) world_.emplace(quality_settings[quality_level_], screen_.size(), models_, statistics_);
+    world_->prepare(list);
+    // The world's own picture replaces the whole screen, so it can only be used while that is blank.
+    const Target* own_target = screen_is_blank_ ? world_->own_target() : nullptr;
+    if (own_target && !std::exchange(world_picture_waits_, true)) clear_to_black(own_target->framebuffer());
+    if (!own_target) finish_world_picture();
+    world_->draw(list, begin_view(own_target ? *own_target : screen_, list));
+    flats_.draw(list);
+}
+
+void Device::draw_interface(const DrawList& list) {
+    finish_world_picture();
+    begin_view(screen_, list);
+    if (!list.models().empty()) {
+        constexpr QualitySettings unshadowed{.light_per_pixel = true};
+        if (!interface_program_) interface_program_.emplace(shaders::model, model_definitions(false, false, unshadowed));
+        set_lighting(*interface_program_, list);
+        models_.draw_visible(list, false);
+    }
+    flats_.draw(list);
+}
+
+glm::ivec4 Device::begin_view(const Target& target, const DrawList& list) {
+    const ViewSettings& view = list.view();
+    const glm::vec2 size(target.size());
+    const glm::ivec4 viewport(glm::round(view.viewport * glm::vec4(size, size)));
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+    glViewport(viewport.x, viewport.y, std::max(viewport.z, 0), std::max(viewport.w, 0));
+    if (view.shows_world || !list.models().empty()) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (view.clear_colour) {
+        set_enabled(GL_SCISSOR_TEST, viewport != glm::ivec4(0, 0, target.size()));
+        glScissor(viewport.x, viewport.y, std::max(viewport.z, 0), std::max(viewport.w, 0));
+        glClearColor(view.clear_colour->r, view.clear_colour->g, view.clear_colour->b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    return viewport;
+}
+
+void Device::finish_world_picture() {
+    if (!std::exchange(screen_is_blank_, false)) return;
+    if (std::exchange(world_picture_waits_, false)) {
+        world_->own_target()->copy_to(screen_.framebuffer(), {0, 0, screen_.size()});
+    } else {
+        clear_to_black(screen_.framebuffer());
+    }
+}
+
+void Device::end_frame() {
+    finish_world_picture();
+    models_.end_frame();
+    flats_.end_frame();
+}
+
+void Device::present(const glm::ivec4& rectangle) const {
+    if (rectangle.x > 0 || rectangle.y > 0) clear_to_black(0);
+    screen_.copy_to(0, rectangle);
+}
+
+Image Device::read_picture() const {
+    Image picture{.width = screen_.size().x, .height = screen_.size().y};
+    const std::ptrdiff_t row_bytes = picture.width * 4;
+    picture.texels.resize(row_bytes * picture.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer());
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.texels.data());
+    for (int row = 0; row < picture.height / 2; ++row) {
+        const auto top = picture.texels.begin() + row * row_bytes;
+        std::swap_ranges(top, top + row_bytes, picture.texels.end() - (row + 1) * row_bytes);
+    }
+    return picture;
+}
+
+}  // namespace engine::gl

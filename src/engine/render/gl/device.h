@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/gl/flat_pass.h"
+#include "engine/render/gl/world_pass.h"
+
+namespace engine::gl {
+
+/// Turns draw lists into a picture of the screen's size. Needs a current OpenGL ES 3.0 context for all its life.
+class Device {
+public:
+    explicit Device(glm::ivec2 screen_size);
+
+    void begin_frame(int quality_level);
+    void draw(const DrawList& list);
+    void end_frame();
+
+    /// Shows the picture in the rectangle (x, y, width, height) of the window, with black around it.
+    void present(const glm::ivec4& rectangle) const;
+    Image read_picture() const;
+    glm::ivec2 screen_size() const { return screen_.size(); }
+    const DrawStatistics& statistics() const { return statistics_; }
+
+private:
+    /// Binds the target, clears what the view asks for, and returns the viewport in its pixels.
+    glm::ivec4 begin_view(const Target& target, const DrawList& list);
+    void draw_world(const DrawList& list);
+    void draw_interface(const DrawList& list);
+    void finish_world_picture();
+
+    DrawStatistics statistics_;
+    Target screen_;
+    ModelPass models_{statistics_};
+    FlatPass flats_{statistics_};
+    std::optional<WorldPass> world_;
+    std::optional<Program> interface_program_;
+    int quality_level_ = 0;
+    bool screen_is_blank_ = true;
+    bool world_picture_waits_ = false;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/drawing/quality.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/resource_cache.h"
+
+namespace engine::gl {
+
+/// Draws sprites, texts, lines and particles from back to front; neighbours of one style share a draw call.
+class FlatPass {
+public:
+    explicit FlatPass(DrawStatistics& statistics);
+
+    void draw(const DrawList& list);
+    void end_frame() { images_.end_frame(); }
+
+private:
+    struct ImageCopy {
+        explicit ImageCopy(const Image&) {}
+        void bind(const Image& image);
+        Texture texture;
+        std::optional<int> revision;
+    };
+
+    void apply(const FlatStyle& style, const DrawList& list);
+
+    DrawStatistics& statistics_;
+    ResourceCache<ImageCopy> images_{3600};
+    std::map<FlatShading, Program> programs_;
+    Image white_{.width = 1, .height = 1, .texels = {255, 255, 255, 255}};
+    Buffer buffer_;
+    VertexArray layout_;
+    std::vector<FlatVertex> sorted_;
+};
+
+}  // namespace engine::gl

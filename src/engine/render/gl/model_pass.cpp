@@ -1,0 +1,147 @@
+#include "engine/render/gl/model_pass.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine::gl {
+namespace {
+
+// The faces +x, +y, -z, -x, +z, -y: what a raised camera sees of an unturned model lies together.
+constexpr std::array face_of_side{1, 3, 4, 0, 5, 2};
+
+struct Vertex {
+    glm::i16vec4 voxel;
+    glm::i8vec4 normal_and_glow;
+    glm::u8vec4 colour_and_openness;
+};
+
+void append_corners(const VoxelQuad& quad, std::vector<Vertex>& vertices) {
+    glm::i8vec4 normal(0, 0, 0, quad.voxel & voxel_glows ? 1 : 0);
+    normal[quad.axis()] = static_cast<std::int8_t>(quad.direction());
+    for (const int corner : quad.clockwise_corners()) {
+        const VoxelPoint point = quad.corner_point(corner);
+        vertices.push_back({{point[0], point[1], point[2], 0},
+                            normal,
+                            {quad.voxel >> 16 & 0xff, quad.voxel >> 8 & 0xff, quad.voxel & 0xff, quad.corner_light(corner) * 255.f}});
+    }
+}
+
+bool is_blended(const ModelDraw& model) { return model.look.tint.a < 1.f; }
+
+}  // namespace
+
+ModelPass::MeshCopy::MeshCopy(const VoxelMesh& mesh) {
+    std::vector<Vertex> corners;
+    corners.reserve(mesh.quads.size() * 4);
+    for (int side = 0; side < 6; ++side) {
+        for (const VoxelQuad& quad : mesh.quads) {
+            if (quad.face == face_of_side[side]) append_corners(quad, corners);
+        }
+        side_starts[side + 1] = static_cast<int>(corners.size() / 4);
+    }
+    glBindVertexArray(layout);
+    upload<Vertex>(GL_ARRAY_BUFFER, vertices, corners, GL_STATIC_DRAW);
+    set_attribute(0, 3, GL_SHORT, false, sizeof(Vertex), offsetof(Vertex, voxel));
+    set_attribute(1, 4, GL_BYTE, false, sizeof(Vertex), offsetof(Vertex, normal_and_glow));
+    set_attribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, colour_and_openness));
+}
+
+void ModelPass::draw_shadow_casters(const DrawList& list) {
+    const glm::vec4 sun(list.view().lighting.toward_sun, 0.f);
+    for (const ModelDraw& model : list.models()) {
+        if (model.look.casts_shadow && !is_blended(model)) enter(model, sun, false);
+    }
+    draw_entries(false);
+}
+
+void ModelPass::draw_visible(const DrawList& list, bool split_by_facing) {
+    const glm::vec4 viewer = list.view().shows_world ? glm::vec4(list.eye(), 1.f) : glm::vec4(-list.forward(), 0.f);
+    for (const ModelDraw& model : list.models()) {
+        if (model.in_view) enter(model, viewer, split_by_facing);
+    }
+    draw_entries(split_by_facing);
+}
+
+void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing) {
+    const glm::mat3 axes(model.matrix);
+    const float volume = glm::determinant(axes);
+    if (!(std::abs(volume) > 1e-18f)) return;
+
+    const glm::vec3 local = glm::inverse(axes) * (glm::vec3(viewer) - glm::vec3(model.matrix[3]) * viewer.w);
+    Sides sides = 0;
+    for (int side = 0; side < 6; ++side) {
+        const int axis = face_of_side[side] / 2;
+        const bool shows = face_of_side[side] % 2 == 1 ? local[axis] > model.mesh->low[axis] * viewer.w
+                                                       : local[axis] < model.mesh->high[axis] * viewer.w;
+        sides |= Sides{shows} << side;
+    }
+    // What throws no shadow is mostly ground: drawn late, much of it fails the depth test.
+    const std::uint64_t stage = is_blended(model) ? 2 : !model.look.casts_shadow;
+    const bool mirrored = volume < 0.f;
+    entries_.push_back({&model, sides, mirrored,
+                        stage << 62 | model.mesh->id.value() << 7 | Sides{mirrored} << 6 | (split_by_facing ? sides : 0)});
+}
+
+void ModelPass::draw_entries(bool split_by_facing) {
+    std::ranges::stable_sort(entries_, {}, &Entry::batch);
+    instances_.clear();
+    for (const Entry& entry : entries_) {
+        const ModelLook& look = entry.model->look;
+        glm::mat4 matrix = entry.model->matrix;
+        for (int axis = 0; axis < 3; ++axis) matrix[axis] *= entry.model->mesh->voxel_size;
+        instances_.push_back({glm::mat3x4(glm::transpose(matrix)), look.tint, {look.emission, look.grey ? -1.f : look.lit ? 0.f : 1.f}});
+    }
+    upload<Instance>(GL_ARRAY_BUFFER, instance_buffer_, instances_, GL_STREAM_DRAW);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    for (std::size_t first = 0, end = 0; first < entries_.size(); first = end) {
+        Sides sides = 0;
+        while (end < entries_.size() && entries_[end].batch == entries_[first].batch) sides |= entries_[end++].sides;
+        if (!sides) continue;
+        // Without gaps between the sides, one call draws them all.
+        if (!split_by_facing) sides = (1u << std::bit_width(sides)) - (1u << std::countr_zero(sides));
+        draw_batch(first, end - first, sides);
+    }
+    glDisable(GL_CULL_FACE);
+    entries_.clear();
+}
+
+void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides) {
+    const Entry& entry = entries_[first];
+    const MeshCopy& mesh = meshes_.of(*entry.model->mesh);
+    glBindVertexArray(mesh.layout);
+    reserve_indices(mesh.side_starts.back());
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    for (GLuint row = 0; row < sizeof(Instance) / sizeof(glm::vec4); ++row) {
+        set_attribute(3 + row, 4, GL_FLOAT, false, sizeof(Instance), first * sizeof(Instance) + row * sizeof(glm::vec4), 1);
+    }
+    glFrontFace(entry.mirrored ? GL_CCW : GL_CW);
+    set_enabled(GL_BLEND, is_blended(*entry.model));
+
+    while (sides) {
+        const int from = std::countr_zero(sides), to = from + std::countr_one(sides >> from);
+        const int quads = mesh.side_starts[to] - mesh.side_starts[from];
+        sides = sides >> to << to;
+        if (quads == 0) continue;
+        glDrawElementsInstanced(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(mesh.side_starts[from] * 6 * sizeof(GLuint)),
+                                static_cast<GLsizei>(count));
+        ++statistics_.draw_calls;
+        statistics_.triangles += 2 * quads * static_cast<int>(count);
+    }
+}
+
+void ModelPass::reserve_indices(int quads) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    if (quads <= indexed_quads_) return;
+    indexed_quads_ = std::max(quads, 2 * indexed_quads_);
+    std::vector<GLuint> indices;
+    for (int quad = 0; quad < indexed_quads_; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+    }
+    upload<GLuint>(GL_ELEMENT_ARRAY_BUFFER, indices_, indices, GL_STATIC_DRAW);
+}
+
+}  // namespace engine::gl

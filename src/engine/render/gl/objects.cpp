@@ -1,0 +1,88 @@
+#include "engine/render/gl/objects.h"
+
+#include <stdexcept>
+
+namespace engine::gl {
+namespace {
+
+constexpr const char* version = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+constexpr const char* vertex_stage = "#define VERTEX\n#define varying out\n";
+constexpr const char* fragment_stage = "#define varying in\nout vec4 fragment;\n";
+
+}  // namespace
+
+Program::Program(const char* source, const std::string& definitions) : name_(glCreateProgram()) {
+    std::string messages;
+    char message[1024] = "";
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const char* pieces[] = {version, stage == GL_VERTEX_SHADER ? vertex_stage : fragment_stage, definitions.c_str(), source};
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, std::size(pieces), pieces, nullptr);
+        glCompileShader(shader);
+        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+        messages += message;
+        glAttachShader(name_, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(name_);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    glGetProgramInfoLog(name_, sizeof message, nullptr, message);
+    glDeleteProgram(name_);
+    throw std::runtime_error("the graphics driver refused a shader: " + messages + message);
+}
+
+Target::Target(glm::ivec2 size, int samples) : size_(size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("the graphics driver cannot draw a picture of this size; choose a smaller one");
+    }
+}
+
+void Target::copy_to(GLuint framebuffer, const glm::ivec4& rectangle) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    const bool scaled = glm::ivec2(rectangle.z, rectangle.w) != size_;
+    glBlitFramebuffer(0, 0, size_.x, size_.y, rectangle.x, rectangle.y, rectangle.x + rectangle.z,
+                      rectangle.y + rectangle.w, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
+}
+
+MapTarget::MapTarget(int size, GLenum format, Unit unit) : size_(size) {
+    const bool holds_depth = format == GL_DEPTH_COMPONENT16;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size, size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (holds_depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glActiveTexture(GL_TEXTURE0 + picture_unit);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, holds_depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+}
+
+void MapTarget::begin_drawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.f, 0.f, 0.f, 0.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void set_attribute(GLuint location, int components, GLenum type, bool normalised, std::size_t stride,
+                   std::size_t offset, GLuint divisor) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, normalised, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, divisor);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,223 @@
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl::shaders {
+
+// Linear light is the square of the stored colour. There is no post pass: fog, vignette and tone are applied here.
+const char* const model = R"(
+uniform vec3 fog, screen_corners;
+
+#if DEPTH_ONLY
+#elif PER_PIXEL
+// A multisampled pixel's centre may lie outside the face; centroids keep these two in range.
+centroid varying vec4 voxel_and_openness;
+varying vec4 map_place;  // light map u and v, height, fog
+flat varying vec4 albedo;
+flat varying vec3 ambient, sunlight, glow;
+#if SHADOW_TAPS > 0
+varying vec3 shadow_place;
+#endif
+#else
+varying vec4 shaded;  // colour, and how much the ground's shade takes from it
+varying vec2 map_place;
+flat varying vec4 lamp_response;
+#endif
+
+vec3 vignette(vec2 from_centre) {
+    return mix(vec3(1.), screen_corners, smoothstep(.25, 1.7, dot(from_centre, from_centre)));
+}
+vec3 tone(vec3 light) { return light * (1. + light * .3) / (1. + light * .62); }
+float lamp_reach(float height) { return 3. * clamp(1.1 - height * .7, 0., 1.); }
+float shade_reach(float height) { return 1. - clamp(height * 6., 0., 1.); }
+
+#ifdef VERTEX
+layout(location = 0) in vec3 voxel;
+layout(location = 1) in vec4 normal_and_glow;
+layout(location = 2) in vec4 colour_and_openness;
+layout(location = 3) in mat3x4 voxel_to_world;
+layout(location = 6) in vec4 tint;
+layout(location = 7) in vec4 emission_and_mode;  // mode: 1 unlit, -1 grey
+uniform mat4 world_to_clip, world_to_shadow;
+uniform vec4 world_to_light_map;
+uniform vec3 eye, toward_sun, toward_rim, sun, from_sky, from_ground, rim, fog_range;
+
+void main() {
+    vec3 world = vec4(voxel, 1.) * voxel_to_world;
+    gl_Position = world_to_clip * vec4(world, 1.);
+#if !DEPTH_ONLY
+    vec3 normal = normalize(vec4(normal_and_glow.xyz, 0.) * voxel_to_world + 1e-9);
+    vec3 colour = colour_and_openness.rgb * colour_and_openness.rgb * tint.rgb;
+    colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), max(-emission_and_mode.w, 0.));
+    float glows = max(normal_and_glow.w, emission_and_mode.w);
+    vec3 own_light = colour * glows * (1.2 + .7 * normal_and_glow.w) + emission_and_mode.rgb;
+    colour *= 1. - glows;
+    vec3 scattered = mix(from_ground, from_sky, normal.y * .5 + .5) + rim * max(dot(normal, toward_rim), 0.);
+    vec3 direct = sun * max(dot(normal, toward_sun), 0.);
+    float mist = smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z * (1. - .7 * glows);
+    vec2 map_uv = world.xz * world_to_light_map.xy + world_to_light_map.zw;
+    float openness = colour_and_openness.a;
+#if PER_PIXEL
+    voxel_and_openness = vec4(voxel - normal_and_glow.xyz * .5, openness);
+    map_place = vec4(map_uv, world.y, mist);
+    albedo = vec4(colour, tint.a);
+    ambient = scattered;
+    sunlight = direct;
+    glow = own_light;
+#if SHADOW_TAPS > 0
+    shadow_place = (world_to_shadow * vec4(world + normal * .012, 1.)).xyz * .5 + .5;
+#endif
+#else
+    vec3 corners = vignette(gl_Position.xy / max(gl_Position.w, .01));
+    vec3 light = colour * (scattered * openness + direct * (.4 + .6 * openness)) + own_light;
+    shaded = vec4(tone(mix(light, fog, mist) * corners), shade_reach(world.y));
+    lamp_response = vec4(colour * corners * lamp_reach(world.y) * (1. - mist) * .7, tint.a);
+    map_place = map_uv;
+#endif
+#endif
+}
+
+#elif DEPTH_ONLY
+void main() {}
+
+#elif PER_PIXEL
+uniform sampler2DShadow shadow_map;
+uniform sampler2D light_map;
+uniform vec4 pixel_to_screen;
+
+float sunlit() {
+#if SHADOW_TAPS == 0
+    return 1.;
+#elif SHADOW_TAPS == 1
+    return texture(shadow_map, shadow_place);
+#else
+    vec3 step = vec3(.8, .32, 0.) / float(SHADOW_MAP_SIZE), across = vec3(step.y, -step.x, 0.);
+    return .25 * (texture(shadow_map, shadow_place + step) + texture(shadow_map, shadow_place - step) +
+                  texture(shadow_map, shadow_place + across) + texture(shadow_map, shadow_place - across));
+#endif
+}
+
+// Each voxel is a little lighter or darker, so that a merged face still reads as voxels.
+float grain() {
+    vec3 hash = fract(floor(voxel_and_openness.xyz) * .1031);
+    hash += dot(hash, hash.zyx + 31.32);
+    return .945 + .11 * fract((hash.x + hash.y) * hash.z);
+}
+
+void main() {
+    float openness = voxel_and_openness.w;
+    vec3 scattered = ambient;
+#if WORLD
+    vec4 map = texture(light_map, map_place.xy);
+    openness *= 1. - map.a * shade_reach(map_place.z);
+    scattered += map.rgb * lamp_reach(map_place.z);
+#endif
+    vec3 light = (albedo.rgb * (scattered * openness + sunlight * sunlit() * (.4 + .6 * openness)) + glow) * grain();
+#if WORLD
+    light = mix(light, fog, map_place.w) * vignette(gl_FragCoord.xy * pixel_to_screen.xy + pixel_to_screen.zw);
+#endif
+    fragment = vec4(sqrt(tone(light)), 1.) * albedo.a;
+}
+
+#else
+uniform sampler2D light_map;
+
+void main() {
+    vec4 map = texture(light_map, map_place);
+    vec3 light = (shaded.rgb + lamp_response.rgb * map.rgb) * (1. - map.a * shaded.a);
+    fragment = vec4(sqrt(light), 1.) * lamp_response.a;
+}
+#endif
+)";
+
+const char* const flat = R"(
+varying vec3 place;
+varying vec4 colour;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 uv;
+layout(location = 2) in vec4 vertex_colour;
+uniform mat4 world_to_clip;
+
+void main() {
+    place = vec3(uv.x, 1. - uv.y, uv.z);  // images are stored top row first
+    colour = vertex_colour;
+    gl_Position = world_to_clip * vec4(position, 1.);
+#if SHADING == 4
+    vec2 sides = 1. / vec2(length(transpose(world_to_clip)[0].xyz), length(transpose(world_to_clip)[1].xyz));
+    place.xy = .5 + .5 * gl_Position.xy / gl_Position.w * sides / max(sides.x, sides.y);
+#endif
+}
+
+#else
+uniform sampler2D picture;
+uniform vec3 peephole;
+
+void main() {
+#if SHADING == 0
+    fragment = texture(picture, place.xy, -.4) * colour;
+#elif SHADING == 1
+    vec4 texel = texture(picture, place.xy, -.4) * colour;
+    fragment = vec4(vec3(dot(texel.rgb, vec3(.27, .53, .1))), texel.a);
+#elif SHADING == 2
+    float inside = texture(picture, place.xy).r;
+    float per_pixel = max(length(vec2(dFdx(inside), dFdy(inside))), .004);
+    fragment = colour * clamp((inside - place.z) / per_pixel + .5, 0., 1.);
+#elif SHADING == 3
+    float strength = max(1. - length(place.xy - vec2(0., 1.)), 0.);
+    fragment = colour * strength * strength;
+#else
+    fragment = colour * smoothstep(peephole.z * .88, peephole.z * 1.06, distance(place.xy, peephole.xy));
+#endif
+}
+#endif
+)";
+
+// Colour adds up, at a third of its strength to leave headroom in 8 bits; alpha keeps the deepest shade.
+const char* const ground_patch = R"(
+varying vec2 from_centre;
+flat varying vec4 strength;
+
+#ifdef VERTEX
+layout(location = 0) in vec4 centre_and_radii;
+layout(location = 1) in vec4 light_and_shade;
+uniform vec4 world_to_light_map;
+
+void main() {
+    from_centre = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2. - 1.;
+    strength = light_and_shade;
+    vec2 world = centre_and_radii.xy + from_centre * centre_and_radii.zw;
+    gl_Position = vec4((world * world_to_light_map.xy + world_to_light_map.zw) * 2. - 1., 0., 1.);
+}
+
+#else
+void main() {
+    float nearness = max(1. - length(from_centre), 0.);
+    fragment = vec4(strength.rgb * nearness * nearness / 3., strength.a * smoothstep(0., .55, nearness));
+}
+#endif
+)";
+
+const char* const sky = R"(
+varying vec3 ray;
+
+#ifdef VERTEX
+uniform mat4 clip_to_world;
+uniform vec3 eye;
+
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3. : -1., gl_VertexID == 2 ? 3. : -1., 1., 1.);
+    vec4 point = clip_to_world * vec4(gl_Position.xy, 0., 1.);
+    ray = point.xyz / point.w - eye;
+}
+
+#else
+uniform vec3 horizon, middle, zenith;
+
+void main() {
+    float height = normalize(ray).y;
+    fragment = vec4(mix(mix(horizon, middle, smoothstep(-.03, .09, height)), zenith, smoothstep(.06, .2, height)), 1.);
+}
+#endif
+)";
+
+}  // namespace engine::gl::shaders

@@ -1,0 +1,13 @@
+#pragma once
+
+/// GLSL sources in the form that Program takes.
+namespace engine::gl::shaders {
+
+/// Needs DEPTH_ONLY, WORLD, PER_PIXEL and SHADOW_TAPS.
+extern const char* const model;
+/// Needs SHADING, a FlatShading's number.
+extern const char* const flat;
+extern const char* const ground_patch;
+extern const char* const sky;
+
+}  // namespace engine::gl::shaders

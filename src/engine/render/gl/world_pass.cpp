@@ -1,0 +1,149 @@
+#include "engine/render/gl/world_pass.h"
+
+#include <fmt/core.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl {
+namespace {
+
+using glm::vec2;
+using glm::vec3;
+using glm::vec4;
+
+constexpr float tallest_receiver = 1.5f;
+
+struct Area {
+    vec2 low;
+    vec2 size;
+};
+
+/// The area of a map that covers what the view shows. It moves in whole texels, so that edges do not crawl.
+template <class Flatten>
+Area map_area(const DrawList& list, int texels, Flatten flatten) {
+    vec2 low(std::numeric_limits<float>::max()), high = -low;
+    for (const vec3& corner : list.ground_footprint()) {
+        const float rise = std::min(tallest_receiver / std::max(list.eye().y, .01f), 1.f);
+        for (const vec3& point : {corner, glm::mix(corner, list.eye(), rise), corner + vec3(0.f, .5f, 0.f)}) {
+            low = glm::min(low, flatten(point));
+            high = glm::max(high, flatten(point));
+        }
+    }
+    const vec2 size = glm::ceil(high - low + .25f), texel = size / static_cast<float>(texels);
+    return {glm::floor((low + high - size) * .5f / texel) * texel, size};
+}
+
+}  // namespace
+
+std::string model_definitions(bool depth_only, bool world, const QualitySettings& quality) {
+    return fmt::format("#define DEPTH_ONLY {:d}\n#define WORLD {:d}\n#define PER_PIXEL {:d}\n#define SHADOW_TAPS {}\n#define SHADOW_MAP_SIZE {}\n",
+                       depth_only, world, quality.light_per_pixel, quality.shadow_taps, quality.shadow_map_size);
+}
+
+void set_lighting(const Program& program, const DrawList& list) {
+    const Lighting& lighting = list.view().lighting;
+    program.use();
+    program.set("world_to_clip", list.world_to_clip());
+    program.set("eye", list.eye());
+    program.set("toward_sun", lighting.toward_sun);
+    program.set("toward_rim", glm::normalize(vec3(-lighting.toward_sun.x, .1f, -lighting.toward_sun.z)));
+    program.set("sun", lighting.sun);
+    program.set("from_sky", lighting.from_sky);
+    program.set("from_ground", lighting.from_ground);
+    program.set("rim", lighting.rim);
+    program.set("fog", lighting.fog);
+    program.set("fog_range", lighting.fog_start_end_strength);
+    program.set("screen_corners", lighting.screen_corners);
+}
+
+WorldPass::WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, ModelPass& models, DrawStatistics& statistics)
+    : quality_(quality),
+      models_(models),
+      statistics_(statistics),
+      model_program_(shaders::model, model_definitions(false, true, quality)),
+      light_map_(quality.light_map_size, GL_RGBA8, light_map_unit),
+      patch_program_(shaders::ground_patch) {
+    if (quality.samples > 0 || quality.world_resolution < 1.f) {
+        target_.emplace(glm::ivec2(glm::ceil(vec2(screen_size) * quality.world_resolution)), quality.samples);
+    }
+    if (quality.shadow_map_size > 0) {
+        shadow_map_.emplace(quality.shadow_map_size, GL_DEPTH_COMPONENT16, shadow_unit);
+        shadow_program_.emplace(shaders::model, model_definitions(true, true, quality));
+    }
+    glBindVertexArray(patch_layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, patch_buffer_);
+    set_attribute(0, 4, GL_FLOAT, false, sizeof(GroundPatch), offsetof(GroundPatch, centre), 1);
+    set_attribute(1, 4, GL_FLOAT, false, sizeof(GroundPatch), offsetof(GroundPatch, light), 1);
+}
+
+void WorldPass::prepare(const DrawList& list) {
+    draw_light_map(list);
+    if (shadow_map_) draw_shadow_map(list);
+}
+
+void WorldPass::draw_light_map(const DrawList& list) {
+    const Area area = map_area(list, light_map_.size(), [](const vec3& point) { return vec2(point.x, point.z); });
+    world_to_light_map_ = vec4(1.f / area.size, -area.low / area.size);
+
+    light_map_.begin_drawing();
+    patch_program_.use();
+    patch_program_.set("world_to_light_map", world_to_light_map_);
+    glBindVertexArray(patch_layout_);
+    upload(GL_ARRAY_BUFFER, patch_buffer_, list.patches(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.patches().size()));
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ++statistics_.draw_calls;
+}
+
+void WorldPass::draw_shadow_map(const DrawList& list) {
+    constexpr float half_depth = 14.f;
+    const vec3 toward_sun = list.view().lighting.toward_sun;
+    const vec3 up = std::abs(toward_sun.y) > .99f ? vec3(0.f, 0.f, 1.f) : vec3(0.f, 1.f, 0.f);
+    const glm::mat4 sun_view = glm::lookAt(vec3(0.f), -toward_sun, up);
+    const Area area = map_area(list, shadow_map_->size(), [&](const vec3& point) { return vec2(sun_view * vec4(point, 1.f)); });
+    const float middle = std::round(-glm::dot(list.eye(), toward_sun));
+    const vec2 high = area.low + area.size;
+    world_to_shadow_ = glm::ortho(area.low.x, high.x, area.low.y, high.y, middle - half_depth, middle + half_depth) * sun_view;
+
+    shadow_map_->begin_drawing();
+    shadow_program_->use();
+    shadow_program_->set("world_to_clip", world_to_shadow_);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.f);
+    models_.draw_shadow_casters(list);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void WorldPass::draw(const DrawList& list, const glm::ivec4& viewport) {
+    const vec2 per_pixel = 2.f / vec2(viewport.z, viewport.w);
+    set_lighting(model_program_, list);
+    model_program_.set("pixel_to_screen", vec4(per_pixel, -vec2(viewport) * per_pixel - 1.f));
+    model_program_.set("world_to_light_map", world_to_light_map_);
+    model_program_.set("world_to_shadow", world_to_shadow_);
+    model_program_.set("light_map", light_map_unit);
+    model_program_.set("shadow_map", shadow_unit);
+    models_.draw_visible(list, !shadow_map_);
+    if (list.view().lighting.sky) draw_sky(list);
+}
+
+void WorldPass::draw_sky(const DrawList& list) {
+    if (!sky_program_) sky_program_.emplace(shaders::sky);
+    const auto& [horizon, middle, zenith] = *list.view().lighting.sky;
+    sky_program_->use();
+    sky_program_->set("clip_to_world", glm::inverse(list.world_to_clip()));
+    sky_program_->set("eye", list.eye());
+    sky_program_->set("horizon", horizon);
+    sky_program_->set("middle", middle);
+    sky_program_->set("zenith", zenith);
+    glBindVertexArray(no_attributes_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++statistics_.draw_calls;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/gl/model_pass.h"
+
+namespace engine::gl {
+
+/// Gives a model program the light of a view.
+void set_lighting(const Program& program, const DrawList& list);
+
+/// What the world needs beyond the interface at one quality level: its own picture, the shadow and light maps, the sky.
+class WorldPass {
+public:
+    WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, ModelPass& models, DrawStatistics& statistics);
+
+    /// Null when the world is drawn straight onto the screen.
+    const Target* own_target() const { return target_ ? &*target_ : nullptr; }
+
+    /// Draws the maps. Leaves one of them as the framebuffer.
+    void prepare(const DrawList& list);
+    void draw(const DrawList& list, const glm::ivec4& viewport);
+
+private:
+    void draw_light_map(const DrawList& list);
+    void draw_shadow_map(const DrawList& list);
+    void draw_sky(const DrawList& list);
+
+    const QualitySettings& quality_;
+    ModelPass& models_;
+    DrawStatistics& statistics_;
+    std::optional<Target> target_;
+    Program model_program_;
+
+    MapTarget light_map_;
+    Program patch_program_;
+    Buffer patch_buffer_;
+    VertexArray patch_layout_;
+    glm::vec4 world_to_light_map_{0.f};  // scale and offset of x and z
+
+    std::optional<MapTarget> shadow_map_;
+    std::optional<Program> shadow_program_;
+    glm::mat4 world_to_shadow_{1.f};
+
+    std::optional<Program> sky_program_;
+    VertexArray no_attributes_;
+};
+
+std::string model_definitions(bool depth_only, bool world, const QualitySettings& quality);
+
+}  // namespace engine::gl

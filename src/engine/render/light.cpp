@@ -1,0 +1,8 @@
+#include "engine/render/light.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Light)
+REGISTER_COMPONENT(Atmosphere)
+
+}  // namespace engine
