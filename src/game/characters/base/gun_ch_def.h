@@ -16,7 +16,13 @@ struct GunChDef {
 };
 
 struct GUN_RESULT {
+    ENUM(SEARCH, FAIL = -1, SUCCESS, ALREADY_EXIST);
     ENUM(WEAPON_INSTALL, FAIL = -1, SUCCESS, ALREADY_WEAPON, CANT_SEARCH_PIVOT);
+    ENUM(FIRE_WEAPON, FAIL = -1, SUCCESS, NO_BULLET);
+};
+
+struct RESULT_BUF {
+    static inline GUN_RESULT::SEARCH search = GUN_RESULT::SEARCH::SUCCESS;
 };
 
 /// Marks a place on a character's model at which a weapon can be installed.
