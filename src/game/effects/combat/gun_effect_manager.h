@@ -81,7 +81,6 @@ class GunEffectManager : public Component {
 private:
     void on_start() override { init(); }
     void precreateHPbar3D();
-    Ref<ProgBar> make_bar();
     Ref<GunEffInst> makeBoxBoomParticle();
 
     std::vector<Ref<GunEffInst>> _arr_bloody_boom_eff;

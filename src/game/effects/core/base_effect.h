@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/core/refusal.h"
 #include "game/prelude.h"
 
 namespace vorn {
@@ -61,13 +62,6 @@ private:
 
     State _cur_state = State::None;
 };
-
-/// Logs why an effect does not start. Always false.
-template <class... Args>
-bool refuse_start(fmt::format_string<Args...> format, Args&&... args) {
-    Log::error(format, std::forward<Args>(args)...);
-    return false;
-}
 
 /// Only shows its object, until it is stopped.
 class ObjectAni : public BaseEffect {

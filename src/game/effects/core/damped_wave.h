@@ -15,8 +15,6 @@ public:
 
     Vec3 value() const;
     bool is_growing() const { return growing_; }
-    /// After the end: the time that the last frame had to spare.
-    float overshoot() const { return time_; }
 
 private:
     Vec3 rest_;

@@ -23,7 +23,4 @@ RendererSet collect_renderers(const Object& root, const MaterialFilter& filter =
 bool has_texture(const Material& material);
 void change_materials(const RendererSet& renderers, const std::function<void(Material&)>& change);
 
-/// For a component that lacks a setting: logs the complaint and disables it. Always false.
-bool give_up(Component& component, std::string_view complaint);
-
 }  // namespace vorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/util/scene_helpers.h"
 #include "game/prelude.h"
 
 namespace vorn {
@@ -17,23 +18,14 @@ inline Vec3 random_within(Vec3 extents) { return random_between(-extents, extent
 inline float random_angle() { return Rng::real(0.f, 360.f); }
 inline Quat turn_about_z(float degrees) { return angle_axis(degrees, axis::forward); }
 
-inline Object& object_of(Object& object) { return object; }
-inline Object& object_of(Component& component) { return component.object(); }
-
-/// Skips a particle that is gone.
-template <class T>
-void show(Ref<T> particle, bool shown = true) {
-    if (particle) object_of(*particle).set_active(shown);
-}
-
 template <class T>
 void hide_all(const std::vector<Ref<T>>& particles) {
-    for (const Ref<T> particle : particles) show(particle, false);
+    for (const Ref<T> particle : particles) set_shown(particle, false);
 }
 
 template <class T>
 bool is_hidden(Ref<T> particle) {
-    return particle && !object_of(*particle).is_active_self();
+    return particle && !object_of(particle)->is_active_self();
 }
 
 /// A pool's particle is free while it is hidden.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/effects/core/refusal.h"
 #include "game/prelude.h"
 
 namespace vorn {

@@ -34,8 +34,8 @@ private:
 
     void on_update() override;
     Vec3 start_point(int index) const;
-    /// False once the item has been released.
-    bool carry(ETT& item, float seconds) const;
+    /// Empties the record of an item that it releases.
+    void carry(ETT& item, float seconds) const;
 
     std::vector<ETT> _moving_list;
 };

@@ -15,10 +15,9 @@ class TurnTween : public TweenEffect {
 
 protected:
     void start_turn(Vec3 from, Vec3 amount);
-
-private:
     void apply(float factor) override { object().set_local_euler(_start_eular + _delta_eular * factor); }
 
+private:
     Vec3 _start_eular;
     Vec3 _delta_eular;
 };
@@ -28,6 +27,7 @@ class MoveAccelInclination : public TurnTween {
     COMPONENT(MoveAccelInclination, TurnTween)
 
 private:
+    void apply(float factor) override;
     bool begin() override;
 };
 

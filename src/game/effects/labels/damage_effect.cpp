@@ -1,0 +1,35 @@
+#include "game/effects/labels/damage_effect.h"
+
+#include "engine/render/renderer.h"
+#include "game/ui/numbers/img_number_manager.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(DamageEffect)
+
+void DamageEffect::setAndStart(const std::string& text, bool critical) {
+    _is_critical = critical;
+    if (text_line) {
+        text_line->text = text;
+    } else {
+        show_digits(text);
+    }
+    object().set_rotation({});
+    pop_up(critical ? CRITICAL_SCALE_RATE : 1.f, 0.f);
+}
+
+void DamageEffect::show_digits(const std::string& text) {
+    constexpr float digit_scale = 1.2f;
+    if (!_img_numbers) {
+        _img_numbers =
+            ImgNumberManager::Instance()->CreateImageNumber(IMG_DIGIT_MAX, ImgNumberEx::ALIGN::CENTER, pivot_img_num);
+        _img_numbers->object().set_local_scale(digit_scale);
+    }
+    // A hidden label has no size, and glyphs parented to it would lose theirs.
+    object().set_local_scale(1.f);
+    if (_img_numbers->ShowString(text, img_num_color) == ImgNumberEx::ShowStringState::Success) {
+        _img_numbers->object().set_layer_recursively(object().layer());
+    }
+}
+
+}  // namespace vorn

@@ -1,0 +1,37 @@
+#include "game/effects/looks/texture_ani.h"
+
+#include "engine/render/renderer.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(TextureAni)
+
+bool TextureAni::begin() {
+    if (num_u == 0 || num_v == 0) return refuse_start("Approximately '0'");
+    if (interval_time <= 0.f) return false;
+    _cur = _cur_loop = 0;
+    frame_time_.set(interval_time);
+    return true;
+}
+
+void TextureAni::PlayStop() {
+    Stop();
+    set_enabled(false);
+}
+
+void TextureAni::advance(float seconds) {
+    if (!frame_time_.run(seconds)) return;
+    for (; frame_time_.left() <= 0.f; frame_time_.extend(interval_time)) {
+        if (++_cur < total) continue;
+        if (loop_time > 0 && ++_cur_loop >= loop_time) return PlayStop();
+        _cur = 0;
+    }
+    draw_frame();
+}
+
+void TextureAni::draw_frame() const {
+    const Ref<Renderer> renderer = object().get<Renderer>();
+    if (renderer) renderer->own_material().texture_offset = Vec2(_cur % num_u, -(_cur / num_u)) / Vec2(num_u, num_v);
+}
+
+}  // namespace vorn
