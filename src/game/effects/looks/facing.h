@@ -39,7 +39,7 @@ class BillboardDir : public Component {
     FIELDS(referenceCamera, reverseFace, axis)
 
 private:
-    void on_update() override;
+    void on_late_update() override;
 };
 
 /// Turns toward a camera about the vertical only.
