@@ -24,6 +24,8 @@ struct Content {
     /// ContentError when it did and the file is gone or damaged.
     static std::optional<std::string> file(std::string_view path);
     static bool has_file(std::string_view path);
+    /// In bytes, without reading the file; 0 when there is none.
+    static std::size_t file_size(std::string_view path);
     /// The relative paths of all baked files.
     static std::vector<std::string> files();
 

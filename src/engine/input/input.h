@@ -32,7 +32,8 @@ struct Input {
     /// Fingers of a touch screen have the ids 0 to 9.
     static void finger_down(int id, Vec2 position);
     static void finger_move(int id, Vec2 position);
-    static void finger_up(int id, Vec2 position);
+    /// Where the finger last was, unless told otherwise.
+    static void finger_up(int id, std::optional<Vec2> position = std::nullopt);
     static void set_key(Key key, bool held);
     static void set_mouse_position(Vec2 position);
     /// Cancels every touch and releases every key.

@@ -1,0 +1,80 @@
+#include "engine/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+namespace engine {
+
+std::unique_ptr<Mixer> Mixer::open(Audio::Output output) {
+    const bool is_loopback = output == Audio::Output::loopback;
+    ALCdevice* device = is_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    const ALCint loopback_format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,      ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,            Audio::sample_rate, 0};
+    ALCcontext* context = alcCreateContext(device, is_loopback ? loopback_format : nullptr);
+    if (context) return std::make_unique<Mixer>(device, context);
+    alcCloseDevice(device);
+    return nullptr;
+}
+
+Mixer::Mixer(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+    alcMakeContextCurrent(context_);
+    for (Source& source : sources_) alGenSources(1, &source.id);
+}
+
+Mixer::~Mixer() {
+    for (const Source& source : sources_) alDeleteSources(1, &source.id);
+    for (const auto& buffer : buffers_) alDeleteBuffers(1, &buffer.second);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+ALuint Mixer::buffer_of(const AudioClip& clip) {
+    ALuint& buffer = buffers_[clip.name];
+    if (buffer != 0) return buffer;
+    const std::string wave = Content::file(file_of(clip.name)).value_or("");
+    const std::string_view samples = std::string_view(wave).substr(std::min(wave_header_size, wave.size()));
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size()), Audio::sample_rate);
+    return buffer;
+}
+
+Mixer::Source* Mixer::source_of(unsigned channel) {
+    const auto found = std::ranges::find(sources_, channel, &Source::channel);
+    return channel == 0 || found == sources_.end() ? nullptr : &*found;
+}
+
+unsigned Mixer::play(const AudioClip& clip, Settings settings) {
+    const auto idle = std::ranges::find_if(sources_, [](const Source& source) {
+        ALint state = 0;
+        alGetSourcei(source.id, AL_SOURCE_STATE, &state);
+        return state != AL_PLAYING;
+    });
+    if (idle == sources_.end()) return 0;
+    idle->channel = ++last_channel_;
+    alSourcei(idle->id, AL_BUFFER, static_cast<ALint>(buffer_of(clip)));
+    adjust(idle->channel, settings);
+    alSourcePlay(idle->id);
+    return idle->channel;
+}
+
+void Mixer::adjust(unsigned channel, Settings settings) {
+    const Source* source = source_of(channel);
+    if (!source) return;
+    alSourcef(source->id, AL_GAIN, clamp01(settings.gain));
+    alSourcef(source->id, AL_PITCH, settings.pitch);
+    alSourcei(source->id, AL_LOOPING, settings.loop);
+}
+
+void Mixer::stop(unsigned channel) {
+    if (const Source* source = source_of(channel)) alSourceStop(source->id);
+}
+
+std::vector<std::int16_t> Mixer::render(int sample_count) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(sample_count));
+    alcRenderSamplesSOFT(device_, samples.data(), sample_count);
+    return samples;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/loop.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/services/services.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "engine/storage/prefs.h"
+
+namespace engine {
+
+void step_frame(float seconds) {
+    World& world = World::get();
+    Time::advance(seconds);
+    Input::begin_frame();
+    world.run_starts();
+    Physics::advance(Time::delta());
+    world.run_starts();
+    world.run_updates();
+    world.run_routines();
+    World::guard(nullptr, "a service's answer", [] { Services::pump(Time::delta()); });
+    Animator::advance_all(Time::delta());
+    ParticleSystem::advance_all(Time::delta());
+    // What this frame made starts now, so that nothing is drawn before it has set itself up.
+    world.run_starts();
+    world.run_late_updates();
+    world.run_destroys();
+    world.run_scene_load();
+    world.run_starts();
+    Audio::advance(Time::delta());
+    for (const Ref<Camera> camera : Camera::all()) World::guard(camera.get(), "before render", camera->before_render);
+    Prefs::commit();
+}
+
+void set_focus(bool has_focus) {
+    static bool had_focus = true;
+    if (std::exchange(had_focus, has_focus) == has_focus) return;
+    if (!has_focus) Input::release_all();
+    World::get().send_focus_change(has_focus);
+}
+
+void shut_down() {
+    World::get().clear();
+    Physics::clear();
+    Audio::close();
+    Prefs::commit();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/platform/device.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+Vec2i screen_size{1480, 720};
+std::optional<Device::Language> chosen_language;
+bool links_allowed = false;
+bool quit_requested = false;
+
+Device::Language environment_language() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string_view locale(value);
+        return locale.substr(0, locale.find_first_of("_.:@")) == "ko" ? Device::Language::korean
+                                                                      : Device::Language::english;
+    }
+    return Device::Language::english;
+}
+
+}  // namespace
+
+int Screen::width() { return screen_size.x; }
+int Screen::height() { return screen_size.y; }
+Rect Screen::safe_area() { return {0.f, 0.f, size().x, size().y}; }
+void Screen::set_size(int width, int height) { screen_size = {width, height}; }
+
+Device::Language Device::language() { return chosen_language ? *chosen_language : environment_language(); }
+void Device::set_language(Language language) { chosen_language = language; }
+
+int Device::api_level() { return 99; }
+
+void Device::open_link(const std::string& address) {
+    const bool is_web_address = address.starts_with("https://") || address.starts_with("http://");
+    if (links_allowed && is_web_address && SDL_OpenURL(address.c_str()) != 0) {
+        Log::warning("cannot open {}: {}", address, SDL_GetError());
+    }
+}
+
+void Device::allow_links(bool allowed) { links_allowed = allowed; }
+void Device::quit() { quit_requested = true; }
+bool Device::take_quit_request() { return std::exchange(quit_requested, false); }
+
+}  // namespace engine
