@@ -18,13 +18,15 @@ endfunction()
 
 add_custom_target(content ALL)
 
-# vorn_bake_step(<step> INPUTS <pattern>... [AFTER <step>...])
+# vorn_bake_step(<step> [INPUTS <pattern>...] [AFTER <step>...])
 # Runs `vorn-bake-<step> CONTENT_DIR BAKED_DIR` whenever the tool, a matching file below content/ or the result of an
 # earlier step changes.
 function(vorn_bake_step step)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "INPUTS;AFTER")
-    list(TRANSFORM arg_INPUTS PREPEND ${VORN_CONTENT_DIR}/)
-    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${arg_INPUTS})
+    if(arg_INPUTS)
+        list(TRANSFORM arg_INPUTS PREPEND ${VORN_CONTENT_DIR}/)
+        file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${arg_INPUTS})
+    endif()
     foreach(earlier IN LISTS arg_AFTER)
         list(APPEND inputs bake-${earlier} ${PROJECT_BINARY_DIR}/baked-${earlier}.stamp)
     endforeach()

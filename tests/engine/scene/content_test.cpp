@@ -1,0 +1,69 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/pack.h"
+#include "engine/probe.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+using Documents = EngineTest;
+
+TEST_F(Documents, TemplatesExtendWithParametersRepeatsAndPaths) {
+    define("templates", R"(
+post:
+  params: {height: 1, mood: calm}
+  Probe: {mood: $mood}
+  children:
+    top: {position: [0, "${height * 2 + 1}", 0], children: {flag: {}, bird: {}}}
+tall_post: {extends: post, with: {height: 3}, children: {top/bird: ~, top/flag: {tag: red}}}
+)");
+    const auto fence = make(R"(
+children:
+  post_${index}: {each: [calm, wild], extends: tall_post, with: {mood: $item}})");
+    ASSERT_EQ(fence->child_count(), 2);
+    const auto top = fence->find_child("post_1/top");
+    EXPECT_EQ(top->parent()->get<Probe>()->mood, Probe::Mood::wild);
+    EXPECT_EQ(top->position().y, 7.f);
+    ASSERT_EQ(top->child_count(), 1);
+    EXPECT_EQ(top->child(0)->tag(), "red");
+}
+
+TEST_F(Documents, AMistakeNamesItsFileLineAndRemedy) {
+    define("templates", "{_hen: {extends: _egg}, _egg: {extends: _hen}, _post: {params: {height: 1}}}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\nProbbe: {}", "test:2: Probbe: unknown component; did you mean 'Probe'?"},
+        {"Probe:\n  moood: calm", "test:2: moood: unknown field of Probe; did you mean 'mood'?"},
+        {"Probe:\n  mood: furious", "test:2: mood: unknown enum member 'furious'; use one of: calm wild"},
+        {"Probe:\n  partner: nobody", "test:2: partner: no object 'nobody' is in reach; add it"},
+        {"Probe: {partner: empty}\nchildren: {empty: {}}", "test:1: partner: 'empty' has no Probe; add one"},
+        {"Probe:\n  links: [{number: 1.5}]", "test:2: number: write a whole number"},
+        {"\npositon: 1", "test:2: positon: unknown key of an object; did you mean 'position'?"},
+        {"extends: _hen", "test:1: a cycle of templates:  -> _hen -> _egg -> _hen; take out one"},
+        {"extends: _post\nwith: {hight: 2}", "test:2: nothing that is extended here has a parameter 'hight'"},
+        {"tag: a\ntag: b", "test:2: 'tag' is written twice"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        try {
+            make(yaml);
+            ADD_FAILURE() << "accepted: " << yaml;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(message)) << error.what();
+        }
+    }
+}
+
+TEST_F(Documents, ADamagedOrMissingBakedFileIsAnError) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.path();
+    std::ofstream(path / "changed.txt") << "hellO";
+    std::ofstream(path / manifest_file) << fmt::format("{0:x} 5 changed.txt\n{0:x} 5 gone.txt\nend\n", checksum("hello"));
+    Content::set_folder(path);
+    EXPECT_THROW(Content::file("changed.txt"), ContentError);
+    EXPECT_THROW(Content::file("gone.txt"), ContentError);
+    EXPECT_FALSE(Content::file("../never_baked.txt"));
+}
+
+}  // namespace
+}  // namespace engine
