@@ -1,0 +1,108 @@
+// Draws small scenes offscreen and reads the pixels back.
+
+#include <stb_image.h>
+
+#include "engine/platform/device.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+class Picture : public EngineTest {
+protected:
+    static constexpr int side = 200;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::set_size(side, side);
+        window_.emplace("test", Window::Mode::offscreen);
+    }
+
+    void take() {
+        const std::string path = folder_.path() / "picture.png";
+        window_->save_picture(path);
+        Vec2i size;
+        pixels_.reset(stbi_load(path.c_str(), &size.x, &size.y, nullptr, 3));
+        ASSERT_EQ(size, Vec2i(side));
+    }
+
+    /// From the lower left.
+    Vec3 at(int x, int y) const {
+        const stbi_uc* pixel = pixels_.get() + ((side - 1 - y) * side + x) * 3;
+        return Vec3(pixel[0], pixel[1], pixel[2]) / 255.f;
+    }
+
+    int count(Vec3 colour) const {
+        int found = 0;
+        for (int pixel = 0; pixel < side * side; ++pixel) found += glm::distance(at(pixel % side, pixel / side), colour) < .1f;
+        return found;
+    }
+
+    static void add_interface_camera() {
+        make("{position: [0, 0, -10], Camera: {orthographic: true, orthographic_size: 1, clear_color: '#0000ff'}}");
+    }
+
+    std::optional<Window> window_;
+
+private:
+    TemporaryFolder folder_;
+    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels_{nullptr, stbi_image_free};
+};
+
+TEST_F(Picture, FlatThingsBlendFromFarToNearInOneCall) {
+    add_interface_camera();
+    make("{position: [0.5, 0.5, -1], SpriteRenderer: {sprite: white, size: 1, color: '#ff000080'}}");
+    make("{position: [0, 0.5, 0], scale: [-1, 1, 1], SpriteRenderer: {sprite: white, size: [2, 1], color: '#00ff00'}}");
+    take();
+    EXPECT_TRUE(is_near(at(50, 150), {0.f, 1.f, 0.f}, .02f));
+    EXPECT_TRUE(is_near(at(150, 150), {.5f, .5f, 0.f}, .02f));
+    EXPECT_TRUE(is_near(at(100, 50), {0.f, 0.f, 1.f}, .02f));
+    EXPECT_EQ(window_->draw_calls(), 1);
+}
+
+TEST_F(Picture, ThePeepholeLeavesItsCircleClear) {
+    add_interface_camera();
+    make(R"({scale: 9, MeshRenderer: {mesh: quad, material: {shader: Unlit/Peephole, color: '#000000',
+             floats: {_Radius: 0.1}, vectors: {_Center: [0.25, 0.75, 0, 0]}}}})");
+    take();
+    EXPECT_TRUE(is_near(at(50, 150), {0.f, 0.f, 1.f}, .02f));
+    EXPECT_TRUE(is_near(at(50, 120), Vec3(), .02f));
+}
+
+TEST_F(Picture, LatinAndKoreanTextHasInkAndOutline) {
+    add_interface_camera();
+    const auto label = make<TextMesh>("TextMesh: {size: 0.8, outline_color: '#ff0000'}");
+    for (const char* text : {"Ab", "한글"}) {
+        label->text = text;
+        take();
+        EXPECT_GT(count(Vec3(1.f)), 1000) << text;
+        EXPECT_GT(count({1.f, 0.f, 0.f}), 1000) << text;
+    }
+}
+
+TEST_F(Picture, EveryQualityShowsModelsLampsAndShadows) {
+    make(R"(
+        Atmosphere: {fog_strength: 0, vignette: '#ffffff'}
+        children:
+          camera: {position: [0, 6, 0], rotation: [90, 0, 0], Camera: {}}
+          sun: {rotation: [30, 90, 0], Light: {kind: directional}}
+          floor: {position: [0, -0.5, 0], scale: [9, 1, 9], MeshRenderer: {mesh: cube, cast_shadow: false}}
+          mirrored: {position: [0, 0.5, 0], scale: [-0.5, 1, 0.5], MeshRenderer: {mesh: cube, material: {color: '#00ff00'}}}
+          lamp: {position: [0, 0.3, 1.4], Light: {color: '#ff0000', intensity: 3, range: 0.6}})");
+    for (int level = 0; level < Graphics::quality_levels; ++level) {
+        SCOPED_TRACE(level);
+        Graphics::set_quality(level);
+        take();
+        const Vec3 floor = at(40, 100), in_the_lee = at(155, 100), by_the_lamp = at(100, 168), model = at(100, 100);
+        EXPECT_GT(model.g, model.r + .5f);
+        EXPECT_GT(by_the_lamp.r, floor.r + .1f);
+        EXPECT_EQ(in_the_lee.r < floor.r - .15f, level >= 2);
+    }
+}
+
+}  // namespace
+}  // namespace engine
