@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bake/objects/stage_plan.h"
 #include "engine/core/text.h"
 
 namespace bake {
@@ -70,6 +71,24 @@ bool Expander::is_shipped(const Value& source) {
     const auto is_required = [](const Value& parameter) { return parameter.text == "required"; };
     return !source.key.starts_with('_') && !(abstract && abstract->text == "true") &&
            std::ranges::none_of(members_of(source, "params"), is_required);
+}
+
+Value Expander::expand(const Value& source) {
+    Value result = expand(source, {});
+    unfold_plans(result);
+    return result;
+}
+
+void Expander::unfold_plans(Value& object) {
+    if (const Value* plan = object.find("plan")) {
+        const auto expand_theme = [&](const Value& name) { return expand(find_base(name, false), {}); };
+        const Value unfolded = unfold_plan(*plan, object, expand_theme);
+        remove_member(object, "plan");
+        apply(object, unfolded, {}, nullptr);
+    }
+    if (Value* children = object.find("children")) {
+        for (Value& child : children->items) unfold_plans(child);
+    }
 }
 
 Value Expander::expand(const Value& source, const Parameters& arguments) {
@@ -153,7 +172,8 @@ void Expander::apply(Value& target, const Value& node, const Parameters& scope, 
             continue;
         }
         const Value children = member.is_scalar() ? substitute(member, scope) : member;
-        if (children.is_list() || children.is_scalar()) fail_at(member, "write `children` as a map from names to objects");
+        if (children.is_list() || children.is_scalar())
+            fail_at(member, "write `children` as a map from names to objects");
         for (const Value& child : children.items) {
             const Value* each = child.find("each");
             for (const Parameters& inner : each ? repetitions(substitute(*each, scope), scope) : std::vector{scope}) {
@@ -169,7 +189,9 @@ void Expander::apply_child(Value& parent, const Value& child, const Parameters& 
     Value* siblings = &find_or_add_map(parent, "children", child);
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         Value* step = siblings->find(steps[i]);
-        if (!step) fail_at(child, fmt::format("'{}' leads through '{}', which is no child there; mend the path", path, steps[i]));
+        if (!step)
+            fail_at(child,
+                    fmt::format("'{}' leads through '{}', which is no child there; mend the path", path, steps[i]));
         siblings = &find_or_add_map(*step, "children", child);
     }
     const Value node = child.is_scalar() ? substitute(child, scope) : child;

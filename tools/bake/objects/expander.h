@@ -15,10 +15,11 @@ public:
     /// False for one that is only there to be extended.
     static bool is_shipped(const Value& source);
 
-    Value expand(const Value& source) { return expand(source, {}); }
+    Value expand(const Value& source);
 
 private:
     Value expand(const Value& source, const Parameters& arguments);
+    void unfold_plans(Value& object);
     const Value& find_base(const Value& name, bool is_root) const;
     bool declares(const Value& source, const std::string& parameter) const;
     void apply(Value& target, const Value& node, const Parameters& scope, const Parameters* passed_on);

@@ -16,7 +16,8 @@ std::vector<engine::formats::BakedModel> models_of(const std::string& script) {
 
 int area_of(const engine::formats::BakedModel& model, engine::Voxel colour) {
     int area = 0;
-    for (const engine::VoxelQuad& quad : model.quads) area += (quad.voxel & 0xffffff) == colour ? quad.width * quad.height : 0;
+    for (const engine::VoxelQuad& quad : model.quads)
+        area += (quad.voxel & 0xffffff) == colour ? quad.width * quad.height : 0;
     return area;
 }
 
