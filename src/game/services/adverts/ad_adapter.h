@@ -36,7 +36,7 @@ class ADAdapter : public Component {
     /// These give the provider to show next, or UNKNOWN.
     TYPE isReadyVideoByPlayType() const;
     /// The first ready one of the order, whatever its play type.
-    TYPE isReadyVideoByOrder() const;
+    TYPE isReadyVideoByOrder() const { return first_ready(0); }
     /// The same, but within `min_term` seconds of a show the search begins behind the provider that was shown.
     TYPE isReadyVideoByOrder(float min_term) const;
     bool showVideo(TYPE type);
@@ -48,6 +48,7 @@ private:
     Ref<Adverties> provider(TYPE type, std::string_view caller) const;
     /// The entries that are ready, going once round the order from `first`.
     std::vector<ADSetting> ready_entries(std::size_t first) const;
+    TYPE first_ready(std::size_t first) const;
 
     static inline Ref<ADAdapter> _instance;
 

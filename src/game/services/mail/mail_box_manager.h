@@ -36,7 +36,6 @@ class MailBoxManager : public Component {
 
     using Mail = std::shared_ptr<MailBoxBase>;
 
-    static constexpr std::string_view TAG_INFO = "MailBox";
     /// Set by every change, and cleared by the mailbox page when it has rebuilt its list.
     static inline bool Refresh_MailBox = true;
 

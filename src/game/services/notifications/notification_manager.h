@@ -40,6 +40,7 @@ private:
     void on_focus_change(bool has_focus) override;
     void on_destroy() override;
 
+    void require_initialized() const;
     void LoadOptionsFromDisk();
     /// One that comes due while the game runs is of no interest.
     void OnNotificationReceived(const Notification&) {}

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <chrono>
-
 #include "game/prelude.h"
 
 namespace vorn {
 
 /// Typed conveniences over the preference store, for what it cannot hold by itself.
 struct FileIO {
-    using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
-
     /// These give 0 for a key that is absent or holds no such number.
     static double LoadStringToDouble(std::string_view key);
     static std::int64_t LoadStringToLong(std::string_view key);
     static void SaveDoubleToString(std::string_view key, double value);
     static void SaveLongToString(std::string_view key, std::int64_t value);
+
+    /// Whether the Unix milliseconds lie within the years 1 to 9999.
+    static bool is_date(double unix_ms);
+    /// LoadStringToDouble for Unix milliseconds: a number that is no date gives 0 as well.
+    static double load_time(std::string_view key);
 
     static int GetInt(std::string_view key, int default_value);
     static void SetInt(std::string_view key, int value);
@@ -24,9 +25,10 @@ struct FileIO {
     static void SetBool(std::string_view key, bool value);
     static std::string GetString(std::string_view key, std::string_view default_value);
     static void SetString(std::string_view key, std::string_view value);
-    static std::optional<DateTime> GetDateTime(std::string_view key);
+    /// A date and time is Unix milliseconds.
+    static std::optional<double> GetDateTime(std::string_view key);
     /// Nothing deletes the key.
-    static void SetDateTime(std::string_view key, std::optional<DateTime> value);
+    static void SetDateTime(std::string_view key, std::optional<double> value);
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

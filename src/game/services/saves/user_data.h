@@ -68,8 +68,6 @@ public:
 
     /// Stage texts hold uids, which these tables turn into places. The hub hands them over before it loads.
     static void use_sectors(Ref<VornSectorManager> sectors);
-    /// Whether the Unix milliseconds lie within the years 1 to 9999.
-    static bool is_date(double unix_ms);
 
     int GetVersionCode() const { return _version_info ? _version_info->version_code : -1; }
     std::string GetUserSeeVersionCode() const;
@@ -113,6 +111,7 @@ protected:
     void SetRewardTimeOneDay(double reward_time_one_day);
     void SetGunItem(VornItem::KIND kind, int quantity, int upgrade_level);
 
+    void costumeList_FromHexa(std::string_view text);
     /// The empty text leaves the part absent, and so does a damaged one, for which the answer is false.
     template <class Part>
     static bool read_part(std::optional<Part>& part, std::string_view text) {
@@ -136,6 +135,7 @@ private:
     static Part& made(std::optional<Part>& part) {
         return part ? *part : part.emplace();
     }
+    bool read_cloud_copy(const UserDataJson& json);
     /// The entry's place in the list.
     std::optional<std::size_t> searchHaveItem(int kind) const;
 
@@ -144,7 +144,6 @@ private:
     std::string costumeList_ConvertToHexa() const;
     bool haveItemList_FromHexa(std::string_view text);
     bool invenList_FromHexa(std::string_view text);
-    void costumeList_FromHexa(std::string_view text);
 };
 
 }  // namespace vorn

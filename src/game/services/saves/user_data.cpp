@@ -1,0 +1,58 @@
+#include "game/services/saves/user_data.h"
+
+#include "game/ui/text/localized_string_script.h"
+
+namespace vorn {
+
+std::string UserData::GetUserSeeVersionCode() const {
+    if (GetVersionCode() < 0) return {};
+    return compose(localized("D_VERION"), std::int64_t{GetVersionCode()} + 1);
+}
+
+VornItem::KIND UserData::GetCurrentWeapon() const {
+    return _inven_list.empty() ? VornItem::KIND::UNKNOWN : static_cast<VornItem::KIND>(_inven_list.front());
+}
+
+UserData::HaveItem UserData::GetHaveCurrentItem(VornItem::KIND kind) const {
+    const auto place = searchHaveItem(to_int(kind));
+    return place ? _have_item_list[*place] : HaveItem{};
+}
+
+bool UserData::IsAnyVaildData() const {
+    const auto is_valid = [](const auto& part) { return part && part->IsValidData(); };
+    return is_valid(_version_info) || is_valid(_stage_info) || is_valid(_wealth_info) || is_valid(_skill_info) ||
+           is_valid(_buff_info) || std::ranges::any_of(_have_item_list, &HaveItem::IsValidData) ||
+           !_inven_list.empty() || !_costume_list.empty();
+}
+
+bool UserData::SkillInfo::IsValidData() const { return exp >= 0 || std::ranges::max(level) >= 0; }
+bool UserData::BuffInfo::IsValidData() const { return std::ranges::max(data) >= 0; }
+
+void UserData::DoReset() {
+    UserData empty;
+    empty._cloud_sync_time = _cloud_sync_time;
+    *this = std::move(empty);
+}
+
+void UserData::SetExp(int exp) { made(_skill_info).exp = exp; }
+void UserData::SetSkillLevel(VornSkill::KIND kind, int level) { made(_skill_info).level.at(to_int(kind)) = level; }
+void UserData::SetBuffMin(VornBuff::KIND kind, int minutes) { made(_buff_info).data.at(to_int(kind)) = minutes; }
+void UserData::SetCoin(int coin) { made(_wealth_info).coin = coin; }
+void UserData::SetZam(int zam) { made(_wealth_info).zam = zam; }
+void UserData::SetRewardTimeOneDay(double reward_time_one_day) {
+    made(_wealth_info).reward_time_one_day = reward_time_one_day;
+}
+
+void UserData::SetGunItem(VornItem::KIND kind, int quantity, int upgrade_level) {
+    const auto place = searchHaveItem(to_int(kind));
+    HaveItem& entry = place ? _have_item_list[*place] : _have_item_list.emplace_back();
+    entry = {to_int(kind), quantity, upgrade_level};
+}
+
+std::optional<std::size_t> UserData::searchHaveItem(int kind) const {
+    const auto entry = std::ranges::find(_have_item_list, kind, &HaveItem::kind);
+    if (entry == _have_item_list.end()) return std::nullopt;
+    return entry - _have_item_list.begin();
+}
+
+}  // namespace vorn
