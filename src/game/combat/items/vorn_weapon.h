@@ -93,6 +93,7 @@ class VornWeapon : public VornItem {
 
 private:
     void collect_bullets(std::span<const Ref<VornItem>> item_table);
+    void store() const;
 
     Ref<KespWeapon> _weapon_shell;
     bool _is_just_field = false;

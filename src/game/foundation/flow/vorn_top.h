@@ -53,8 +53,6 @@ private:
     void leave_through(void (DontDestroyRes::*load_scene)());
     void revive();
 
-    static inline Ref<VornTop> _instance;
-
     State _cur_state = State::None;
     UserAchieve::IDX _reward_rightnow_idx = UserAchieve::IDX::None;
     Ref<VornSectorManager> _sector_man;

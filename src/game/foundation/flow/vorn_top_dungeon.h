@@ -28,8 +28,6 @@ private:
     Routine revive();
     void leave_for_top_scene();
 
-    static inline Ref<VornTopDungeon> _instance;
-
     State _cur_state = State::None;
 };
 

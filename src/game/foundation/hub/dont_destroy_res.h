@@ -194,6 +194,7 @@ private:
     void createPlayer();
     /// True when the first weapon had to be granted.
     bool setHaveItemInfo();
+    void grant_first_weapon(Ref<VornWeapon> weapon);
     void setSkillInfo();
     void setBuffInfo();
 
@@ -201,6 +202,7 @@ private:
     void enter_dungeon(const std::string& scene_name, std::string_view what);
     void fall_back_to_top_scene(std::string_view what);
 
+    std::vector<Ref<VornWeapon>> table_weapons() const;
     void setMyInven();
     VornItem::KIND weapon_to_equip_at_boot() const;
     bool equip_weapon(Ref<VornWeapon> weapon, bool is_need_bullet, std::string_view caller);
@@ -209,6 +211,7 @@ private:
     void setMyCostume();
     void check_n_applyNewbieCostume();
     void check_Head_to_hide_or_not();
+    bool wear_if_slot_is_free(Ref<VornCostume> costume);
     void attach_parts(Ref<VornCostume> costume);
     void finish_dressing();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/combat/progression/vorn_buff.h"
-#include "game/ui/pops/qop_pop.h"
 
 namespace vorn {
 
@@ -42,7 +41,7 @@ class ADRewardInfo : public Component {
     float getRemainTime();
     void SaveOneDayRewardNow();
     void deleteDiskOneDayReward();
-    static void showRemainTime_pop(const std::string& str_remain_time, Qop_Pop::callbackClosed closed_func);
+    static void showRemainTime_pop(const std::string& str_remain_time, Callback<void()> closed_func);
     static void showRemainTime_pop(float remain_time);
 
     // ---- The draw ----
@@ -53,13 +52,13 @@ class ADRewardInfo : public Component {
 
     // ---- Pay-outs: each opens the got pop. What cannot be paid is made up for in coins. ----
     /// Draws a row and pays it.
-    void pay_random_reward(Qop_Pop::callbackClosed closed_func);
-    void Get_one_gem(Qop_Pop::callbackClosed closed_func);
-    void Get_random_coin(Qop_Pop::callbackClosed closed_func, int quantity);
+    void pay_random_reward(Callback<void()> closed_func);
+    void Get_one_gem(Callback<void()> closed_func);
+    void Get_random_coin(Callback<void()> closed_func, int quantity);
     /// The coin row's amount.
-    void Get_random_coin(Qop_Pop::callbackClosed closed_func);
-    void Get_bullet_item(Qop_Pop::callbackClosed closed_func, VornItem::KIND item_kind, int quantity);
-    void Get_buff(Qop_Pop::callbackClosed closed_func, VornBuff::KIND buff_kind, float add_time);
+    void Get_random_coin(Callback<void()> closed_func);
+    void Get_bullet_item(Callback<void()> closed_func, VornItem::KIND item_kind, int quantity);
+    void Get_buff(Callback<void()> closed_func, VornBuff::KIND buff_kind, float add_time);
 
 private:
     void loadDiskRndReward();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/qv_def.h"
+#include "game/foundation/defs/qv_def.h"
 #include "game/services/adverts/adverties.h"
 
 namespace vorn {

@@ -2,7 +2,6 @@
 
 #include "game/combat/items/vorn_item.h"
 #include "game/services/game_service/game_center.h"
-#include "game/ui/pops/qop_pop.h"
 
 namespace vorn {
 
@@ -32,7 +31,7 @@ public:
     /// None when nothing is pending.
     static IDX GetPendingReward();
     /// Pays in the got pop. False, and nothing paid, when that pop is missing or busy.
-    static bool rewardNow_atTop(IDX what, Qop_Pop::callbackClosed closed_func);
+    static bool rewardNow_atTop(IDX what, Callback<void()> closed_func);
     /// The same wherever the player is. When the pop closes, the scene's controller goes on with its tutorial check.
     static bool rewardRightNow(IDX what);
     /// For a lesson that names an achievement. True when the pop opened.
@@ -43,6 +42,7 @@ private:
     static void unlockFailed(IDX what);
     static void saveDiskPendingReward(IDX what);
     static void deleteDiskPendingReward(IDX what);
+    static void pay(IDX what, Callback<void()> closed_func);
     static void got_pop_finished();
 
     static inline std::array<bool, to_int(IDX::Max)> _already_reward{};

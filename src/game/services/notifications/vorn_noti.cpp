@@ -1,21 +1,15 @@
 #include "game/services/notifications/vorn_noti.h"
 
 #include "engine/storage/prefs.h"
+#include "game/foundation/util/array_util.h"
 #include "game/ui/text/localized_string_script.h"
 
 namespace vorn {
-namespace {
-
-std::string random_text(const std::vector<TextTag>& tags) {
-    return localized(tags.at(Rng::integer(0, static_cast<int>(tags.size()))));
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(VornNoti)
 
-std::string VornNoti::Info::GetRandomTitle() const { return random_text(title_tag); }
-std::string VornNoti::Info::GetRandomContent() const { return random_text(content_tag); }
+std::string VornNoti::Info::GetRandomTitle() const { return localized(random_element(title_tag)); }
+std::string VornNoti::Info::GetRandomContent() const { return localized(random_element(content_tag)); }
 
 Ref<VornNoti> VornNoti::make_once(Ref<VornNoti> noti_template) {
     if (const auto existing = GetAlreadyExit(); existing || !noti_template) return existing;

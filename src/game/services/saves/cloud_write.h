@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/util/platform_setting.h"
+#include "game/foundation/platform/platform_setting.h"
 #include "game/prelude.h"
 
 namespace vorn {

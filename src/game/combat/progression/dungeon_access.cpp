@@ -1,0 +1,36 @@
+#include "game/combat/progression/dungeon_access.h"
+
+#include "game/foundation/hub/dont_destroy_res.h"
+#include "game/services/saves/file_io.h"
+#include "game/stage/campaign/vorn_sector_manager.h"
+
+namespace vorn {
+
+void BasePlayerInfo::LoadDisk() { _disapper_time = FileIO::load_time(TAG_INFO); }
+void BasePlayerInfo::saveDiskTime() { FileIO::SaveDoubleToString(TAG_INFO, _disapper_time); }
+
+void BasePlayerInfo::deleteDisk() {
+    _disapper_time = 0.0;
+    FileIO::DeleteKey(TAG_INFO);
+}
+
+void BasePlayerInfo::Add_WhenEnterDungeon() {
+    _disapper_time = std::max(WallClock::now_ms(), _disapper_time) + add_time;
+    saveDiskTime();
+}
+
+float BasePlayerInfo::getRemainTime() {
+    if (_disapper_time <= 0.0) return 0.f;
+    const double owed = _disapper_time - WallClock::now_ms();
+    if (owed <= 0.0) deleteDisk();
+    return std::max(static_cast<float>((owed - block_time) / 1000.0), 0.f);
+}
+
+DungeonState BasePlayerInfo::state_behind_stage(int stage_index) {
+    if (!DontDestroyRes::Instance()->sector_manager->IsClear(false, SectorKind::BEGIN_00, stage_index)) {
+        return DungeonState::Lock;
+    }
+    return getRemainTime() > 0.f ? DungeonState::Disable : DungeonState::Enable;
+}
+
+}  // namespace vorn
