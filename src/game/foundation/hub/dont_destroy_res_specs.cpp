@@ -75,7 +75,7 @@ void DontDestroyRes::applyCostumeSpec() {
 
 void DontDestroyRes::setPlayerSpecToMax() {
     apply_max_hp();
-    if (!is_in_stage()) player_inst->STS()->hp().setCurTo(GunChStats::MAX);
+    if (!is_in_stage()) player_inst->stats->hp().setCurTo(GunChStats::MAX);
     apply_moves();
 }
 
@@ -92,7 +92,7 @@ void DontDestroyRes::apply_moves() {
 }
 
 void DontDestroyRes::apply_max_hp() {
-    GunChStats& hp = player_inst->STS()->hp();
+    GunChStats& hp = player_inst->stats->hp();
     hp.setStats(GunChStats::MAX, Skill_HP->GetSpecFinalValue());
     if (hp.getCurFLT() > hp.getMaxFLT()) hp.setCurTo(GunChStats::MAX);
 }
