@@ -214,8 +214,13 @@ void main() {
 uniform vec3 horizon, middle, zenith;
 
 void main() {
-    float height = normalize(ray).y;
-    fragment = vec4(mix(mix(horizon, middle, smoothstep(-.03, .09, height)), zenith, smoothstep(.06, .2, height)), 1.);
+    vec3 direction = normalize(ray);
+    float height = direction.y;
+    vec3 colour = mix(mix(horizon, middle, smoothstep(-.03, .09, height)), zenith, smoothstep(.06, .2, height));
+    vec3 hash = fract(floor(direction.xyx / max(abs(direction.z), .2) * 420.) * vec3(.1031, .103, .0973));
+    hash += dot(hash, hash.yzx + 33.33);
+    float star = smoothstep(.994, 1., fract((hash.x + hash.y) * hash.z));
+    fragment = vec4(colour + star * .7 * smoothstep(.06, .25, height), 1.);
 }
 #endif
 )";

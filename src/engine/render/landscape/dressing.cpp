@@ -17,7 +17,8 @@ public:
           cell_(cell),
           middle_(Vec2(cell) + .5f),
           lean_(lean),
-          random_(static_cast<std::uint64_t>(cell.x) * 0x9e3779b97f4a7c15u ^ static_cast<std::uint64_t>(cell.y) * 0xc2b2ae3d27d4eb4fu) {}
+          random_(static_cast<std::uint64_t>(cell.x) * 0x9e3779b97f4a7c15u ^
+                  static_cast<std::uint64_t>(cell.y) * 0xc2b2ae3d27d4eb4fu) {}
 
     std::vector<PlacedProp> dress() {
         if (kind_.wall) add_walls();
@@ -36,7 +37,8 @@ private:
     /// A block of wall cells is walled only along its outline.
     bool wall_runs_toward(Vec2i side) const {
         const Vec2i beside = across(side);
-        return is_wall(side) && !(is_wall(beside) && is_wall(-beside) && is_wall(side + beside) && is_wall(side - beside));
+        return is_wall(side) &&
+               !(is_wall(beside) && is_wall(-beside) && is_wall(side + beside) && is_wall(side - beside));
     }
     /// A straight wall that stops at a gap is carried on to the cell's border, to meet the gate there.
     bool wall_ends_toward(Vec2i side) const {
@@ -72,6 +74,7 @@ private:
     }
 
     void add_edging(Vec2i side) {
+        if ((cell_.x + cell_.y) % 2 != 0) add(kind_.beacon, middle_ + Vec2(side) * .28f, yaw_of(side));
         for (const float along : {-.33f, 0.f, .33f}) {
             const Vec2 point = middle_ + Vec2(side) * .28f + Vec2(across(side)) * along + jitter(.03f);
             // A second try, since on the camera's side the tall ones are refused.
@@ -96,7 +99,8 @@ private:
 
     bool add(const PropChances& chances, Vec2 point, float yaw, bool only_if_clear = true) {
         float roll = random_.real(0.f, .9999f);
-        const auto picked = std::ranges::find_if(chances, [&](const auto& entry) { return (roll -= entry.second) < 0.f; });
+        const auto picked =
+            std::ranges::find_if(chances, [&](const auto& entry) { return (roll -= entry.second) < 0.f; });
         if (picked == chances.end()) return false;
         const PlacedProp placed = place_prop(terrain_.theme().props.at(picked->first), point, yaw, random_);
         if (only_if_clear && hides_open_ground(placed)) return false;
@@ -138,6 +142,8 @@ PlacedProp place_prop(const Prop& prop, Vec2 point, float yaw, RandomStream& ran
     return placed;
 }
 
-std::vector<PlacedProp> dress_cell(const Terrain& terrain, Vec2i cell, Vec2 lean) { return Dresser(terrain, cell, lean).dress(); }
+std::vector<PlacedProp> dress_cell(const Terrain& terrain, Vec2i cell, Vec2 lean) {
+    return Dresser(terrain, cell, lean).dress();
+}
 
 }  // namespace engine

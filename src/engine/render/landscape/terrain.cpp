@@ -35,7 +35,9 @@ struct Column {
 /// `step` is a power of two.
 Vec2i snapped(Vec2i place, Vec2i step) { return place & -step; }
 
-float patch_share(Vec2i place, Vec2 frequency) { return smooth_noise(Vec2(snapped(place, Vec2i(4))) * frequency, 3) * 1.4f - .2f; }
+float patch_share(Vec2i place, Vec2 frequency) {
+    return smooth_noise(Vec2(snapped(place, Vec2i(4))) * frequency, 3) * 1.4f - .2f;
+}
 
 Column stone_column(const Surface& surface, Vec2i place) {
     const Vec2i tile = snapped(place, Vec2i(slab));
@@ -60,7 +62,8 @@ Column column_of(const Surface& surface, Vec2i place) {
     }
     if (surface.pattern != Surface::Pattern::patches) return stone_column(surface, place);
     // A faint chequer lets the eye judge speed and distance on open ground.
-    return {shaded(voxel_of(colour_at(surface, patch_share(place, Vec2(.045f)))), (place.x ^ place.y) & slab ? 1.f : .95f)};
+    return {
+        shaded(voxel_of(colour_at(surface, patch_share(place, Vec2(.045f)))), (place.x ^ place.y) & slab ? 1.f : .95f)};
 }
 
 template <class T>
@@ -92,7 +95,8 @@ Terrain::Cell Terrain::cell_for(char symbol) const {
 void Terrain::check_prop_names() const {
     std::vector lists{&theme_.walls, &theme_.posts};
     for (const auto& [name, surface] : theme_.surfaces) lists.push_back(&surface.litter);
-    for (const auto& [symbol, kind] : theme_.cells) lists.insert(lists.end(), {&kind.centre, &kind.low, &kind.filler, &kind.edging});
+    for (const auto& [symbol, kind] : theme_.cells)
+        lists.insert(lists.end(), {&kind.centre, &kind.low, &kind.filler, &kind.edging, &kind.beacon});
     for (const PropChances* list : lists) {
         for (const auto& [name, chance] : *list) named(theme_.props, name, "prop");
     }
@@ -105,7 +109,9 @@ const Terrain::Cell& Terrain::cell_at(Vec2i cell) const {
 
 const Surface& Terrain::surface(Vec2 point) const {
     const Vec2 wander = Vec2(smooth_noise(point * 2.6f, 11), smooth_noise(point * 2.6f, 12)) - .5f;
-    return *cell_at(Vec2i(glm::floor(point + wander * .42f))).surface;
+    const Surface &own = *cell_at(Vec2i(glm::floor(point))).surface,
+                  &near = *cell_at(Vec2i(glm::floor(point + wander * .42f))).surface;
+    return own.ragged && near.ragged ? near : own;
 }
 
 VoxelMesh Terrain::ground_mesh(Vec2i first_cell, int cells_across) const {
@@ -125,7 +131,9 @@ VoxelMesh Terrain::ground_mesh(Vec2i first_cell, int cells_across) const {
         for (int x = -1; x <= side; ++x) {
             const int pair = (z + 4) / 2 * pairs + (x + 4) / 2;
             const Surface& own = *surfaces[pair];
-            const bool on_seam = own.edge && std::ranges::any_of(std::array{-1, 1, -pairs, pairs}, [&](int step) { return surfaces[pair + step] != &own; });
+            const bool on_seam = own.edge && std::ranges::any_of(std::array{-1, 1, -pairs, pairs}, [&](int step) {
+                                     return surfaces[pair + step] != &own;
+                                 });
             const Column column = on_seam ? Column{voxel_of(*own.edge), 1} : column_of(own, first + Vec2i(x, z));
             for (int y = -ground_depth - 1; y < -column.sunk; ++y) grid.set({x, y, z}, column.voxel);
         }

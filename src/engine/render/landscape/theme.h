@@ -37,7 +37,8 @@ struct Surface {
     std::optional<Color> edge;    // a sunken seam where another surface begins
     bool glows = false;           // of a liquid; of stones, their second joint colour
     PropChances litter;           // tried 16 times a cell
-    FIELDS(pattern, colors, joints, edge, glows, litter)
+    bool ragged = true;           // false: it ends exactly at its cells' borders
+    FIELDS(pattern, colors, joints, edge, glows, litter, ragged)
 };
 
 /// What one symbol of the grid stands for.
@@ -50,7 +51,8 @@ struct CellKind {
     PropChances low;     // replaces a centre prop that would hide open ground
     PropChances filler;  // one for each quarter of a cell with an empty centre
     PropChances edging;  // three along each side that meets an open cell, facing it
-    FIELDS(surface, open, wall, centre, stray, low, filler, edging)
+    PropChances beacon;  // the middle one of those, in every other cell
+    FIELDS(surface, open, wall, centre, stray, low, filler, edging, beacon)
 };
 
 struct Theme {
