@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include FT_OUTLINE_H
 
 #include "engine/core/content.h"
 
@@ -15,11 +16,12 @@ constexpr int atlas_side = 1536;
 struct FaceFile {
     const char* path;
     const char* package;
-    float scale;  // evens out the faces' apparent sizes
+    float scale;         // evens out the faces' apparent sizes
+    float added_weight;  // likewise their strokes, in font heights
 };
 constexpr std::array<FaceFile, 2> face_files{{
-    {"/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf", "fonts-league-spartan", 1.f},
-    {"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf", "fonts-nanum", .88f},
+    {"/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf", "fonts-league-spartan", 1.f, 0.f},
+    {"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf", "fonts-nanum", .88f, .028f},
 }};
 
 }  // namespace
@@ -28,9 +30,11 @@ struct Font::Faces {
     struct Letter {
         FT_Face face;
         FT_UInt index;
-        float scale;
+        const FaceFile& file;
 
-        float in_heights(FT_Pos font_units) const { return static_cast<float>(font_units) / face->units_per_EM * scale; }
+        float in_heights(FT_Pos font_units) const {
+            return static_cast<float>(font_units) / face->units_per_EM * file.scale;
+        }
     };
 
     Faces() {
@@ -53,9 +57,10 @@ struct Font::Faces {
     /// The first face's "missing" box when neither has the letter.
     Letter find(char32_t letter) {
         for (std::size_t number = 0; number < faces.size(); ++number) {
-            if (const FT_UInt index = FT_Get_Char_Index(open(number), letter)) return {faces[number], index, face_files[number].scale};
+            if (const FT_UInt index = FT_Get_Char_Index(open(number), letter))
+                return {faces[number], index, face_files[number]};
         }
-        return {faces[0], 0, 1.f};
+        return {faces[0], 0, face_files[0]};
     }
 
     FT_Library library = nullptr;
@@ -92,18 +97,22 @@ Font::Glyph Font::render(char32_t letter) {
     const Faces::Letter found = faces_->find(letter);
     const FT_GlyphSlot slot = found.face->glyph;
     // A field made from the bitmap is quicker than one from the outline, and is not upset by overlapping strokes.
-    if (FT_Load_Glyph(found.face, found.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) ||
-        slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
+    if (FT_Load_Glyph(found.face, found.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+        FT_Outline_Embolden(&slot->outline, round_to_int(found.file.added_weight * texels_per_height * 64.f)) ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || slot->bitmap.width == 0 ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
         return {};
     }
     const Vec2i size(slot->bitmap.width, slot->bitmap.rows), place = reserve(size);
     for (int row = 0; row < size.y; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x, &atlas_.texels[(place.y + row) * atlas_side + place.x]);
+        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x,
+                    &atlas_.texels[(place.y + row) * atlas_side + place.x]);
     }
     ++atlas_.revision;
     const int left = slot->bitmap_left, top = slot->bitmap_top;
     return {Vec4(left, top - size.y, left + size.x, top) / static_cast<float>(texels_per_height),
-            Vec4(place.x, atlas_side - place.y - size.y, place.x + size.x, atlas_side - place.y) / static_cast<float>(atlas_side)};
+            Vec4(place.x, atlas_side - place.y - size.y, place.x + size.x, atlas_side - place.y) /
+                static_cast<float>(atlas_side)};
 }
 
 Vec2i Font::reserve(Vec2i size) {
