@@ -256,8 +256,8 @@ private:
         const std::size_t cross = size.find('x');
         if (cross == size.npos || !parse_whole(size.substr(0, cross), icon.width) ||
             !parse_whole(size.substr(cross + 1), icon.height) || std::min(icon.width, icon.height) < 16 ||
-            std::max(icon.width, icon.height) > 1024) {
-            throw Mistake{fmt::format("'{}' is not a size from 16x16 to 1024x1024", size)};
+            std::max(icon.width, icon.height) > 512) {
+            throw Mistake{fmt::format("'{}' is not a size from 16x16 to 512x512", size)};
         }
         icon.yaw_pitch_roll = icon.width > icon.height ? side_view : front_view;
         for (float& angle : icon.yaw_pitch_roll) {

@@ -4,7 +4,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
-#include <span>
+#include <map>
 
 namespace bake {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 // of the texture do not mix neighbours.
 constexpr int block = 4;
 constexpr int padding = block / 2;
-constexpr int page_width = 2048 / block;
-constexpr int page_height = 4096 / block;
+constexpr int page_width = 1024 / block;
+constexpr int page_height = 1024 / block;
 
 stbrp_coord blocks_for(int texels) { return (texels + 2 * padding + block - 1) / block; }
 
@@ -39,32 +39,38 @@ std::vector<stbrp_rect> pack_page(std::vector<stbrp_rect>& waiting) {
     return packed;
 }
 
+void write_page(const std::vector<SpritePicture>& sprites, const std::vector<stbrp_rect>& places,
+                const std::filesystem::path& baked_folder, engine::formats::SpriteIndex& index) {
+    const std::string name = fmt::format("atlas_{}", index.textures.size());
+    int width = 0, height = 0;
+    for (const stbrp_rect& place : places) {
+        width = std::max(width, place.x + place.w);
+        height = std::max(height, place.y + place.h);
+    }
+    Picture page = Picture::blank(width * block, height * block);
+    for (const stbrp_rect& place : places) {
+        const SpritePicture& sprite = sprites[place.id];
+        copy_with_padding(sprite.picture, place, page);
+        index.sprites.push_back({sprite.name,
+                                 name,
+                                 {place.x * block + padding, place.y * block + padding, sprite.picture.width,
+                                  sprite.picture.height, sprite.density, sprite.border}});
+    }
+    page.save(engine::formats::texture_path(baked_folder, name));
+    index.textures.push_back({name, page.width, page.height, false});
+}
+
 }  // namespace
 
 void write_atlas(const std::vector<SpritePicture>& sprites, const std::filesystem::path& baked_folder,
                  engine::formats::SpriteIndex& index) {
-    std::vector<stbrp_rect> waiting;
-    for (const SpritePicture& sprite : sprites) {
-        waiting.push_back({.id = static_cast<int>(waiting.size()),
-                           .w = blocks_for(sprite.picture.width),
-                           .h = blocks_for(sprite.picture.height)});
+    std::map<std::string, std::vector<stbrp_rect>> groups;
+    for (int number = 0; const SpritePicture& sprite : sprites) {
+        groups[sprite.group].push_back(
+            {.id = number++, .w = blocks_for(sprite.picture.width), .h = blocks_for(sprite.picture.height)});
     }
-    for (int page_number = 0; !waiting.empty(); ++page_number) {
-        const std::string name = fmt::format("atlas_{}", page_number);
-        const std::vector<stbrp_rect> packed = pack_page(waiting);
-        int used_height = 0;
-        for (const stbrp_rect& place : packed) used_height = std::max(used_height, place.y + place.h);
-
-        Picture page = Picture::blank(page_width * block, used_height * block);
-        for (const stbrp_rect& place : packed) {
-            const SpritePicture& sprite = sprites[place.id];
-            copy_with_padding(sprite.picture, place, page);
-            index.sprites.push_back({sprite.name, name,
-                                     {place.x * block + padding, place.y * block + padding, sprite.picture.width,
-                                      sprite.picture.height, sprite.density, sprite.border}});
-        }
-        page.save(engine::formats::texture_path(baked_folder, name));
-        index.textures.push_back({name, page.width, page.height, false});
+    for (auto& [group, waiting] : groups) {
+        while (!waiting.empty()) write_page(sprites, pack_page(waiting), baked_folder, index);
     }
 }
 

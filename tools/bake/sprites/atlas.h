@@ -5,7 +5,8 @@
 
 namespace bake {
 
-/// Packs the sprites into as few pictures as hold them, writes those, and enters both in `index`.
+/// Packs the sprites into pages, writes those, and enters both in `index`. Pages are small and keep to one group, since
+/// the game loads only those that it draws from.
 void write_atlas(const std::vector<SpritePicture>& sprites, const std::filesystem::path& baked_folder,
                  engine::formats::SpriteIndex& index);
 

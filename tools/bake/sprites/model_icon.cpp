@@ -143,7 +143,8 @@ SpritePicture render_icon(const engine::formats::BakedModel& model, const engine
     Canvas canvas(size.x, size.y);
     for (const VoxelQuad& quad : model.quads) canvas.draw(quad, view);
     canvas.outline(outline);
-    return {request.sprite, request.origin, canvas.resolve(), density};
+    return {
+        request.sprite, request.origin, canvas.resolve(), density, {}, std::filesystem::path(request.origin).stem()};
 }
 
 }  // namespace bake

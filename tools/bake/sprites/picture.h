@@ -33,7 +33,10 @@ struct SpritePicture {
     Picture picture;
     int density = 1;
     std::array<int, 4> border{};
+    std::string group;  // sprites of different groups never share a page
 };
+
+inline constexpr int largest_sprite_side = 1000;
 
 /// Small sprites are often drawn above their nominal size, so they get twice the texels.
 inline int density_for(int width, int height) { return width <= 96 && height <= 96 ? 2 : 1; }

@@ -14,8 +14,6 @@
 namespace bake {
 namespace {
 
-constexpr int largest_side = 2000;
-
 /// The opening <svg> tag of a file.
 class RootTag {
 public:
@@ -23,7 +21,8 @@ public:
         const std::size_t start = std::min(source.find("<svg"), source.size());
         origin_ = fmt::format("{}:{}", path.string(), 1 + std::count(source.begin(), source.begin() + start, '\n'));
         text_ = source.substr(start, source.find('>', start) - start);
-        std::ranges::replace_if(text_, [](char letter) { return letter == '\n' || letter == '\t'; }, ' ');
+        std::ranges::replace_if(
+            text_, [](char letter) { return letter == '\n' || letter == '\t'; }, ' ');
     }
 
     const std::string& origin() const { return origin_; }
@@ -31,8 +30,8 @@ public:
     int side(const std::string& name) const {
         float pixels = 0.f;
         if (auto value = attribute(name)) *value >> pixels;
-        if (pixels < 1.f || pixels > largest_side) {
-            fail(fmt::format("give the <svg> tag a {} of 1 to {} pixels", name, largest_side));
+        if (pixels < 1.f || pixels > largest_sprite_side) {
+            fail(fmt::format("give the <svg> tag a {} of 1 to {} pixels", name, largest_sprite_side));
         }
         return static_cast<int>(std::lround(pixels));
     }
@@ -73,13 +72,15 @@ bool run_program(std::vector<std::string> words) {
 
 }  // namespace
 
-SpritePicture render_svg(const std::filesystem::path& path, bool stand_alone, const std::filesystem::path& cache_folder) {
+SpritePicture render_svg(const std::filesystem::path& path, bool stand_alone,
+                         const std::filesystem::path& cache_folder) {
     std::ifstream file(path);
     const std::string source(std::istreambuf_iterator<char>(file), {});
     const RootTag root(path, source);
     const int width = root.side("width"), height = root.side("height");
 
     SpritePicture sprite{.name = path.stem(), .origin = root.origin(), .border = root.border(width, height)};
+    sprite.group = path.parent_path().filename();
     // The game's bordered quads take a border to be as many texels as pixels.
     if (!stand_alone && sprite.border == std::array<int, 4>{}) sprite.density = density_for(width, height);
 

@@ -2,10 +2,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include FT_OUTLINE_H
 
 #include "engine/core/content.h"
+#include "engine/render/text/distance_field.h"
 
 namespace engine {
 namespace {
@@ -39,8 +39,6 @@ struct Font::Faces {
 
     Faces() {
         if (FT_Init_FreeType(&library)) throw ContentError("FreeType cannot start");
-        const int spread = round_to_int(field_reach * texels_per_height);
-        FT_Property_Set(library, "bsdf", "spread", &spread);
     }
     ~Faces() { FT_Done_FreeType(library); }
 
@@ -96,20 +94,19 @@ const Font::Glyph& Font::glyph(char32_t letter) {
 Font::Glyph Font::render(char32_t letter) {
     const Faces::Letter found = faces_->find(letter);
     const FT_GlyphSlot slot = found.face->glyph;
-    // A field made from the bitmap is quicker than one from the outline, and is not upset by overlapping strokes.
-    if (FT_Load_Glyph(found.face, found.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-        FT_Outline_Embolden(&slot->outline, round_to_int(found.file.added_weight * texels_per_height * 64.f)) ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || slot->bitmap.width == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF)) {
-        return {};
-    }
-    const Vec2i size(slot->bitmap.width, slot->bitmap.rows), place = reserve(size);
+    if (FT_Load_Glyph(found.face, found.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+    FT_Outline_Embolden(&slot->outline, round_to_int(found.file.added_weight * texels_per_height * 64.f));
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || slot->bitmap.width == 0) return {};
+
+    const int reach = round_to_int(field_reach * texels_per_height);
+    const Image field =
+        distance_field(slot->bitmap.buffer, Vec2i(slot->bitmap.width, slot->bitmap.rows), slot->bitmap.pitch, reach);
+    const Vec2i size(field.width, field.height), place = reserve(size);
     for (int row = 0; row < size.y; ++row) {
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x,
-                    &atlas_.texels[(place.y + row) * atlas_side + place.x]);
+        std::copy_n(&field.texels[row * size.x], size.x, &atlas_.texels[(place.y + row) * atlas_side + place.x]);
     }
     ++atlas_.revision;
-    const int left = slot->bitmap_left, top = slot->bitmap_top;
+    const int left = slot->bitmap_left - reach, top = slot->bitmap_top + reach;
     return {Vec4(left, top - size.y, left + size.x, top) / static_cast<float>(texels_per_height),
             Vec4(place.x, atlas_side - place.y - size.y, place.x + size.x, atlas_side - place.y) /
                 static_cast<float>(atlas_side)};
