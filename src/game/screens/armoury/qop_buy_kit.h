@@ -2,10 +2,13 @@
 
 #include "game/combat/items/vorn_weapon.h"
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class NormalPlane;
 class VornBullet;
+class VornThumb;
 
 /// A pack of ammunition, with the rounds held.
 class KitCard : public JustBtn {
@@ -49,8 +52,8 @@ class QopBuyKit : public Component {
 
 private:
     void addKits(VornWeapon::WK_KIND family);
-    void tap(Ref<KitCard> card);
-    void buy(Ref<KitCard> card);
+    void tap(Ref<VornBullet> bullet);
+    void buy(Ref<VornBullet> bullet);
 
     std::vector<Ref<KitCard>> _card_list;
     bool _init_flag = false;

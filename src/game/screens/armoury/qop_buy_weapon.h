@@ -5,6 +5,9 @@
 
 namespace vorn {
 
+class GridScrollView;
+class JustBtn;
+class ScissorScrollSetting;
 class WeaponCard;
 
 /// The scrolling list of one family's weapons, in which they are unlocked, upgraded and equipped.
@@ -29,16 +32,15 @@ class QopBuyWeapon : public Component {
 
 private:
     void tap(Ref<WeaponCard> card);
-    bool equip(Ref<WeaponCard> card);
+    bool equip(Ref<VornWeapon> weapon);
     void explain_lock(Ref<VornWeapon> weapon, const std::string& format);
-    void ask_to_unlock(Ref<WeaponCard> card);
-    void unlock(Ref<WeaponCard> card);
-    void ask_to_upgrade(Ref<WeaponCard> card);
-    void upgrade(Ref<WeaponCard> card);
+    void ask_to_unlock(Ref<VornWeapon> weapon);
+    void unlock(Ref<VornWeapon> weapon);
+    void ask_to_upgrade(Ref<VornWeapon> weapon);
+    void upgrade(Ref<VornWeapon> weapon);
 
     std::vector<Ref<WeaponCard>> _card_list;
     bool _init_flag = false;
-    Ref<WeaponCard> _selected_card;  // of the family's weapon in the inventory
 };
 
 }  // namespace vorn

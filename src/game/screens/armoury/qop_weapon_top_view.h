@@ -3,11 +3,13 @@
 #include "game/combat/items/vorn_weapon.h"
 #include "game/prelude.h"
 #include "game/screens/common/menu_page.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
 class QopBuyKit;
 class QopBuyWeapon;
+class UIImageSelector;
 
 /// The tab of one weapon family.
 class WeaponTypeCard : public JustBtn {
@@ -43,7 +45,7 @@ class Qop_WeaponTopView : public MenuPage {
 
     TYPE view_type() const override { return TYPE::WEAPON_TOP; }
     void closeNow(callbackClosed closed) override;
-    Ref<Object> SearchButton(const std::string& name, int sub_page) override;
+    Ref<Object> SearchButton(std::string_view name, int sub_page) override;
     /// False for the selected tab, and for one that does not exist.
     bool ChangeSubPage(int index) override;
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
 class QopSkillRect;
+class StarMaker;
+class UIImageSelector;
+class VornThumb;
 class VornWeapon;
 
 /// A weapon on sale: equipped, owned, ready to be unlocked, or waiting for a skill level.
@@ -38,9 +42,11 @@ class WeaponCard : public JustBtn {
 
 private:
     State judge_state() const;
+    bool is_in_inventory() const { return _state == State::Equiped || _state == State::NotEquipped_butInven; }
     bool is_locked() const;
     void show_state();
-    Ref<Object> make_mark(Ref<Object> mark_template, Vec3 position);
+    void show_mark(Ref<Object> mark_template, Vec3 position);
+    void show_lock(Ref<Object> lock_template, Vec3 position);
     void refresh_upgrade_button();
     void refresh_rank();
 

@@ -5,6 +5,7 @@
 
 namespace vorn {
 
+class JustBtn;
 class QopTopWealth;
 
 /// A page with a wealth bar and a back button, either of which may be absent.

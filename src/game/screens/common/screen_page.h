@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/root/vorn_view.h"
 
 namespace vorn {
 

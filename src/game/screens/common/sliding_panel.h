@@ -4,6 +4,8 @@
 
 namespace vorn {
 
+class vibUI;
+
 /// A part of a page that opens and closes with it, sliding when it has a motion.
 class SlidingPanel : public Component {
     COMPONENT(SlidingPanel, Component)

@@ -4,6 +4,8 @@
 
 namespace vorn {
 
+class NoticeLine;
+
 /// The line in which a lesson tells the player what to do. Lessons write the text at any time; the page that holds the
 /// line shows it in its next frame.
 class TutorialLine {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class NormalPlane;
+class UIImageSelector;
 class VornBullet;
+class VornThumb;
 class VornWeapon;
 
 /// One kind of ammunition with the rounds held.

@@ -4,6 +4,7 @@
 
 namespace vorn {
 
+class PunchEffect;
 class QopPriceRectInst_count;
 
 /// The running sum of a collect mission: coins, times the blue cards, divided by the red ones.

@@ -4,6 +4,8 @@
 
 namespace vorn {
 
+class DamageEffect;
+
 /// A fixed number of floating labels that take turns. A label is idle while its object is inactive.
 class LabelPool {
 public:

@@ -7,6 +7,9 @@ namespace vorn {
 
 class ChangeWeaponCard;
 class EquippedCard;
+class JustBtn;
+class ProgBar;
+class TimerBar;
 class VornWeapon;
 
 /// The weapon corner of the head-up display: ammunition cards, magazine, reload and the change-weapon card.

@@ -5,6 +5,10 @@
 namespace vorn {
 
 class CardNumPad;
+class JustBtn;
+class NoticeLine;
+class ProgBar;
+class PunchEffect;
 
 /// The top of the head-up display: hit points, mission timer and arrow, counters, key and lesson line. The game writes
 /// its statics at any time; the panel picks them up in its next frame.

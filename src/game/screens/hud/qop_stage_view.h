@@ -6,10 +6,15 @@
 
 namespace vorn {
 
+class DamageEffect;
+class DamageEffectEx;
+class ProgBar;
 class QopStageR;
 class QopStageTop;
 class QopmyBuffStage;
 class VornBullet;
+class VornNewPad;
+class WarningScreen;
 
 /// The head-up display. The game is paused whenever this page is not the open one.
 class Qop_StageView : public ScreenPage {
@@ -44,7 +49,7 @@ class Qop_StageView : public ScreenPage {
     TYPE view_type() const override { return TYPE::STAGE; }
     void runBackKey() override;
     void closeNow(callbackClosed closed) override;
-    Ref<Object> SearchButton(const std::string& name, int sub_page) override;
+    Ref<Object> SearchButton(std::string_view name, int sub_page) override;
     void BlockAllButtons() override;
     void RevertOtherButtons() override;
 

@@ -2,10 +2,15 @@
 
 #include "game/combat/items/vorn_weapon.h"
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class BlinkEx;
 class BulletCard;
+class NormalPlane;
+class UIImageSelector;
+class VornThumb;
 
 /// A weapon card with an ammunition row of its own.
 class SelectWeaponCard : public JustBtn {

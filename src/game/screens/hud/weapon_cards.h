@@ -1,11 +1,14 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class NormalPlane;
 class SelectBulletCard;
 class VornBullet;
+class VornThumb;
 class VornWeapon;
 
 /// Carries the ammunition row of the equipped weapon. It takes no taps itself.

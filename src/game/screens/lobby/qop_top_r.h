@@ -7,7 +7,11 @@
 
 namespace vorn {
 
+class BlinkEx;
 struct Icon;
+class JustBtn;
+class UIImageSelector;
+class vibArrayUI;
 
 /// The lobby's menu: pages, the two dungeons with their shared wait, and the daily gem.
 class QopTopR : public SlidingPanel {
@@ -55,7 +59,6 @@ class QopTopR : public SlidingPanel {
 private:
     const BTN_INFO& button(BTN_IDX index) const { return btns.at(to_int(index)); }
     void refresh_dungeon_button(BTN_IDX index, DungeonState state);
-    bool show_due_tip();
     void count_down(BTN_IDX index, DungeonState& state, std::string_view opened_tag, const Icon& icon);
     BTN_IDX released_button() const;
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "game/combat/progression/dungeon_access.h"
+#include "game/foundation/flow/vorn_top.h"
 #include "game/prelude.h"
 #include "game/screens/common/menu_page.h"
 
 namespace vorn {
 
+class JustBtn;
+class NormalPlane;
+class NoticeLine;
 class QopTopR;
 class Qopinven;
 class QopmyBuff;
@@ -37,7 +42,7 @@ class Qop_TopView : public MenuPage {
     void runBackKey() override;
     void closeNow(callbackClosed closed) override;
     void call_N_hideNow() override;
-    Ref<Object> SearchButton(const std::string& name, int sub_page) override;
+    Ref<Object> SearchButton(std::string_view name, int sub_page) override;
 
     /// Whether a lesson's line is shown.
     bool openTutorial();
@@ -51,6 +56,14 @@ class Qop_TopView : public MenuPage {
     void refresh_advice_tooltip();
 
 private:
+    struct Dungeon {
+        DungeonState state;
+        std::string_view name_tag;
+        int needed_stage;  // counted from 0
+        std::string wait;
+        VornTop::State run;
+    };
+
     void set_up() override;
     void refresh_on_open() override;
     void run_opening() override { _act = ACT::OPENED; }
@@ -58,9 +71,8 @@ private:
     void run_cards() override;
 
     void show_player();
-    void go_to_page(TYPE page);
-    void enter_dungeon(bool is_unlimited);
-    void take_daily_gem();
+    void start_run(VornTop::State run);
+    void enter_dungeon(const Dungeon& dungeon);
 
     bool _hide_player_when_close = true;
     Ref<NormalPlane> _quarn_icon;

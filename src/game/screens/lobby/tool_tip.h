@@ -2,8 +2,11 @@
 
 #include "game/combat/items/vorn_weapon.h"
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
+
+class Bullet;
 
 /// One piece of advice as a card.
 class ToolTip : public JustBtn {

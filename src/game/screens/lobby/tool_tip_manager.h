@@ -40,6 +40,7 @@ class ToolTipManager : public Component {
     /// A skill that can be raised and that handles the weapon poorly, by the last `UpdateSkillAll`; or none.
     Ref<VornSkill> Check_Smile(Ref<VornWeapon> best_weapon) const;
     void UpdateBulletAll();
+    bool lacks_bullets(std::size_t family) const { return need_bullet_result.at(family) == ResultCheckBullet::Need; }
     /// An owned weapon that still waits for a skill level, or none.
     Ref<VornWeapon> checkNewWeapon() const;
 };

@@ -5,6 +5,8 @@
 
 namespace vorn {
 
+class JustBtn;
+
 /// A button of the two pages below, which tell them apart by their place in the list.
 struct CaptionedButton {
     Ref<JustBtn> btn;

@@ -3,11 +3,13 @@
 #include "game/combat/progression/vorn_skill.h"
 #include "game/prelude.h"
 #include "game/screens/common/menu_page.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
 class QopSpecRect;
 class VornCostume;
+class VornThumb;
 
 /// A costume and the hit points that it adds.
 class CostumeCard : public JustBtn {

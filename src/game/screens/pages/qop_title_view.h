@@ -5,6 +5,8 @@
 
 namespace vorn {
 
+class PunchEffect;
+
 /// The title art. Closed, it stays on show until the scene is left.
 class Qop_TitleView : public ScreenPage {
     COMPONENT(Qop_TitleView, ScreenPage)

@@ -5,6 +5,7 @@
 
 namespace vorn {
 
+class JustBtn;
 class QopInvenStage;
 
 /// Lets the player take another weapon in the middle of a stage.
@@ -18,9 +19,9 @@ class Qop_WeaponStageView : public ScreenPage {
 
     TYPE view_type() const override { return TYPE::WEAPON_STAGE; }
     void runBackKey() override;
-    bool IsShowHandPoint() const override;
+    bool IsShowHandPoint() override;
     void closeNow(callbackClosed closed) override;
-    Ref<Object> SearchButton(const std::string& name, int sub_page) override;
+    Ref<Object> SearchButton(std::string_view name, int sub_page) override;
 
 private:
     void set_up() override;

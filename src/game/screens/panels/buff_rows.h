@@ -3,8 +3,11 @@
 #include "game/combat/progression/vorn_buff.h"
 #include "game/prelude.h"
 #include "game/screens/common/sliding_panel.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
+
+class UIImageSelector;
 
 /// A buff's icon, lit while the buff runs.
 class BuffCard : public JustBtn {

@@ -3,10 +3,15 @@
 #include "game/combat/items/vorn_item.h"
 #include "game/combat/items/vorn_weapon.h"
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class BlinkEx;
+class NormalPlane;
+class UIImageSelector;
 class VornBullet;
+class VornThumb;
 
 /// A weapon with the state of its ammunition; without a weapon, an empty slot.
 class InvenCardStage : public JustBtn {

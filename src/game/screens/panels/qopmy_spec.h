@@ -3,8 +3,12 @@
 #include "game/combat/progression/vorn_skill.h"
 #include "game/prelude.h"
 #include "game/screens/common/sliding_panel.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
+
+class NormalPlane;
+class UIImageSelectorEx;
 
 /// A skill's value and its grade.
 class SpecCard : public JustBtn {

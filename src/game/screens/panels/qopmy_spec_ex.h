@@ -2,8 +2,12 @@
 
 #include "game/prelude.h"
 #include "game/screens/common/sliding_panel.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
+
+class NormalPlane;
+class ProgBar;
 
 /// A bar for how well one skill handles the equipped weapon.
 class SpecCardEx : public JustBtn {

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/pops/qop_pop.h"
 
 namespace vorn {
+
+class NormalPlane;
+class NoticeLine;
+class PunchEffect;
+struct Qop_Pop_Result;
 
 struct Qop_Mission_Result : Qop_Pop_Result {
     int coin_result = 0;  // what a key-card mission pays
@@ -38,10 +44,7 @@ class Qop_MissionPop : public Qop_Pop {
            cardnum_result_template)
 
     KIND pop_kind() const override { return KIND::MISSION; }
-    void openNow(callbackClosed closed) override;
-    void closeNow() override;
     void runBackKey() override;
-    void run() override;
     void resetAll() override;
 
     void ShowKill(int count);
@@ -55,12 +58,16 @@ class Qop_MissionPop : public Qop_Pop {
     void createIcon(const std::string& sprite, float scale);
 
 private:
+    void on_opened() override;
+    void run_opened() override;
+    const Qop_Pop_Result* result() const override { return _ret ? &*_ret : nullptr; }
+
     void add_line(std::string_view tag, int amount, const std::string& sprite, Ref<Object> pivot);
     void show_line(std::size_t index);
     void show_effect(Ref<Object> effect_template, float effect_y, float lines_y);
 
     SUB_ACT _sub_act = SUB_ACT::None;
-    std::shared_ptr<Qop_Mission_Result> _ret;  // null until a card sum was shown
+    std::optional<Qop_Mission_Result> _ret;  // absent until a card sum was shown
     Ref<CardNumResult> _card_result;
     std::vector<Ref<NoticeLine>> _notice_list;
     Ref<Object> _cur_eff;

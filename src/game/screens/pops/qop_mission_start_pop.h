@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/pops/qop_just_notice_pop.h"
 
 namespace vorn {
 
@@ -15,8 +16,8 @@ class Qop_MissionStartPop : public Qop_JustNoticePop {
     KIND pop_kind() const override { return KIND::MISSION_START; }
     void openNow(callbackClosed closed) override;
     void resetAll() override;
-    void setTitle(const std::string& sprite, float sprite_scale, const std::string& title) override;
-    void setTitle(const std::string& title) override;
+    void setTitle(std::string_view sprite, float sprite_scale, std::string_view title) override;
+    void setTitle(std::string_view title) override;
 
     /// Shown counted from 1.
     void setStageLevel(int level);

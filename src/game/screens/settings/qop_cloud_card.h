@@ -3,6 +3,7 @@
 #include "game/combat/items/vorn_item.h"
 #include "game/combat/progression/vorn_skill.h"
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 

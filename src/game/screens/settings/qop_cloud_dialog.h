@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "game/ui/pops/qop_dialog.h"
 
 namespace vorn {
 

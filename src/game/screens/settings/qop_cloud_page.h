@@ -6,7 +6,9 @@
 
 namespace vorn {
 
+class JustBtn;
 class QopCloudCard;
+class UIImageSelector;
 
 /// Compares the progress on this device with the copy in the cloud, and copies either way. The cloud is read once at
 /// each opening, and the page stays in OPENING until the answer is there.

@@ -2,10 +2,14 @@
 
 #include "game/prelude.h"
 #include "game/screens/common/menu_page.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class GridVerticalScrollView;
 struct MailBoxBase;
+class NormalPlane;
+class ScissorScrollSetting;
 
 class MailCard : public JustBtn {
     COMPONENT(MailCard, JustBtn)

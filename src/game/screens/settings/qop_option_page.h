@@ -5,6 +5,10 @@
 
 namespace vorn {
 
+class JustBtn;
+class SeekBar;
+class UIImageSelector;
+
 /// Settings and service entries. Each value lives with its owner; the page only shows and flips it.
 class Qop_OptionPage : public MenuPage {
     COMPONENT(Qop_OptionPage, MenuPage)

@@ -4,9 +4,11 @@
 #include "game/prelude.h"
 #include "game/screens/common/menu_page.h"
 #include "game/screens/wealth/price_column.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class NormalPlane;
 class QopPriceRectInst;
 
 /// A buff on sale, with the time that it still runs.

@@ -33,7 +33,6 @@ private:
     void ask_for_xp();
     void exchange_for_coins();
     void exchange_for_xp();
-    void take_free_gem(Ref<QopGemCard> card);
 
     bool _was_gift_waiting = false;
     bool _was_xp_waiting = false;

@@ -4,10 +4,13 @@
 #include "game/prelude.h"
 #include "game/screens/common/menu_page.h"
 #include "game/screens/wealth/price_column.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class NormalPlane;
 class QopPriceRectInst;
+class UIImageSelector;
 
 /// A skill with its level and the price of the next.
 class QopSkillCard : public JustBtn {
@@ -19,7 +22,7 @@ class QopSkillCard : public JustBtn {
     Ref<Object> pivot_need;
     Ref<QopPriceRectInst> price_rect_templates;
     Ref<TextMesh> tm_btn;
-    Ref<UIImageSelector> confirm_select;  // its object goes at the last level
+    Ref<UIImageSelector> confirm_select;  // its object is hidden at the last level
     FIELDS(title_text, tm_level, pivot_icon, pivot_need, price_rect_templates, tm_btn, confirm_select)
 
     Ref<VornSkill> skill() const { return _skill; }

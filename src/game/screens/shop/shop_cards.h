@@ -3,9 +3,12 @@
 #include "game/combat/items/vorn_item.h"
 #include "game/prelude.h"
 #include "game/screens/wealth/price_column.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+struct ItemNeed;
+class NormalPlane;
 class QopPriceRectInst;
 
 /// An offer of the gem shop, with its picture.
@@ -32,7 +35,7 @@ class ExchangeCard : public ShopCard {
 
     virtual int GetNeedGem() const = 0;
     virtual std::string GetQuestion() const = 0;
-    std::vector<QvDef::NEED> GetCost() const;
+    std::vector<ItemNeed> GetCost() const;
     void destroyPrice() { _prices.destroy_rects(); }
 
 protected:

@@ -4,6 +4,7 @@
 
 namespace vorn {
 
+struct ItemNeed;
 class QopPriceRectInst;
 
 /// The entries of a price, stacked upwards from a pivot. The rects are made on demand and reused.
@@ -11,7 +12,7 @@ class PriceColumn {
 public:
     static constexpr float PRICE_HEIGHT = .4f;
 
-    void show(const std::vector<QvDef::NEED>& price, Ref<QopPriceRectInst> rect_template, Ref<Object> pivot);
+    void show(const std::vector<ItemNeed>& price, Ref<QopPriceRectInst> rect_template, Ref<Object> pivot);
     void hide();
     void destroy_rects();
     void update_icon_positions();

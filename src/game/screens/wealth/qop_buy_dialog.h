@@ -2,11 +2,14 @@
 
 #include "game/prelude.h"
 #include "game/screens/wealth/price_column.h"
+#include "game/ui/pops/qop_dialog.h"
 
 namespace vorn {
 
+struct ItemNeed;
 class QopItemRect;
 class QopPriceRectInst;
+struct Qop_Pop_Result;
 class VornItem;
 
 /// The yes/no dialog with a price. Lay the price out after the texts and before opening.
@@ -19,14 +22,14 @@ class Qop_BuyDialog : public Qop_Dialog {
     FIELDS(pivot_price, price_rect_templates, item_rect_template)
 
     KIND pop_kind() const override { return KIND::BUY_DIALOG; }
-    void callFinishAndReset(std::shared_ptr<Qop_Pop_Result> result) override;
+    void callFinishAndReset(const Qop_Pop_Result* answer) override;
     void openNow(callbackClosed closed) override;
     void init(Ref<Camera> camera) override;
     void updateIconPos() override;
 
-    void setPriceVertical(const std::vector<QvDef::NEED>& price);
+    void setPriceVertical(const std::vector<ItemNeed>& price);
     /// With the goods to the left of the price.
-    void setPriceHorizontal(const std::vector<QvDef::NEED>& price, Ref<VornItem> item, int quantity);
+    void setPriceHorizontal(const std::vector<ItemNeed>& price, Ref<VornItem> item, int quantity);
 
 private:
     Vec3 org_pivot_price;

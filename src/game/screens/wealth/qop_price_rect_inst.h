@@ -1,9 +1,14 @@
 #pragma once
 
 #include "game/combat/items/vorn_item.h"
+#include "game/foundation/sound/sound_def.h"
 #include "game/prelude.h"
+#include "game/ui/numbers/count_number_int.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
+
+class VornThumb;
 
 /// An item's picture with an amount.
 class QopPriceRectInst : public JustBtn {
@@ -22,7 +27,7 @@ class QopPriceRectInst : public JustBtn {
     void updateIconPos();
 
 private:
-    VornItem::KIND _wm_type = static_cast<VornItem::KIND>(-1);
+    VornItem::KIND _wm_type = VornItem::KIND::UNKNOWN;
     Ref<VornThumb> _wm_icon;
 };
 
@@ -30,8 +35,8 @@ private:
 class QopPriceRectInst_count : public QopPriceRectInst {
     COMPONENT(QopPriceRectInst_count, QopPriceRectInst)
 
-    int plus_sound_idx = -1;  // of the effect table; silent when negative
-    int minus_sound_idx = -1;
+    SoundDef::EFFECT_INDEX plus_sound_idx = SoundDef::EFFECT_INDEX::None;
+    SoundDef::EFFECT_INDEX minus_sound_idx = SoundDef::EFFECT_INDEX::None;
     FIELDS(plus_sound_idx, minus_sound_idx)
 
     int target_num() const;

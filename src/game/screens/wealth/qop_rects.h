@@ -2,10 +2,13 @@
 
 #include "game/combat/progression/vorn_skill.h"
 #include "game/prelude.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
+class NormalPlane;
 class VornItem;
+class VornThumb;
 
 /// What a purchase gives: an item's picture and how many.
 class QopItemRect : public JustBtn {

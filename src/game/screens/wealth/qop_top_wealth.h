@@ -4,6 +4,7 @@
 
 namespace vorn {
 
+class JustBtn;
 class QopPriceRectInst_count;
 
 /// The coin, gem and experience counters at the top of a lobby page, with the advert and options buttons.

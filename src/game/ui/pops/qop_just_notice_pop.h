@@ -30,6 +30,7 @@ class Qop_JustNoticePop : public IconTitlePop {
     void setPrice(const std::vector<QvDef::NEED>& price);
 
 protected:
+    std::size_t line_count() const { return _notice_list.size(); }
     void on_opened() override;
     void run_opened() override;
     void run_input() override;

@@ -1,0 +1,119 @@
+#include "game/screens/hud/qop_stage_view.h"
+
+#include "engine/render/renderer.h"
+#include "game/effects/labels/damage_effect.h"
+#include "game/effects/labels/damage_effect_ex.h"
+#include "game/foundation/defs/qv_def.h"
+#include "game/foundation/platform/env_info.h"
+#include "game/foundation/util/scene_helpers.h"
+#include "game/foundation/util/string_util.h"
+#include "game/screens/common/card_parts.h"
+#include "game/screens/common/screen_context.h"
+#include "game/ui/bars/prog_bar.h"
+
+namespace vorn {
+namespace {
+
+// Column widths.
+constexpr int DAMAGE_DIGIT_MAX = 4;
+constexpr int HURT_DIGIT_MAX = 4;
+constexpr int ENEMY_BAR_DIGIT_MAX = 5;
+
+Vec3 marker_position(Vec3 world_position) { return world_to_ui(world_position, Qop_StageView::EFF_2D_GAME_UI_Z); }
+
+}  // namespace
+
+void Qop_StageView::ShowDamageEffect(Vec3 world_position, int damage, bool is_critical) {
+    _damage_labels.show(marker_position(world_position), StringUtil::controlMaxColoum(damage, DAMAGE_DIGIT_MAX),
+                        is_critical);
+}
+
+void Qop_StageView::ShowHurtEffect(Vec3 world_position, int damage, bool is_critical) {
+    ShowHurtEffect(world_position, StringUtil::controlMaxColoum(damage, HURT_DIGIT_MAX), is_critical);
+}
+
+void Qop_StageView::ShowHurtEffect(Vec3 world_position, const std::string& text, bool is_critical) {
+    if (!_hurt_labels.is_filled()) _hurt_labels.fill(hurt_effect_template, hurt_num, object());
+    const bool may_take_over = is_critical;
+    _hurt_labels.show(marker_position(world_position), text, is_critical, may_take_over);
+}
+
+void Qop_StageView::ShowMissEffect(Vec3 world_position, const std::string& text, bool is_critical) {
+    if (!_miss_labels.is_filled()) _miss_labels.fill(miss_effect_template, miss_num, object());
+    _miss_labels.show(marker_position(world_position), text, is_critical);
+}
+
+void Qop_StageView::ShowGotEffect(const std::string& sprite, float sprite_scale, Vec3 world_position,
+                                  const std::string& text) {
+    const Ref<DamageEffectEx> message = take_got_message();
+    message->object().set_position(marker_position(world_position));
+    message->justSet(sprite, sprite_scale, text, EnvInfo::UI);
+    move_clear_of_other_messages(message);
+    _got_msg_list.insert(_got_msg_list.begin(), message);
+    message->justStart({this, &Qop_StageView::retire_got_message});
+}
+
+Ref<DamageEffectEx> Qop_StageView::take_got_message() {
+    Ref<DamageEffectEx> message;
+    if (!_got_msg_inactive_list.empty()) {
+        message = _got_msg_inactive_list.front();
+        _got_msg_inactive_list.erase(_got_msg_inactive_list.begin());
+    } else if (_got_msg_list.size() >= GOT_EFF_MAX) {
+        message = _got_msg_list.back();
+        _got_msg_list.pop_back();
+    } else {
+        message = make_part(got_effect_template, object());
+        message->init();
+    }
+    return message;
+}
+
+// The first message in the way decides whether the new one stacks above or below.
+void Qop_StageView::move_clear_of_other_messages(Ref<DamageEffectEx> message) {
+    constexpr float rounding_slack = 1e-4f;  // a stacked neighbour is one gap away, give or take the last digit
+    Vec3 position = message->object().position();
+    std::optional<float> step;
+    for (const Ref<DamageEffectEx> other : _got_msg_list) {
+        if (other->IsOut()) break;
+        const float other_y = other->object().position().y;
+        if (std::abs(position.y - other_y) > GOT_EFF_Y_GAP + rounding_slack) continue;
+        if (other->GetMaxX() < message->GetMinX() || other->GetMinX() > message->GetMaxX()) continue;
+        if (!step) {
+            step = position.y < other_y ? -GOT_EFF_Y_GAP : GOT_EFF_Y_GAP;
+            position.y = other_y;
+        }
+        position.y += *step;
+    }
+    message->object().set_position(position);
+}
+
+void Qop_StageView::retire_got_message(Ref<DamageEffectEx> message) {
+    if (std::erase(_got_msg_list, message) == 0) Log::warning("[CHEKC THIS] Where is this in '_got_msg_list'?");
+    _got_msg_inactive_list.push_back(message);
+}
+
+void Qop_StageView::ShowEnemyHPbar(Ref<Object> owner, float hp, float max_hp) { _enemy = {owner, hp, max_hp}; }
+
+void Qop_StageView::ShowNamedEnemyHPbar(Ref<Object> owner, float hp, float max_hp) {
+    _named_enemy = {owner, hp, max_hp};
+}
+
+void Qop_StageView::Check_n_Hide_EnemyHPbar(Ref<Object> owner) { _enemy.release(owner, enemy_bar); }
+
+void Qop_StageView::Check_n_Hide_NamedEnemyHPbar(Ref<Object> owner) { _named_enemy.release(owner, named_enemy_bar); }
+
+void Qop_StageView::BarTarget::place(Ref<ProgBar> bar) const {
+    set_shown(bar, static_cast<bool>(owner));
+    if (!owner) return;
+    bar->object().set_position(marker_position(owner->position()));
+    bar->tm_num->text = StringUtil::controlMaxColoum(QvDef::ConvertVisualHP(hp), ENEMY_BAR_DIGIT_MAX);
+    bar->setProgress(max_hp > 0.f ? hp / max_hp : 0.f);
+}
+
+void Qop_StageView::BarTarget::release(Ref<Object> gone, Ref<ProgBar> bar) {
+    if (gone != owner) return;
+    owner = nullptr;
+    set_shown(bar, false);
+}
+
+}  // namespace vorn
