@@ -1,6 +1,7 @@
 #include "game/screens/pages/blank_pages.h"
 
 #include "game/screens/wealth/qop_top_wealth.h"
+#include "game/ui/root/just_btn.h"
 
 namespace vorn {
 
