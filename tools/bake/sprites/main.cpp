@@ -46,7 +46,10 @@ void bake_sprites(const path& content_folder, const path& baked_folder) {
     std::vector<Job> sprite_jobs, texture_jobs;
     for (const path& file : bake::files_below(content_folder / "sprites", ".svg")) {
         const bool stand_alone = *file.lexically_relative(content_folder / "sprites").begin() == "textures";
-        (stand_alone ? texture_jobs : sprite_jobs).push_back([=] { return bake::render_svg(file, stand_alone, cache_folder); });
+        for (const bake::SvgVariant variant : bake::svg_variants(file)) {
+            auto& jobs = stand_alone ? texture_jobs : sprite_jobs;
+            jobs.push_back([=] { return bake::render_svg(file, variant, stand_alone, cache_folder); });
+        }
     }
     const auto models = engine::formats::read_models(baked_folder);
     for (const auto& model : models) {

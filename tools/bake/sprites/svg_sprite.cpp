@@ -47,6 +47,13 @@ public:
         return {left, top, right, bottom};
     }
 
+    std::vector<SvgVariant> variants() const {
+        std::vector<SvgVariant> variants{SvgVariant::plain};
+        if (attribute("data-large")) variants.push_back(SvgVariant::large);
+        if (attribute("data-gray")) variants.push_back(SvgVariant::gray);
+        return variants;
+    }
+
     [[noreturn]] void fail(const std::string& remedy) const { throw std::runtime_error(origin_ + ": " + remedy); }
 
 private:
@@ -70,17 +77,33 @@ bool run_program(std::vector<std::string> words) {
            waitpid(process, &status, 0) == process && status == 0;
 }
 
+std::string read_source(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void make_gray(Picture& picture) {
+    for (Pixel& pixel : picture.pixels) {
+        pixel[0] = pixel[1] = pixel[2] = static_cast<std::uint8_t>((pixel[0] + 2 * pixel[1] + pixel[2]) / 6);
+    }
+}
+
 }  // namespace
 
-SpritePicture render_svg(const std::filesystem::path& path, bool stand_alone,
+std::vector<SvgVariant> svg_variants(const std::filesystem::path& path) {
+    return RootTag(path, read_source(path)).variants();
+}
+
+SpritePicture render_svg(const std::filesystem::path& path, SvgVariant variant, bool stand_alone,
                          const std::filesystem::path& cache_folder) {
-    std::ifstream file(path);
-    const std::string source(std::istreambuf_iterator<char>(file), {});
+    const std::string source = read_source(path);
     const RootTag root(path, source);
-    const int width = root.side("width"), height = root.side("height");
+    const int width = root.side(variant == SvgVariant::large ? "data-large" : "width");
+    const int height = root.side("height") * width / root.side("width");
 
     SpritePicture sprite{.name = path.stem(), .origin = root.origin(), .border = root.border(width, height)};
     sprite.group = path.parent_path().filename();
+    if (variant != SvgVariant::plain) sprite.name += variant == SvgVariant::large ? "_large" : "_gray";
     // The game's bordered quads take a border to be as many texels as pixels.
     if (!stand_alone && sprite.border == std::array<int, 4>{}) sprite.density = density_for(width, height);
 
@@ -95,6 +118,7 @@ SpritePicture render_svg(const std::filesystem::path& path, bool stand_alone,
         std::filesystem::rename(partial, cached);
     }
     sprite.picture = Picture::load(cached);
+    if (variant == SvgVariant::gray) make_gray(sprite.picture);
     return sprite;
 }
 

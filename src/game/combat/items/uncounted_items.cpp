@@ -1,5 +1,7 @@
 #include "game/combat/items/uncounted_items.h"
 
+#include "game/ui/widgets/vorn_thumb.h"
+
 namespace vorn {
 
 REGISTER_COMPONENT(UncountedItem)
