@@ -85,7 +85,7 @@ class VornSectorManager : public Component {
     bool is_first_sub_stage() const { return _sub_stage_idx == 0; }
     Ref<RandomStageMaker> GetCurrentSubStage() const;
     Ref<RandomStageMaker> GetNextSubStage(int& next_idx) const;
-    const StageClearRewardInfo::DICE_INFO* GetReward_RandomStageClear() const;
+    std::optional<StageClearRewardInfo::DICE_INFO> GetReward_RandomStageClear() const;
     int GetLastRoomIndex() const;
     bool IsRunningTheme() const { return _run_theme.info() != nullptr; }
     std::string GetTargetThemeStageName() const;
@@ -111,6 +111,7 @@ private:
 
     static StageRef searchScene(const Sectors& sectors, std::string_view scene_name);
     static bool enter(StageRef stage, int sub_stage_idx = -1);
+    /// Of the stage whose room is being played; 0 outside the rooms.
     static std::size_t roomCount();
     static void savePosition();
     static void reportPosition();

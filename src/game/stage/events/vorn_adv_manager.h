@@ -27,6 +27,7 @@ class VornADVManager : public ADVManager {
     bool beginADVentRunList(Ref<ADVent> event);
     /// True when the walk of the list stops at this event.
     bool excuteADVent(Ref<ADVent> event);
+    void excuteSameTimeADVent(Ref<ADVent> event);
     void runAreaEvent(Ref<ADVentArea> area);
     /// The start list runs once.
     bool runStartEvent();
@@ -39,11 +40,11 @@ class VornADVManager : public ADVManager {
 
 private:
     void callbackInit(Ref<ADVent> event);
-    void excuteSameTimeADVent(Ref<ADVent> event);
+    /// An ITEM, CALLBACK or SET_AI event.
+    bool runAction(Ref<ADVent> event);
     bool runCheck(Ref<ADVent> event);
     bool runBridge(Ref<ADVent> event);
-    bool runChildren(Ref<ADVent> event);
-    bool runCharacterList();
+    bool runList(const ADVent::List& events);
     void endWithoutOffer();
     void releaseCharacter();
 

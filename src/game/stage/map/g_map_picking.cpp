@@ -26,25 +26,25 @@ void GMap::pickCell(Vec3i index) {
 }
 
 bool GMap::isPushed() {
-    return WInput::first_state() == WInput::INPUT_ST::PUSHED && castAt(WInput::first_cur_pos(), _collider);
+    return WInput::instance()->first_state() == WInput::INPUT_ST::PUSHED && castAt(WInput::instance()->first_cur_pos(), _collider);
 }
 
 bool GMap::isPoped() {
-    return WInput::first_state() == WInput::INPUT_ST::POPED && castAt(WInput::first_cur_pos(), _collider);
+    return WInput::instance()->first_state() == WInput::INPUT_ST::POPED && castAt(WInput::instance()->first_cur_pos(), _collider);
 }
 
 bool GMap::getInput() {
-    const WInput::INPUT_ST finger = WInput::first_state();
+    const WInput::INPUT_ST finger = WInput::instance()->first_state();
     _input_info.setIDLE();
     if (finger != WInput::INPUT_ST::PUSHED && finger != WInput::INPUT_ST::POPED) return false;
     _input_info.st = finger == WInput::INPUT_ST::PUSHED ? InputInfo::ST::PUSHED : InputInfo::ST::POPED;
-    const auto point = castAt(WInput::first_cur_pos(), _collider);
+    const auto point = castAt(WInput::instance()->first_cur_pos(), _collider);
     if (point) pickCell(getIndexByWorldXZCoord(point->x, point->y, point->z));
     return point.has_value();
 }
 
 bool GMap::CheckInput_WithoutCoordConverter() {
-    const auto point = castAt(WInput::first_cur_pos(), _collider);
+    const auto point = castAt(WInput::instance()->first_cur_pos(), _collider);
     if (!point) return false;
     Vec3i cell{0};
     getIndexByWorldXZCoord(point->x, point->y, point->z, cell.x, cell.z);

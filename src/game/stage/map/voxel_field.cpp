@@ -45,7 +45,7 @@ VoxelField::FootprintFit VoxelField::tryOnInstall(Vec3i size, int uid, const GTi
 
 void VoxelFieldManager::SetCurrentFieldNow(Ref<VoxelField> field) {
     _cur_field = field;
-    if (field) field->initInfo(EnvInfo::GetCamera(0));
+    if (field) field->initInfo(EnvInfo::Instance()->GetCamera(EnvInfo::MAIN));
 }
 
 }  // namespace vorn

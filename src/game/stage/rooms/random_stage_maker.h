@@ -35,7 +35,6 @@ class RandomStageMaker : public Component {
         // Both lie inside the maker, so that each copy of it has its own.
         Ref<RoomGeneratorFormat> enemy_gen_template;
         Ref<TombGen> tomb_gen;
-        int accumulate_dice = 0;
         FIELDS(sm_info, dice, room_template, enemy_gen_template, tomb_gen)
     };
 

@@ -36,7 +36,6 @@ class StageRoom : public Component {
     struct STAGE_BLOCK_INFO {
         int dice = 1;
         Ref<StageBlock> block_template;
-        int accumulate_dice = 0;
         FIELDS(dice, block_template)
     };
 

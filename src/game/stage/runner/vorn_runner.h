@@ -2,6 +2,7 @@
 
 #include "game/combat/bullets/bullet.h"
 #include "game/combat/items/vorn_item.h"
+#include "game/combat/progression/vorn_buff.h"
 #include "game/effects/shakes/earth_quake_vib.h"
 #include "game/prelude.h"
 #include "game/services/game_service/user_achieve.h"
@@ -26,6 +27,7 @@ class GunCh;
 class GunGo;
 class PlayerKespChAI;
 class Qop_MissionPop;
+class Qop_MissionStartPop;
 class Qop_StageView;
 class Qvens;
 class RandomStageMaker;
@@ -44,6 +46,7 @@ class VornDropper;
 class VornSectorManager;
 class VornUI;
 class VoxelField;
+struct Qop_Pop_Result;
 
 /// Runs one stage scene, from wiring it together to leaving it. Each group below has a source file of its own.
 class VornRunner : public Component {
@@ -116,8 +119,10 @@ class VornRunner : public Component {
     const std::vector<Ref<FieldItem>>& field_items() const { return _field_item_list; }
     const std::vector<HasItem>& has_items() const { return _has_item_list; }
     const std::vector<Ref<GunCh>>& npcs() const { return _npc_arr; }
-    Ref<Tutorial> cur_tutorial() const { return _cur_tutorial_inst; }
+    /// The lesson that is running or waiting for its moment.
+    Ref<Tutorial> cur_tutorial() const;
     Ref<RoomGeneratorFormat> room_enemy_gen() const { return _room_enemy_gen; }
+    Vec3 player_position() const;
     Ref<Qop_StageView> stage_view() const { return _stage_view; }
 
     // ---- State machine and camera ----
@@ -216,8 +221,6 @@ class VornRunner : public Component {
     static int convertGunGoTagToIndex(std::string_view tag);
 
 private:
-    using Action = void (VornRunner::*)();
-
     // State machine, start-up and camera
     void on_create() override;
     void on_start() override;
@@ -235,11 +238,10 @@ private:
     void camSet_TypeQuater();
     void runCam_TypeQuater();
     void detachCamera();
-    Vec3 player_position() const;
 
     // Items and lessons
     void initFieldItem();
-    Ref<FieldItem> addFieldItem(Ref<FieldItem> item_template);
+    Ref<FieldItem> addFieldItem(Ref<FieldItem> item_template, int quantity, Vec3 world_position);
     void checkFieldItemRun();
     bool runFinalDropper(bool is_dead_zombie);
     bool checkFinalDropperVornBD() const;
@@ -252,14 +254,19 @@ private:
     void show_mission_pop_finished();
     void startCollecting();
     void runMission();
-    void showResult(Ref<Qop_MissionPop> pop, bool is_success);
-    void MissionSuccess_pop_finished(std::optional<int> coin_result);
-    void MissionFail_pop_finished(std::optional<int> coin_result);
-    void bankResult(std::optional<int> coin_result);
+    void addMissionLines(Ref<Qop_MissionStartPop> pop);
+    void showResult(Ref<Qop_MissionPop> pop);
+    void MissionSuccess_pop_finished(const Qop_Pop_Result* result);
+    void MissionFail_pop_finished(const Qop_Pop_Result* result);
+    void bankResult(const Qop_Pop_Result* result);
+    bool is_collecting() const { return mission.mission_type == MISSION::TYPE::COLLECT; }
     void bankEarnings();
     void reserve_goto_dungeon_topmenu();
     bool checkSilverBoxDrop();
-    void got_pop_finished() { ChangeState(State::MoveToNextScene); }
+    bool Get_random_coin(int quantity);
+    bool Get_buff(VornBuff::KIND kind, float seconds);
+    bool Get_bullet_item(VornItem::KIND kind, int quantity);
+    void got_pop_finished(const Qop_Pop_Result*) { ChangeState(State::MoveToNextScene); }
     void checkNextRandomRoom();
     void checkForceAD();
     void random_reward_success();
@@ -285,7 +292,7 @@ private:
     // Talks and scripted events
     bool runAdvent();
     void callbackSelectTalkItem(int uid);
-    void closedTalkPop();
+    void closedTalkPop(const Qop_Pop_Result*);
     void openDoor(std::size_t door_idx);
     bool checkEventHasItem(Ref<ADVentCheck> event);
     bool checkEventChInArea(Ref<ADVentCheck> event);
@@ -349,6 +356,7 @@ private:
     std::vector<Ref<GunCh>> _npc_arr;
     bool _no_advent = false;
     bool _is_advent_running = false;  // a talk holds the game frame
+    bool _is_talk_offered = false;    // since the last pick
 
     Ref<Tutorial> _cur_tutorial_inst;
     Ref<Tutorial> _need_triger_tutorial_template;

@@ -45,7 +45,7 @@ private:
     void createText(const TutorialStep& step);
 
     ACT _act = ACT::INVISIBLE;
-    VornView::TYPE _view_type = TutorialStep::NO_PAGE;
+    VornView::TYPE _view_type = VornView::TYPE::UNKNOWN;
     int _sub_page = -1;
     bool _has_hole = false;
     Vec3 _delta_rect_pos;

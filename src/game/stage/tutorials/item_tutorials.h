@@ -20,7 +20,7 @@ class VornItemTutorial : public Tutorial {
 
 private:
     void startNextStep() override;
-    bool runToCheckClear() override;
+    bool runToCheckClear() override { return false; }
 };
 
 /// Starts when an item is picked up, and points at the first door until the mission is won.

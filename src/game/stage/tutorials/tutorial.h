@@ -9,6 +9,7 @@
 namespace vorn {
 
 class JustBtn;
+class Qop_PopManager;
 class VornRunner;
 
 /// A lesson that runs once for each player. A copy of its template waits for its moment, shows its steps, waits for
@@ -33,7 +34,7 @@ class Tutorial : public Component {
     TextTag short_tag;         // optional: floats while it waits for the player
     TextTag sucess_tag;        // optional
     Precondition precondition;
-    VornView::TYPE execute_view_type = Info::NO_PAGE;      // the page on which it starts
+    VornView::TYPE execute_view_type = VornView::TYPE::UNKNOWN;      // the page on which it starts
     GunGo::GO_TYPE search_type = GunGo::GO_TYPE::UNKNOWN;  // it starts only with such a target near the player
     float search_range = 1.f;
     Ref<Object> template_here_point;  // optional: a marker above that target
@@ -43,6 +44,8 @@ class Tutorial : public Component {
            template_here_point, infoes, need_resume)
 
     ACT act() const { return _act; }
+    /// It has ended, and goes at the end of the frame.
+    bool is_over() const { return _is_over; }
     /// What the lesson asks the player to press, to shoot and to walk to.
     Ref<JustBtn> hinted_button() const { return _last_btn; }
     virtual Ref<Object> shot_target() const { return _search_inst; }
@@ -67,22 +70,29 @@ protected:
     /// Clears up and destroys the lesson. An override removes what it made and then calls this.
     virtual void DestroyTimer();
 
+    static constexpr float reading_time = 1.2f;  // seconds for the floating line
+    static constexpr float looking_time = 1.f;   // for each thing that the lesson points out
+
+    static Ref<Qop_PopManager> pop_manager();
     void startToCheckClear();
     /// Starts the clear check, with the hinted button open to touches.
     void waitForButton();
-    void blockPageOf(const Info& step);
+    /// Shows a step as one line at the bottom, with no pop and no pause.
+    void showBottomLine(const Info& step);
     /// False when the lesson has no such line.
     bool showShortFloating();
-    bool is_over() const { return _is_over; }
 
     Ref<VornRunner> gun_runner;  // empty in the lobby
+    Ref<VornView> _block_view;  // gets its buttons back when the lesson ends
 
 private:
     void on_start() override;
     void on_update() override;
+    void on_destroy() override;
     void runToCheckExecute();
     bool searchTarget();
     void showCurrentStep();
+    void blockPageOf(const Info& step);
     void showNoticePop(const Info& step);
     void nextNow();
     void destroyShortFloating();
@@ -94,7 +104,6 @@ private:
     bool _is_over = false;
     Ref<Object> _search_inst;
     Ref<JustBtn> _last_btn;
-    Ref<VornView> _block_view;
 };
 
 /// A lobby lesson that also waits until the player has the experience for the next level of hit points.

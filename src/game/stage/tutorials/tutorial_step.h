@@ -9,11 +9,9 @@ class NoticeLine;
 
 /// One step of a lesson: a notice pop, or a hand that points at a button with a line beside it.
 struct TutorialStep {
-    static constexpr auto NO_PAGE = static_cast<VornView::TYPE>(-1);
-
     Ref<NoticeLine> notice_line_template;  // set: the text stands beside the hand, and the step ends at once
     std::vector<TextTag> tutorial_tag;     // the lines of the pop; a notice line shows only the first
-    VornView::TYPE view_type = NO_PAGE;    // the page that the step switches to
+    VornView::TYPE view_type = VornView::TYPE::UNKNOWN;    // the page that the step switches to
     int view_sub_page = -1;
     bool show_hand = false;
     std::string hand_tag;      // the name of the button; empty: point at hand_pos

@@ -1,0 +1,191 @@
+#include "game/stage/events/vorn_adv_manager.h"
+
+#include "game/characters/walking/fantasy_npc_ai.h"
+#include "game/stage/events/ad_vent_kinds.h"
+#include "game/stage/runner/vorn_runner.h"
+#include "game/ui/text/localized_string_script.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(VornADVManager)
+
+namespace {
+
+using Type = ADVent::TYPE;
+
+bool asks_for_item(Ref<ADVentCheck> check, VornItem::KIND kind) {
+    if (!check || check->check_type() != ADVentCheck::CHECK_TYPE::ITEM_HAS) return false;
+    return std::ranges::any_of(check->targets(), [kind](const ADVentCheck::CheckTarget& target) {
+        const Ref<VornItem> item = target.go ? target.go->get<VornItem>() : nullptr;
+        return item && item->kind == kind;
+    });
+}
+
+}  // namespace
+
+void VornADVManager::init() {
+    initFirst();
+    _list = object().get_all_in_children<ADVent>();
+    initSetUIDAndChild();
+    for (const Ref<ADVent> event : _list) event->init({this, &VornADVManager::callbackInit});
+}
+
+void VornADVManager::callbackInit(Ref<ADVent> event) {
+    const Ref<VornRunner> runner = VornRunner::Instance();
+    if (const auto talk = event.as<ADVentTalk>()) {
+        talk->setTalkLines(localized(talk->talk_lines_tag));
+    } else if (const auto item = event.as<ADVentItem>()) {
+        item->callback_give_item_func = {runner, &VornRunner::callbackGiveItem};
+    } else if (const auto call = event.as<ADVentCB>()) {
+        call->callback_event_func = {runner, &VornRunner::callbackEventCB};
+    } else if (const auto order = event.as<ADVentAi>()) {
+        order->callback_set_ai_func = {runner, &VornRunner::callbackSetAi};
+    } else if (const auto check = event.as<ADVentCheck>()) {
+        check->callback_check_func = {runner, &VornRunner::callbackCheckEvent};
+    } else if (event->type() == Type::FOLLOW) {
+        event->callback_excute_func = {runner, &VornRunner::callbackFollow};
+    }
+}
+
+// ---- Where a run begins ----
+
+bool VornADVManager::beginADVentRunList(Ref<GunCh> character) {
+    _cur_area = nullptr;
+    resetCurADV();
+    _cur_advent_npc = character.as<FantasyNPCAi>();
+    if (_cur_advent_npc) return runList(_cur_advent_npc->advent_list);
+    Log::error("[NEED] coding: ");
+    return false;
+}
+
+bool VornADVManager::beginADVentRunList(const ADVent::List& events) {
+    _cur_area = nullptr;
+    releaseCharacter();
+    return runList(events);
+}
+
+bool VornADVManager::beginADVentRunList(int uid) {
+    const Ref<ADVent> line = searchCurRunEvent(uid);
+    if (!line) {
+        endWithoutOffer();
+        return false;
+    }
+    line->setIsFinished(true);
+    if (!_cur_advent_npc) return runList(line->childs());
+    _cur_advent_npc->ADVentToChild(uid);
+    return runList(_cur_advent_npc->advent_list);
+}
+
+bool VornADVManager::beginADVentRunList(Ref<ADVent> event) {
+    if (!_cur_advent_npc || event->childs().empty()) return runList(event->childs());
+    _cur_advent_npc->ADVentToChild(event->uid());
+    return runList(_cur_advent_npc->advent_list);
+}
+
+void VornADVManager::runAreaEvent(Ref<ADVentArea> area) {
+    _cur_area = area;
+    setCurADVentArea(area);
+    endWithoutOffer();
+    if (area->addRemainRunCount(-1)) area->setAreaAct(ADVentArea::AREA_ACT::FINISHED);
+    if (area->linked_advent) excuteADVent(area->linked_advent);
+    finishADVentRunList();
+}
+
+bool VornADVManager::runStartEvent() {
+    return !_start_list.empty() && beginADVentRunList(std::exchange(_start_list, {}));
+}
+
+// ---- The walk ----
+
+bool VornADVManager::runList(const ADVent::List& events) {
+    resetCurADV();
+    const bool has_events = !events.empty();
+    // By index: a bridge rewrites a character's list while it is being walked.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i] && excuteADVent(events[i])) return true;
+    }
+    finishADVentRunList();
+    return has_events;
+}
+
+bool VornADVManager::excuteADVent(Ref<ADVent> event) {
+    excuteSameTimeADVent(event);
+    if (event->is_no_added_in_list) return false;
+    switch (event->type()) {
+        case Type::TALK: addToCurRunADV(event); return false;
+        case Type::CHECK: return runCheck(event);
+        case Type::BRIDGE: return runBridge(event);
+        case Type::ITEM:
+        case Type::CALLBACK:
+        case Type::SET_AI: return runAction(event);
+        default: return false;
+    }
+}
+
+void VornADVManager::excuteSameTimeADVent(Ref<ADVent> event) {
+    for (const Ref<ADVent> other : event->sametime_events()) {
+        const Type type = other ? other->type() : Type::UNKNOWN;
+        if (type == Type::ITEM || type == Type::CALLBACK || type == Type::SET_AI || type == Type::FOLLOW) other->run();
+    }
+}
+
+bool VornADVManager::runAction(Ref<ADVent> event) {
+    event->run();
+    if (event->childs().empty()) return false;
+    beginADVentRunList(event);
+    return true;
+}
+
+bool VornADVManager::runCheck(Ref<ADVent> event) {
+    event->run();
+    event.as<ADVentCheck>()->setChildListToCheckState();
+    if (event->childs().empty()) {
+        finishADVentRunList();
+    } else {
+        beginADVentRunList(event);
+    }
+    return true;
+}
+
+bool VornADVManager::runBridge(Ref<ADVent> event) {
+    event->run();
+    if (event->childs().empty()) {
+        resetCurADV();
+    } else if (_cur_advent_npc) {
+        _cur_advent_npc->ADVentToChild(event->uid());
+    } else if (_cur_area) {
+        _cur_area->linked_advent = event->childs().front();
+    }
+    _cur_area = nullptr;
+    releaseCharacter();
+    return false;
+}
+
+// ---- Where it ends ----
+
+void VornADVManager::finishADVentRunList() {
+    if (run_count() > 0) {
+        VornRunner::Instance()->addTalkADVentToSelectPop();
+    } else {
+        releaseCharacter();
+    }
+}
+
+void VornADVManager::endWithoutOffer() {
+    resetCurADV();
+    releaseCharacter();
+}
+
+void VornADVManager::releaseCharacter() {
+    // A character that is not told would stand talking for good.
+    if (const Ref<FantasyNPCAi> character = std::exchange(_cur_advent_npc, nullptr)) character->finishTalk();
+}
+
+Ref<ADVentArea> VornADVManager::searchADVentArea(VornItem::KIND kind) const {
+    for (const Ref<ADVentArea> area : areas()) {
+        if (asks_for_item(area->linked_advent.as<ADVentCheck>(), kind)) return area;
+    }
+    return nullptr;
+}
+
+}  // namespace vorn

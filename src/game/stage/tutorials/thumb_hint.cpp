@@ -1,0 +1,104 @@
+#include "game/stage/tutorials/thumb_hint.h"
+
+#include "engine/render/particle_system.h"
+#include "game/foundation/platform/env_info.h"
+#include "game/foundation/util/etc_util.h"
+#include "game/foundation/util/scene_helpers.h"
+
+namespace vorn {
+
+REGISTER_COMPONENT(ThumbHint)
+
+namespace {
+
+constexpr float slide_time = 1.f;
+
+/// Where the interface shows a point of the world.
+Vec2 in_interface(Vec3 world_point) {
+    const Ref<EnvInfo> cameras = EnvInfo::Instance();
+    return EtcUtil::ConvertWorldPointByCamera(world_point, cameras->GetCamera(EnvInfo::MAIN),
+                                              cameras->GetCamera(EnvInfo::UI));
+}
+
+}  // namespace
+
+bool ThumbHint::Show(Vec3 start_pos_2d, Vec3 direction, float max_radius) {
+    _center_ui = _start_3d = _target = nullptr;
+    without_target = true;
+    _a_pos = {start_pos_2d.x, start_pos_2d.y, z_value};
+    _dir = normalized(direction) * max_radius;
+    Show();
+    return true;
+}
+
+bool ThumbHint::Show(Ref<Object> center_ui, Ref<Object> start_3d, Ref<Object> target_3d, float max_radius) {
+    if (!target_3d) Hide();
+    if (!target_3d || !Show(center_ui, start_3d, target_3d->position(), max_radius)) return false;
+    _target = target_3d;
+    without_target = false;
+    return true;
+}
+
+bool ThumbHint::Show(Ref<Object> center_ui, Ref<Object> start_3d, Vec3 target_pos, float max_radius) {
+    if (!start_3d) {
+        Hide();
+        return false;
+    }
+    _center_ui = center_ui;
+    _start_3d = start_3d;
+    _target = nullptr;
+    without_target = true;
+    _target_pos = target_pos;
+    _radius = max_radius;
+    Show();
+    return true;
+}
+
+void ThumbHint::Show() {
+    object().set_active(true);
+    setMove();
+}
+
+void ThumbHint::Hide() {
+    _act = ACT::None;
+    set_shown(_stay_particle, false);
+    object().set_active(false);
+}
+
+void ThumbHint::refreshDir() {
+    const Vec3 start = _start_3d->position();
+    Vec3 goal = _target ? _target->position() : _target_pos;
+    goal.y = start.y;
+    _dir = Vec3(normalized(in_interface(goal) - in_interface(start)) * _radius, 0.f);
+}
+
+void ThumbHint::setMove() {
+    _act = ACT::Move;
+    _ticker.setInfoAndStart(slide_time);
+    if (_start_3d) refreshDir();
+    if (_center_ui) _a_pos = Vec3(Vec2(_center_ui->position()), z_value);
+    object().set_position(_a_pos);
+    set_shown(_stay_particle, false);
+}
+
+void ThumbHint::setStay() {
+    _act = ACT::Stay;
+    _ticker.setInfoAndStart(stay_time);
+    if (!_stay_particle && template_stay_particle) _stay_particle = copy_under(template_stay_particle, object());
+    set_shown(_stay_particle, true);
+    if (_stay_particle) _stay_particle->play();
+}
+
+void ThumbHint::on_update() {
+    if (_act == ACT::None) return;
+    if (!without_target && !_target) return Hide();
+    const bool is_phase_over = _ticker.runTick(Time::delta());
+    if (_act == ACT::Move) {
+        object().set_position(_a_pos + _dir * (is_phase_over ? 1.f : _ticker.sin_f));
+        if (is_phase_over) setStay();
+    } else if (is_phase_over) {
+        setMove();
+    }
+}
+
+}  // namespace vorn
