@@ -14,8 +14,8 @@ struct SoundDef {
 };
 
 /// `default_volume` alone, unless `max_volume` lies above it.
-inline float random_volume(float default_volume, float max_volume) {
-    return default_volume >= max_volume ? default_volume : Rng::real(default_volume, max_volume);
-}
+float random_volume(float default_volume, float max_volume);
+/// The list must not be empty.
+const Asset<AudioClip>& random_clip(const std::vector<Asset<AudioClip>>& clips);
 
 }  // namespace vorn

@@ -19,7 +19,8 @@ class SoundManager : public Component {
         float default_volume = 1.f;
         float max_volume = 0.f;
         std::vector<Ref<AudioSource>> audio_sources;
-        FIELDS(arr_audio_clip, default_volume, max_volume, audio_sources)
+        int voices = 0;  // without listed sources, the manager makes this many at its creation
+        FIELDS(arr_audio_clip, default_volume, max_volume, audio_sources, voices)
         float remaining_time = 0.f;  // above 0 while a timed play blocks the next one
 
         float GetRandomVolume() const { return random_volume(default_volume, max_volume); }

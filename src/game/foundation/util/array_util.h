@@ -34,6 +34,20 @@ bool has_index(const Array& array, int index) {
     return index >= 0 && index < std::ssize(array);
 }
 
+/// The index of the first element that passes the test, or -1.
+template <class Array, class Test>
+int index_where(const Array& array, Test passes) {
+    const auto found = std::find_if(std::begin(array), std::end(array), passes);
+    return found == std::end(array) ? -1 : static_cast<int>(found - std::begin(array));
+}
+
+/// The first element that passes the test, or a default one: for references, an empty one.
+template <class Element, class Test>
+Element first_where(const std::vector<Element>& elements, Test passes) {
+    const int index = index_where(elements, passes);
+    return index < 0 ? Element() : elements[index];
+}
+
 /// The list must not be empty.
 template <class Array>
 const auto& random_element(const Array& array) {

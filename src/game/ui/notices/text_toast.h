@@ -40,6 +40,7 @@ protected:
 private:
     void set_title(std::string_view title);
     void changeScaleTitleBG();
+    void stretch_background(Ref<Renderer> picture, Vec2 factor);
 
     int _env_info_id = 0;
     Ref<NormalPlane> _cur_icon;

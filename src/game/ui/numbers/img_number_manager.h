@@ -6,6 +6,9 @@ namespace vorn {
 
 class NormalPlane;
 
+/// A blank takes room, but no glyph.
+inline bool is_blank(char character) { return trim({&character, 1}).empty(); }
+
 /// The picture of one character.
 class ImgFontInst : public Component {
     COMPONENT(ImgFontInst, Component)

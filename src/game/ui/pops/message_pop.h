@@ -19,8 +19,6 @@ class MessagePop : public Qop_Pop {
     void setInfoText(std::string_view text);
 
 protected:
-    void show_icon(std::string_view sprite_name, float sprite_scale, Ref<Object> parent, int layer);
-
     Ref<NormalPlane> _cur_np_icon;
 };
 

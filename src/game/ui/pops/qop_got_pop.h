@@ -22,7 +22,6 @@ class Qop_GotPop : public MessagePop {
 
     KIND pop_kind() const override { return KIND::GOT; }
     void resetAll() override;
-    void closeNow() override;
     void run() override;
 
     void createIcon(std::string_view sprite_name, float sprite_scale);

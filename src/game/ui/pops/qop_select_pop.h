@@ -13,7 +13,8 @@ class VornSelectPrefabs : public Component {
     int uid = -1;
     Ref<TextMesh> text_mesh;
     Ref<JustBtn> btn;
-    FIELDS(uid, text_mesh, btn)
+    Vec2 smallest_size;  // of the button, where its picture is larger than a short text
+    FIELDS(uid, text_mesh, btn, smallest_size)
 
     /// Fits the button to the text.
     void setData(int choice_uid, std::string_view text, Ref<Camera> camera);
