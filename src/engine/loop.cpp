@@ -12,9 +12,17 @@
 
 namespace engine {
 
+namespace {
+
+bool is_time_paused = false;
+
+}  // namespace
+
+void set_time_paused(bool paused) { is_time_paused = paused; }
+
 void step_frame(float seconds) {
     World& world = World::get();
-    Time::advance(seconds);
+    Time::advance(is_time_paused ? 0.f : seconds);
     Input::begin_frame();
     world.run_starts();
     Physics::advance(Time::delta());

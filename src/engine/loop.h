@@ -6,6 +6,9 @@ namespace engine {
 /// answers, animators, late updates, destroys, scene load, and the commit of the preferences.
 void step_frame(float seconds);
 
+/// While paused, frames go on but next to no time passes in them.
+void set_time_paused(bool paused);
+
 /// Losing the focus lifts every finger. Running components are told of each change.
 void set_focus(bool has_focus);
 

@@ -13,13 +13,26 @@ std::optional<Device::Language> chosen_language;
 bool links_allowed = false;
 bool quit_requested = false;
 
+Device::Language language_of(std::string_view locale) {
+    using enum Device::Language;
+    static constexpr std::pair<std::string_view, Device::Language> codes[] = {
+        {"en", english},  {"ko", korean},         {"it", italian},        {"fr", french},
+        {"de", german},   {"pt", portuguese},     {"es", spanish},        {"nl", dutch},
+        {"tr", turkish},  {"sr", serbo_croatian}, {"hr", serbo_croatian}, {"ru", russian},
+        {"ja", japanese}, {"zh", chinese},        {"C", english},         {"POSIX", english}};
+    if (locale.starts_with("zh_CN")) return chinese_simplified;
+    if (locale.starts_with("zh_TW")) return chinese_traditional;
+    for (const auto& [code, language] : codes) {
+        if (locale.substr(0, locale.find_first_of("_.:@")) == code) return language;
+    }
+    return unknown;
+}
+
 Device::Language environment_language() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (!value || !*value) continue;
-        const std::string_view locale(value);
-        return locale.substr(0, locale.find_first_of("_.:@")) == "ko" ? Device::Language::korean
-                                                                      : Device::Language::english;
+        return language_of(value);
     }
     return Device::Language::english;
 }

@@ -17,7 +17,24 @@ struct Screen {
 };
 
 struct Device {
-    enum class Language { english, korean };
+    enum class Language {
+        english,
+        korean,
+        italian,
+        french,
+        german,
+        portuguese,
+        spanish,
+        dutch,
+        turkish,
+        serbo_croatian,
+        russian,
+        japanese,
+        chinese,
+        chinese_simplified,
+        chinese_traditional,
+        unknown
+    };
 
     /// From the environment, unless it was set.
     static Language language();

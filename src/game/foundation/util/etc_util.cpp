@@ -1,5 +1,6 @@
 #include "game/foundation/util/etc_util.h"
 
+#include "engine/loop.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
@@ -64,7 +65,8 @@ float EtcUtil::getNewScale_UI(float standard_ratio_w, float standard_ratio_h, fl
 }
 
 int EtcUtil::GetChildActiveCount(Ref<Object> parent) {
-    return static_cast<int>(std::ranges::count_if(parent->children(), [](auto child) { return child->is_active_self(); }));
+    return static_cast<int>(
+        std::ranges::count_if(parent->children(), [](auto child) { return child->is_active_self(); }));
 }
 
 void EtcUtil::ChangeLayersRecursively(Ref<Object> root, int layer) {
@@ -118,8 +120,8 @@ std::optional<Bounds> EtcUtil::GetBigBounds(Ref<Object> root) {
     return bounds;
 }
 
-void EtcUtil::GamePauseNow() { Time::set_paused(true); }
-void EtcUtil::GameResumeNow() { Time::set_paused(false); }
+void EtcUtil::GamePauseNow() { set_time_paused(true); }
+void EtcUtil::GameResumeNow() { set_time_paused(false); }
 
 std::optional<Vec3> screen_hit(Ref<Camera> camera, Ref<Collider> collider, Vec2 screen_position) {
     if (!camera || !collider) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "game/ui/root/vorn_ui.h"
 
+#include "engine/input/key_stick.h"
 #include "engine/render/camera.h"
 #include "game/foundation/input/w_input.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -38,6 +39,7 @@ Ref<VornUI> VornUI::Instance() { return scene_instance<VornUI>(); }
 void VornUI::on_create() {
     Time::set_target_frame_rate(frame_rate);
     Log::set_enabled(false);
+    KeyStick::suspend_while([] { return bool(Qop_Pop::TOP_POP()); });
     if (const auto sprites = make_missing(sprite_manager_template)) sprites->Init();
     if (const auto sounds = make_missing(sound_manager_template)) sounds->Init();
     if (const auto numbers = make_missing(img_number_manager_template)) numbers->init();
@@ -88,6 +90,8 @@ void VornUI::closeCurPage(VornView::callbackClosed closed) {
 }
 
 bool VornUI::IsEqualCurPage(VornView::TYPE type) const { return has_type(_cur_page, type); }
-bool VornUI::IsEqualCurOrOpenPage(VornView::TYPE type) const { return IsEqualCurPage(type) || has_type(_open_page, type); }
+bool VornUI::IsEqualCurOrOpenPage(VornView::TYPE type) const {
+    return IsEqualCurPage(type) || has_type(_open_page, type);
+}
 
 }  // namespace vorn
