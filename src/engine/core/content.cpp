@@ -88,6 +88,10 @@ std::optional<std::string> Content::file(std::string_view path) {
     return bytes;
 }
 
+void Content::verify() {
+    for (const auto& entry : manifest()) file(entry.first);
+}
+
 bool Content::has_file(std::string_view path) { return manifest().contains(path); }
 
 std::size_t Content::file_size(std::string_view path) {

@@ -23,6 +23,8 @@ struct Content {
     /// A baked file by its relative path, such as "sounds/coin.wav". Nothing when the bake wrote no such file; a
     /// ContentError when it did and the file is gone or damaged.
     static std::optional<std::string> file(std::string_view path);
+    /// Reads every baked file once, so that damage shows at the start and not in the middle of a stage.
+    static void verify();
     static bool has_file(std::string_view path);
     /// In bytes, without reading the file; 0 when there is none.
     static std::size_t file_size(std::string_view path);

@@ -1,0 +1,141 @@
+#include "engine/platform/desktop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/input/input.h"
+#include "engine/loop.h"
+#include "engine/platform/device.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// By position, so that W A S D sit together on every keyboard layout.
+std::optional<Key> key_at(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: return Key::back;
+        case SDL_SCANCODE_W: return Key::w;
+        case SDL_SCANCODE_A: return Key::a;
+        case SDL_SCANCODE_S: return Key::s;
+        case SDL_SCANCODE_D: return Key::d;
+        case SDL_SCANCODE_R: return Key::r;
+        case SDL_SCANCODE_C: return Key::c;
+        case SDL_SCANCODE_Z: return Key::z;
+        case SDL_SCANCODE_SPACE: return Key::space;
+        case SDL_SCANCODE_LSHIFT: return Key::left_shift;
+        case SDL_SCANCODE_UP: return Key::up;
+        case SDL_SCANCODE_DOWN: return Key::down;
+        case SDL_SCANCODE_LEFT: return Key::left;
+        case SDL_SCANCODE_RIGHT: return Key::right;
+        default: return std::nullopt;
+    }
+}
+
+/// Turns the window's events into the engine's input.
+class EventPump {
+public:
+    explicit EventPump(const Window& window) : window_(window) {}
+
+    /// False once the window was closed.
+    bool pump() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            switch (event.type) {
+                case SDL_QUIT: return false;
+                case SDL_WINDOWEVENT: on_window(event.window); break;
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: on_key(event.key); break;
+                case SDL_MOUSEMOTION: point_at(event.motion.x, event.motion.y); break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: on_button(event.button); break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: on_finger(event.tfinger); break;
+                default: break;
+            }
+        }
+        return true;
+    }
+
+private:
+    void on_window(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) set_focus(true);
+        if (event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+        set_focus(false);
+        fingers_ = {};
+    }
+
+    static void on_key(const SDL_KeyboardEvent& event) {
+        if (const auto key = key_at(event.keysym.scancode)) Input::set_key(*key, event.state == SDL_PRESSED);
+    }
+
+    void point_at(int x, int y) const { Input::set_mouse_position(window_.to_screen({x, y})); }
+
+    void on_button(const SDL_MouseButtonEvent& event) const {
+        point_at(event.x, event.y);
+        if (event.button == SDL_BUTTON_LEFT) Input::set_key(Key::mouse_left, event.state == SDL_PRESSED);
+        if (event.button == SDL_BUTTON_RIGHT) Input::set_key(Key::mouse_right, event.state == SDL_PRESSED);
+    }
+
+    void on_finger(const SDL_TouchFingerEvent& event) {
+        const bool is_new = event.type == SDL_FINGERDOWN;
+        const auto slot = std::ranges::find(fingers_, is_new ? std::nullopt : std::optional(event.fingerId));
+        if (slot == fingers_.end() || SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        const int id = static_cast<int>(slot - fingers_.begin());
+        const Vec2 position = window_.to_screen(Vec2(event.x, event.y) * window_.size());
+        if (is_new) {
+            *slot = event.fingerId;
+            Input::finger_down(id, position);
+        } else if (event.type == SDL_FINGERMOTION) {
+            Input::finger_move(id, position);
+        } else {
+            slot->reset();
+            Input::finger_up(id, position);
+        }
+    }
+
+    const Window& window_;
+    std::array<std::optional<SDL_FingerID>, 10> fingers_;
+};
+
+}  // namespace
+
+void run_in_window(Window& window) {
+    // Or each finger would come twice: as itself and as the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    EventPump events(window);
+    float seconds = Time::delta();
+    Clock::time_point began = Clock::now(), due = began;
+    while (events.pump() && !Device::take_quit_request()) {
+        step_frame(seconds);
+        window.draw();
+        due = std::max(due + std::chrono::microseconds(1'000'000 / Time::target_frame_rate()), Clock::now());
+        std::this_thread::sleep_until(due);
+        const Clock::time_point now = Clock::now();
+        seconds = std::chrono::duration<float>(now - std::exchange(began, now)).count();
+    }
+}
+
+std::filesystem::path user_data_folder(std::string_view application) {
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home && *data_home == '/') return std::filesystem::path(data_home) / application;
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local/share" / application;
+    throw std::runtime_error("there is no home folder to keep the save in; give --data-dir");
+}
+
+std::optional<Vec2i> parse_screen_size(std::string_view text) {
+    constexpr int smallest = 240, largest = 8192;
+    const auto sides = split(text, 'x');
+    const Vec2i size(parse_int(sides.front()).value_or(0), parse_int(sides.back()).value_or(0));
+    const bool fits = std::min(size.x, size.y) >= smallest && std::max(size.x, size.y) <= largest;
+    return sides.size() == 2 && fits ? std::optional(size) : std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/platform/window.h"
+
+namespace engine {
+
+/// Runs the loop in a window, in real time, until the player or the game asks to quit.
+void run_in_window(Window& window);
+
+/// The folder of that name in the user's XDG data folder. Throws std::runtime_error when there is none.
+std::filesystem::path user_data_folder(std::string_view application);
+
+/// "1280x720", when it is a size that the screen can have.
+std::optional<Vec2i> parse_screen_size(std::string_view text);
+
+}  // namespace engine

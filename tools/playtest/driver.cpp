@@ -1,0 +1,46 @@
+#include "playtest/driver.h"
+
+#include "engine/input/input.h"
+#include "engine/loop.h"
+
+namespace playtest {
+
+void Driver::boot() {
+    if (!first_scene_.empty()) load_scene(std::string(first_scene_));
+}
+
+void Driver::load_scene(const std::string& name) {
+    first_scene_.clear();
+    Scene::load(name);
+    step();
+}
+
+void Driver::step() {
+    boot();
+    step_frame(frame_seconds);
+    if (!Log::faults().empty()) throw Failure("fault: " + Log::faults().front());
+}
+
+bool Driver::run(double seconds, const std::function<bool()>& done, const std::function<void()>& act) {
+    boot();
+    for (int frames = round_to_int(seconds / frame_seconds); !(done && done()); --frames) {
+        if (frames <= 0) return false;
+        if (act) act();
+        step();
+    }
+    return true;
+}
+
+void Driver::tap(Vec2 pixel) {
+    Input::finger_down(0, pixel);
+    Input::finger_up(0);
+    step();
+    step();
+}
+
+Window& Driver::window() {
+    if (!window_) window_ = std::make_unique<Window>("Vorn", Window::Mode::offscreen);
+    return *window_;
+}
+
+}  // namespace playtest

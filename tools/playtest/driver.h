@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/platform/window.h"
+#include "game/prelude.h"
+
+namespace playtest {
+
+using namespace vorn;
+
+/// A command that did not hold.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Steps the real loop as fast as it goes, and draws only for a picture.
+class Driver {
+public:
+    explicit Driver(std::string first_scene) : first_scene_(std::move(first_scene)) {}
+
+    float frame_seconds = 1.f / 60.f;
+
+    /// Loads the first scene, unless that has happened.
+    void boot();
+    void load_scene(const std::string& name);
+
+    /// Throws a Failure when the frame had a fault.
+    void step();
+    /// Calls `act` before each frame. False when the time ran out before `done`; without `done` it just runs.
+    bool run(double seconds, const std::function<bool()>& done = {}, const std::function<void()>& act = {});
+
+    void tap(Vec2 pixel);
+    Window& window();
+
+private:
+    std::string first_scene_;  // empty once booted
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,144 @@
+#include "playtest/game_state.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/pack.h"
+#include "engine/storage/prefs.h"
+#include "game/ai/ai_manager.h"
+#include "game/characters/player/player_kesp_ch_ai.h"
+#include "game/combat/items/vorn_weapon.h"
+#include "game/foundation/hub/dont_destroy_res.h"
+#include "game/stage/campaign/vorn_sector_manager.h"
+#include "game/stage/runner/vorn_runner.h"
+#include "game/ui/pops/qop_pop.h"
+#include "game/ui/root/vorn_ui.h"
+
+namespace playtest {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json to_json(const Prefs::Value& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+void visit_objects(const std::vector<Ref<Object>>& objects, int depth, const std::function<void(Object&, int)>& visit) {
+    for (const Ref<Object> object : objects) {
+        visit(*object, depth);
+        visit_objects(object->children(), depth + 1, visit);
+    }
+}
+
+Json count_objects() {
+    int count = 0;
+    visit_objects(Scene::roots(), 0, [&](Object&, int) { ++count; });
+    return count;
+}
+
+Json digest() {
+    std::string bytes = prefs_json();
+    const auto append = [&](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    visit_objects(Scene::roots(), 0, [&](Object& object, int) {
+        append(object.local_position());
+        append(object.local_rotation());
+        append(object.local_scale());
+        append(object.is_active_self());
+    });
+    return fmt::format("{:08x}", checksum(bytes));
+}
+
+Json page() {
+    const Ref<VornUI> ui = VornUI::Instance();
+    return ui && ui->cur_page() ? enum_name(ui->cur_page()->view_type()) : "none";
+}
+
+Json pop() { return Qop_Pop::TOP_POP() ? enum_name(Qop_Pop::TOP_POP()->pop_kind()) : "none"; }
+
+Json stage() {
+    if (!DontDestroyRes::IsAlreadyExit()) return "none";
+    return fmt::format("{}-{}", to_int(VornSectorManager::scenario_sector_kind()), VornSectorManager::scenario_stage_idx());
+}
+
+Json mission() { return VornRunner::Instance() ? enum_name(VornRunner::Instance()->mission_state()) : "none"; }
+
+Json hit_points() {
+    const Ref<DontDestroyRes> hub = DontDestroyRes::Instance();
+    return hub && hub->player_inst ? QvDef::ConvertVisualHP(hub->player_inst->getHP()) : 0;
+}
+
+Json quantity(Ref<VornWealth> wealth) { return wealth ? wealth->quantity() : 0; }
+
+Json weapon() {
+    const Ref<DontDestroyRes> hub = DontDestroyRes::Instance();
+    return hub && hub->equipped_weapon_item() ? to_int(hub->equipped_weapon_item()->kind) : -1;
+}
+
+struct StateKey {
+    std::string_view name;
+    Json (*read)();
+};
+
+constexpr StateKey state_keys[] = {
+    {"frame", [] { return Json(Time::frame()); }},
+    {"scene", [] { return Json(Scene::name()); }},
+    {"page", page},
+    {"pop", pop},
+    {"stage", stage},
+    {"quarn", [] { return Json(VornSectorManager::QUARN_MODE()); }},
+    {"mission", mission},
+    {"hp", hit_points},
+    {"coin", [] { return quantity(DontDestroyRes::MY_COIN); }},
+    {"gem", [] { return quantity(DontDestroyRes::MY_GEM); }},
+    {"xp", [] { return quantity(DontDestroyRes::MY_XP); }},
+    {"weapon", weapon},
+    {"enemies", [] { return Json(VornRunner::Instance() ? AiManager::Instance()->remain_ch_opponent() : 0); }},
+    {"objects", count_objects},
+    {"faults", [] { return Json(Log::faults().size()); }},
+    {"digest", digest},
+};
+
+std::string plain_text(const Json& json) { return json.is_string() ? json.get<std::string>() : dump(json); }
+
+}  // namespace
+
+std::optional<std::string> read_state(std::string_view key) {
+    if (constexpr std::string_view prefix = "pref:"; key.starts_with(prefix)) {
+        const auto found = Prefs::all().find(key.substr(prefix.size()));
+        return found == Prefs::all().end() ? "none" : plain_text(to_json(found->second));
+    }
+    const auto* found = std::ranges::find(state_keys, key, &StateKey::name);
+    return found == std::end(state_keys) ? std::nullopt : std::optional(plain_text(found->read()));
+}
+
+std::string state_json() {
+    Json state;
+    for (const StateKey& key : state_keys) state[std::string(key.name)] = key.read();
+    return dump(state);
+}
+
+std::string prefs_json() {
+    Json prefs = Json::object();
+    for (const auto& [key, value] : Prefs::all()) prefs[key] = to_json(value);
+    return dump(prefs);
+}
+
+std::string json_text(std::string_view text) { return dump(Json(text)); }
+
+std::string describe_tree(Ref<Object> root) {
+    std::string lines;
+    visit_objects(root ? std::vector{root} : Scene::roots(), 0, [&](Object& object, int depth) {
+        const Vec3 at = object.position();
+        lines += fmt::format("{:{}}{}{} ({:.2f} {:.2f} {:.2f})", "", depth * 2, object.name(),
+                             object.is_active_self() ? "" : " [off]", at.x, at.y, at.z);
+        for (const Ref<Component> component : object.get_all<Component>()) {
+            lines += fmt::format(" {}", component->component_type().name());
+        }
+        lines += '\n';
+    });
+    return lines;
+}
+
+}  // namespace playtest
