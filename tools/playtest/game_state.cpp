@@ -66,7 +66,7 @@ Json mission() { return VornRunner::Instance() ? enum_name(VornRunner::Instance(
 
 Json hit_points() {
     const Ref<DontDestroyRes> hub = DontDestroyRes::Instance();
-    return hub && hub->player_inst ? QvDef::ConvertVisualHP(hub->player_inst->getHP()) : 0;
+    return hub && hub->player_inst ? QvDef::ConvertVisualHP(hub->player_inst->stats->hp().getCurFLT()) : 0;
 }
 
 Json quantity(Ref<VornWealth> wealth) { return wealth ? wealth->quantity() : 0; }

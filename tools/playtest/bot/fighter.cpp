@@ -1,0 +1,198 @@
+#include "playtest/bot/fighter.h"
+
+#include "game/ai/ai_manager.h"
+#include "game/characters/player/player_kesp_ch_ai.h"
+#include "game/combat/boxes/gun_box.h"
+#include "game/combat/buildings/destructible_bd.h"
+#include "game/combat/items/vorn_weapon.h"
+#include "game/combat/pickups/field_item.h"
+#include "game/combat/weapons/weapon.h"
+#include "game/foundation/hub/dont_destroy_res.h"
+#include "game/stage/events/ad_vent_area.h"
+#include "game/stage/map/voxel_field.h"
+#include "game/stage/runner/vorn_runner.h"
+#include "game/stage/tutorials/tutorial.h"
+#include "playtest/bot/navigator.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr int frames_between_thoughts = 6;
+constexpr float comfort_distance = 1.5f;  // nearer enemies push the bot away
+constexpr int loot_steps = 5;             // how far it walks for loot while enemies are about
+constexpr int key_count = 4;
+
+Vec3 place_of(const Component& thing) { return flattened(thing.object().position()); }
+
+VornItem::KIND key_of_door(int door) { return static_cast<VornItem::KIND>(to_int(VornItem::KIND::CLEAR_KEY) + door); }
+
+}  // namespace
+
+/// What the bot sees at one thought.
+struct Fighter::Situation {
+    explicit Situation(VornRunner& stage)
+        : runner(stage), here(place_of(*stage.player_inst)), ways(*VoxelFieldManager::cur_field(), here) {
+        const Ref<VornBulletDetail> spread = DontDestroyRes::Instance()->equipped_bullet_item()->detail;
+        range = spread && spread->num_in_one_bullet > 1 ? spread->radius : stage.player_inst->cur_weapon()->distance();
+
+        const auto note = [](std::vector<Ref<GunGo>>& list, const auto& things) {
+            for (const Ref<GunGo> thing : things) {
+                if (thing && thing->hostile() == GunGo::HOSTILE::OPPONENT) list.push_back(thing);
+            }
+        };
+        note(enemies, stage.ai_manager->characters());
+        note(fixtures, stage.ai_manager->buildings());
+        note(fixtures, stage.ai_manager->boxes());
+        for (auto* list : {&enemies, &fixtures}) {
+            std::ranges::stable_sort(*list, {}, [this](Ref<GunGo> thing) { return distance_to(*thing); });
+        }
+    }
+
+    float distance_to(const Component& thing) const { return glm::distance(here, place_of(thing)); }
+    bool can_hit(const GunGo& thing) const {
+        return thing.isEnableTargetting() && !thing.isShieldUp() && distance_to(thing) < range * .95f &&
+               ways.can_see(here, place_of(thing));
+    }
+    bool is_pressed() const { return !enemies.empty() && distance_to(*enemies.front()) < comfort_distance; }
+    bool is_timed() const { return runner.mission.mission_time > 0.f; }
+    std::optional<Vec3> if_reachable(Vec3 place) const {
+        return ways.steps_to(place) ? std::optional(place) : std::nullopt;
+    }
+
+    VornRunner& runner;
+    Vec3 here;
+    Navigator ways;
+    float range = 0.f;
+    std::vector<Ref<GunGo>> enemies, fixtures;  // nearest first
+};
+
+void Fighter::play(VornRunner& runner, Hands& hands) {
+    PlayerKespChAI& player = *runner.player_inst;
+    if (Time::frame() >= next_thought_) think(runner);
+    hands.walk(player.left_pad, heading_);
+
+    // A rocket leaves when the stick is let go.
+    const bool fires_on_release = DontDestroyRes::Instance()->equipped_weapon_item()->wk_kind == VornWeapon::WK_KIND::WK_ROCKET;
+    frames_aimed_ = target_ && !(fires_on_release && frames_aimed_ > 20) ? frames_aimed_ + 1 : 0;
+    hands.aim(player.right_pad, frames_aimed_ > 0 ? place_of(*target_) - place_of(player) : Vec3(0.f));
+}
+
+void Fighter::think(VornRunner& runner) {
+    next_thought_ = Time::frame() + frames_between_thoughts;
+    const Situation now(runner);
+    target_ = choose_target(now);
+    const std::optional<Vec3> goal = choose_goal(now);
+    const bool has_arrived = !goal || glm::distance(flattened(*goal), now.here) < .08f;
+    heading_ = steer(now, has_arrived ? Vec3(0.f) : now.ways.heading_to(*goal));
+    // Aiming slows the walk: while reloading it is better to run.
+    if (!runner.player_inst->cur_weapon()->is_enable_reload()) target_ = nullptr;
+}
+
+Ref<GunGo> Fighter::choose_target(const Situation& now) const {
+    const auto first_in_reach = [&](const std::vector<Ref<GunGo>>& list) {
+        const auto found = std::ranges::find_if(list, [&](Ref<GunGo> thing) { return now.can_hit(*thing); });
+        return found == list.end() ? nullptr : *found;
+    };
+    const Ref<GunGo> enemy = first_in_reach(now.enemies);
+    return enemy ? enemy : first_in_reach(now.fixtures);
+}
+
+std::optional<Vec3> Fighter::choose_goal(const Situation& now) {
+    if (const Ref<Tutorial> lesson = now.runner.cur_tutorial()) {
+        if (const auto destination = lesson->destination()) return destination;
+        if (const Ref<Object> mark = lesson->shot_target()) return now.ways.vantage_on(mark->position(), now.range * .7f);
+    }
+    if (const auto item = pick_up_goal(now)) return item;
+    if (const auto goal = mission_goal(now)) return goal;
+    if (const auto quarry = hunting_goal(now)) return quarry;
+    if (const auto stop = story_goal(now)) return stop;
+    constexpr int frames_for_each_stroll = 240;
+    return now.ways.some_place(RandomStream(Time::frame() / frames_for_each_stroll).bits());
+}
+
+std::optional<Vec3> Fighter::pick_up_goal(const Situation& now) {
+    std::erase(refused_, nullptr);
+    const bool is_in_a_hurry = now.is_timed() && now.runner.mission.remain_tick() < 25.f && now.runner.mission.is_area_mission();
+    std::optional<Vec3> best;
+    float best_distance = std::numeric_limits<float>::max();
+    for (const Ref<FieldItem> item : now.runner.field_items()) {
+        if (!item || !item->object().is_active() || item->item_kind == VornItem::KIND::CARD_RED) continue;
+        const bool is_key = item->item_kind >= VornItem::KIND::CLEAR_KEY;
+        if (!is_key && std::ranges::find(refused_, item) != refused_.end()) continue;
+        if (!is_key && now.distance_to(*item) < .1f && item->object().position().y < .1f) refused_.push_back(item);
+
+        const auto steps = now.ways.steps_to(place_of(*item));
+        const bool is_worth_it = !is_in_a_hurry && !now.is_pressed() && (now.enemies.empty() || steps <= loot_steps);
+        if (!steps || !(is_key || is_worth_it)) continue;
+        const float distance = static_cast<float>(*steps) + now.distance_to(*item);
+        if (distance >= best_distance) continue;
+        best = place_of(*item);
+        best_distance = distance;
+    }
+    return best;
+}
+
+std::optional<Vec3> Fighter::mission_goal(const Situation& now) {
+    for (int door = 0; door < key_count; ++door) {
+        const VornRunner::HasItem* key = now.runner.searchHasItem(key_of_door(door));
+        const Ref<ADVentArea> lock = key && key->quantity > 0 ? now.runner.searchADVentArea(door) : nullptr;
+        if (lock && lock->area_act() == ADVentArea::AREA_ACT::ACT && now.if_reachable(lock->center())) return lock->center();
+    }
+    const StageMission& mission = now.runner.mission;
+    const bool has_time_to_fight = !now.is_timed() || mission.remain_tick() > 30.f;
+    if (!mission.is_area_mission() || (target_ && has_time_to_fight)) return std::nullopt;
+    return now.if_reachable((mission.mission_objs.at(0)->position() + mission.mission_objs.at(1)->position()) / 2.f);
+}
+
+std::optional<Vec3> Fighter::hunting_goal(const Situation& now) const {
+    if (target_) return now.here;
+    for (const auto* list : {&now.enemies, &now.fixtures}) {
+        for (const Ref<GunGo> thing : *list) {
+            if (!thing->isEnableTargetting()) continue;
+            if (const auto vantage = now.ways.vantage_on(place_of(*thing), std::max(now.range * .8f, 1.05f))) return vantage;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec3> Fighter::story_goal(const Situation& now) {
+    std::vector<Vec3> stops;
+    for (const Ref<GunCh> npc : now.runner.npcs()) {
+        if (npc) stops.push_back(place_of(*npc));
+    }
+    for (const Ref<ADVentArea> area : Scene::find_all<ADVentArea>()) {
+        if (area->area_act() == ADVentArea::AREA_ACT::ACT) stops.push_back(flattened(area->center()));
+    }
+    std::erase_if(stops, [&](Vec3 stop) { return !now.if_reachable(stop); });
+    if (stops.empty()) return std::nullopt;
+    if (glm::distance(stops[story_stop_ % stops.size()], now.here) < .2f) ++story_stop_;
+    return stops[story_stop_ % stops.size()];
+}
+
+Vec3 Fighter::steer(const Situation& now, Vec3 wish) const {
+    if (!now.is_pressed()) return wish;
+
+    constexpr int directions = 16;
+    constexpr float stride = .6f;
+    Vec3 best = wish;
+    float best_score = std::numeric_limits<float>::lowest();
+    for (int i = 0; i < directions; ++i) {
+        const Vec3 direction = angle_axis(360.f * static_cast<float>(i) / directions, axis::up) * axis::forward;
+        const Vec3 next = now.here + direction * stride;
+        if (!now.ways.can_walk_straight(next, 0.f)) continue;
+        // Open floor further on keeps it out of corners, and its last heading from dithering.
+        float score = glm::dot(direction, wish) * .6f + glm::dot(direction, heading_) * .25f +
+                      (now.ways.is_open(next + direction * stride * 2.f) ? .4f : 0.f);
+        for (const Ref<GunGo> enemy : now.enemies) {
+            const float closeness = comfort_distance + stride - glm::distance(next, place_of(*enemy));
+            if (closeness > 0.f) score -= closeness * closeness;
+        }
+        if (score <= best_score) continue;
+        best = direction;
+        best_score = score;
+    }
+    return best;
+}
+
+}  // namespace playtest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "playtest/bot/hands.h"
+
+namespace vorn {
+class FieldItem;
+class GunGo;
+class VornRunner;
+}  // namespace vorn
+
+namespace playtest {
+
+class Navigator;
+
+/// Plays a stage: picks a goal and a target ten times a second, as a quick player would, and steers between.
+class Fighter {
+public:
+    void play(VornRunner& runner, Hands& hands);
+
+private:
+    struct Situation;
+
+    void think(VornRunner& runner);
+    Ref<GunGo> choose_target(const Situation& now) const;
+    std::optional<Vec3> choose_goal(const Situation& now);
+    std::optional<Vec3> pick_up_goal(const Situation& now);
+    std::optional<Vec3> mission_goal(const Situation& now);
+    std::optional<Vec3> story_goal(const Situation& now);
+    std::optional<Vec3> hunting_goal(const Situation& now) const;
+    Vec3 steer(const Situation& now, Vec3 wish) const;
+
+    Ref<GunGo> target_;
+    Vec3 heading_;
+    std::int64_t next_thought_ = 0;
+    int frames_aimed_ = 0;
+    std::vector<Ref<FieldItem>> refused_;  // pick-ups that stayed when walked over
+    std::size_t story_stop_ = 0;
+};
+
+}  // namespace playtest
