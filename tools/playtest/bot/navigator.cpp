@@ -13,7 +13,7 @@ constexpr float probe_spacing = .15f;
 Navigator::Navigator(const GMap& map, Vec3 start) : map_(map), start_(start), visits_{{cell_at(start), 0, 0}} {
     std::vector<bool> is_seen(static_cast<std::size_t>(map.map_grid_count.x * map.map_grid_count.z));
     for (std::size_t i = 0; i < visits_.size(); ++i) {
-        for (const Vec2i offset : {Vec2i(1, 0), Vec2i(-1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
+        for (const Vec2i& offset : {Vec2i(1, 0), Vec2i(-1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
             const Vec2i cell = visits_[i].cell + offset;
             if (!GMap::is_walkable(map.getMapRepresentId(cell.x, 0, cell.y))) continue;
             auto seen = is_seen[cell.y * map.map_grid_count.x + cell.x];

@@ -1,0 +1,46 @@
+# The front door. Every target installs the Debian packages that it lacks.
+
+BUILD_PACKAGES := g++ cmake pkg-config ninja-build mold ccache libsdl2-dev libgles-dev libegl-dev libegl-mesa0 \
+	libgl1-mesa-dri libglm-dev libbullet-dev libopenal-dev libfreetype-dev libstb-dev libsqlite3-dev libyaml-cpp-dev \
+	nlohmann-json3-dev libfmt-dev libcli11-dev librsvg2-bin fonts-league-spartan fonts-nanum libgtest-dev \
+	libbenchmark-dev
+TEST_PACKAGES := clang-format xvfb xauth xdotool
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
+INSTALL := tools/scripts/install-packages
+BIN := build/release/bin
+CTEST := ctest --parallel $(JOBS) --output-on-failure --no-tests=error
+
+.PHONY: run build test bench soak package format check-format tidy packages clean
+.NOTPARALLEL:
+
+run: build/release/build.ninja  ## Play. ARGS='--fullscreen' passes options on.
+	cmake --build build/release --parallel $(JOBS) --target vorn content
+	$(BIN)/vorn $(ARGS)
+
+build: build/release/build.ninja  ## The game and the playtest driver, in build/release/bin
+	cmake --build build/release --parallel $(JOBS) --target vorn vorn-playtest content
+
+test: check-format build/release/build.ninja build/sanitize/build.ninja  ## Every test, also under the sanitizers
+	cmake --build build/sanitize --parallel $(JOBS)
+	$(CTEST) --test-dir build/sanitize --label-exclude release-only
+	cmake --build build/release --parallel $(JOBS)
+	$(CTEST) --test-dir build/release
+
+format:
+	@$(INSTALL) clang-format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@$(INSTALL) $(TEST_PACKAGES)
+	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
+
+packages:
+	@$(INSTALL) $(BUILD_PACKAGES)
+
+build/%/build.ninja: | packages
+	cmake --preset $*
+
+clean:
+	rm -rf build
