@@ -3,6 +3,7 @@
 #include "game/characters/base/gun_ch_def.h"
 #include "game/characters/base/gun_ch_stats.h"
 #include "game/characters/base/gun_go.h"
+#include "game/combat/target_badges.h"
 
 namespace engine {
 struct RayHit;
@@ -10,7 +11,6 @@ struct RayHit;
 
 namespace vorn {
 
-class ProgBar;
 class VFMoveAI;
 class VFSpreadOut;
 class VoxelField;
@@ -95,12 +95,12 @@ class GunCh : public GunGo {
 
     // ---- The bar and the marker over its head, both lent by the effect manager ----
     void showHPbar3D();
-    void returnHpbar3D();
-    void updateHpbar3DCameraToFace();
+    void returnHpbar3D() { badges_.return_bar(); }
+    void updateHpbar3DCameraToFace() { badges_.face_camera(); }
     void showAutoTargetEff();
-    void returnAutoTargetEff();
+    void returnAutoTargetEff() { badges_.return_marker(); }
     /// Keeps the marker's size while the character's own scale changes.
-    void fixScaleAutoTargetEff();
+    void fixScaleAutoTargetEff() { badges_.restore_marker_size(); }
 
     // ---- Weapon and target ----
     void weaponRun();
@@ -117,8 +117,8 @@ class GunCh : public GunGo {
     void setFinalTarget(Ref<Object> target, float radius);
     void setFinalTarget(Vec3 position, float radius, int code, ArrivalHook on_arrival);
     void setFinalTarget(int cell_idx, Vec3 position, float radius, int code, ArrivalHook on_arrival,
-                        ArrivalHook on_other_cell);
-    void setObstructedCallaback(int code, Callback<void(int)> hook);
+                        Callback<void()> on_other_cell);
+    void setObstructedCallaback(int code, Callback<void(int code, int obstacle_id)> hook);
     void setNoGroundCallback(int code, Callback<void(int)> hook);
     void runMoveAI(float distance);
     void rotateToMoving();
@@ -141,8 +141,7 @@ protected:
 private:
     void initChPivots();
     void pickAll_AI();
-    /// Hangs a lent object under the character at the size that it has in the world.
-    void adopt_at_world_size(Object& lent);
+    float weapon_range_world() const;
 
     static inline int _UID_COUNT = 0;
     static inline int _INBD_UID_COUNTER = 1000000;
@@ -153,8 +152,7 @@ private:
     std::vector<Ref<CH_PIVOT>> ch_pivots_arr;
     Ref<BoxCollider> _collider;
     Ref<VFMoveAI> _move_ai;
-    Ref<Object> _loop_auto_target_eff;
-    Ref<ProgBar> _3d_hp_bar;
+    TargetBadges badges_;
 
     FIELDS(_kind, _ai_type, check_bullet_crash_r, is_not_use_spread_out, height_auto_target, _vx)
 };

@@ -33,6 +33,7 @@ protected:
     /// Sets out for the place where the target stands now.
     void walk_to_target(float radius);
     virtual void callbackJustArrivedFinalTarget(int code) = 0;
+    Vec3 target_position() const { return _target_ch->object().position(); }
     float distance_to_target() const;
     /// How far the target has moved from the place last set out for.
     float target_drift() const;

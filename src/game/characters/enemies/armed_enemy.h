@@ -27,32 +27,36 @@ class ArmedEnemy : public Enemy {
     FIELDS(_weapon_info, dash_point_AI)
 
     void init() override;
+    /// A model that cannot be installed is logged, and the weapon stays as it was.
     void setWeapon(const WEAPON_INFO& info);
     float getRealWeaponRange(WEAPON_INFO& info) const;
 
 protected:
+    /// Readies the animator, before the weapon asks it for a pose.
+    virtual void init_body() {}
     bool run_exclusive_act(float tick) override;
     void runAttack() override;
     /// Takes up a weapon and pursues to within its range.
     void arm_with(WEAPON_INFO& info);
     bool is_weapon_ready() const;
     bool has_melee_weapon() const;
+    bool is_target_in_reach() const;
 
     /// One attack point: a blow or a volley, by the weapon.
     void strike_or_shoot();
     void strike_player();
-    /// Sets a new bullet's owner and power, before it is launched. `share` turns the attack's power into one bullet's.
-    virtual void load_bullet(Bullet& bullet, float power, float share);
+    /// Sets a new bullet's owner and power, before it is launched. The round's power is shared among `bullet_count`.
+    virtual void load_bullet(Bullet& bullet, float bullet_count);
     virtual void after_launch(Bullet& /*bullet*/) {}
 
-    bool IsEnableToDash() const;
+    bool IsEnableToDash();
     bool setDash();
     void run_dash_pause(float tick);
     virtual void callbackCrashedTarget(Ref<GunCh> victim, Vec3 daze_point, Vec3 daze_direction, Vec3 attacker_position);
 
 private:
     void dealNowByBodyForward();
-    bool createOneBullet_and_shot(Ref<Bullet> definition, Vec3 start, Vec3 direction, float power, float share);
+    bool createOneBullet_and_shot(Ref<Bullet> definition, Vec3 start, Vec3 direction, float bullet_count);
     bool install_copy_of(Ref<Weapon> definition);
 
     WEAPON_INFO _cur_weapon_info;

@@ -8,6 +8,7 @@ namespace vorn {
 
 class AreaChecker;
 class FlashOutEffect;
+class VornRunner;
 
 /// The life that every enemy kind leads: it rises from the ground or waits dormant, wakes with its group, pursues the
 /// player, goes home when the player leaves its area, burns, and ends by sinking dead or by going back underground.
@@ -23,6 +24,7 @@ class Enemy : public StageCh {
     static constexpr float GEN_PURSUIT_AI_TICK = 1.1f;  // until the first one after rising
     static constexpr float ON_EARTH_TICK = .9f;
     static constexpr float ARRIVED_RANGE = .15f;
+    static constexpr int DIE_BY_OWN_BLAST = 1;
 
     Ref<FlashOutEffect> flash_out_eff;  // the hit flash and the tint of a burn
     float life_tick = -1.f;             // seconds; above 0 it goes back underground after that long
@@ -93,8 +95,8 @@ protected:
     /// Attacks, or decides what to do when a decision is due.
     void run_attack_or_decision(float tick);
     bool is_returning() const { return _zi_act == ZI_ACT::RETURN_to_MY_POSITION; }
-    /// After its own explosion: no hit killed it, so the stage runner has not looked for the final drop.
-    void release_final_drop();
+    /// Dies by its own explosion, which counts as no kill and leaves no loot.
+    void blow_up(const std::function<void(VornRunner& runner, Vec3 position)>& deal_damage);
     static void play_hurt_sound();
 
     ZI_ACT _zi_act = ZI_ACT::NO_ACTIVE;
@@ -109,6 +111,7 @@ private:
     void run_rising(float tick);
     void run_waiting_to_leave(float tick);
     void run_leaving(float tick);
+    void start_height_change(ZI_ACT act, float seconds);
     void set_height_fraction(float fraction);
     void checkActive();
     void checkActiveGroup();

@@ -37,7 +37,7 @@ private:
     void show_death(int die_type) override;
     void run_on_foot(float tick) override;
     void react_to_hurt() override;
-    void load_bullet(Bullet& bullet, float power, float share) override;
+    void load_bullet(Bullet& bullet, float bullet_count) override;
 
     /// True once it faces the target.
     bool runRotBodyToTarget(float tick);

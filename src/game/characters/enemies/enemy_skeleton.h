@@ -38,7 +38,7 @@ class EnemySkeleton : public ArmedEnemy {
 
     /// Drops from a chariot that has died, and runs by itself from then on.
     bool GetOff();
-    void SetPatrolMovePositions(const std::vector<Ref<Object>>& positions);
+    void SetPatrolMovePositions(const std::vector<Vec3>& positions);
     /// Jumps to a free place at that distance from the target; false when there is none.
     bool MoveToNearTargetDirectly(float radius);
     bool IsStandOnInvalidGrid() const;
@@ -50,6 +50,7 @@ class EnemySkeleton : public ArmedEnemy {
     void changeSpeed(float speed, float forced_stop_time);
 
 protected:
+    void init_body() override;
     void show_idle(bool immediately) override;
     bool show_gait() override;
     void show_hurt(float normal_damage) override;
@@ -71,7 +72,7 @@ private:
     void run_getting_off(float tick);
     /// True when the head has just come off and stopped it.
     bool react_with_head();
-    bool IsEnableToSpeedUp() const;
+    bool IsEnableToSpeedUp();
     bool setNinja();
 
     void start_attack_animation();
@@ -81,7 +82,7 @@ private:
     // What the steps of a behaviour controller ask of it.
     void settingAllAI();
     bool callbackIsReadyAttack() const;
-    bool callbackIsTargetInRange() const;
+    bool callbackIsTargetInRange() const { return is_target_in_reach(); }
     void callbackAttackNow(Callback<void()> on_finished);
     void callbackAttackAniPoint(Ref<OvixAniCtrl> controller, int attack_kind, int remain_num);
     void callbackAttackAniFinished(int remain_num);

@@ -23,7 +23,6 @@ class EnemyZombie : public ArmedEnemy, public WalkingBody {
 
     EnemyZombie();
 
-    void init() override;
     void setInstallAni() override { take_weapon_pose(); }
     void BurnNow(float /*apply_damage*/) override {}
     void callbackAniFinish(int code) override;
@@ -31,6 +30,7 @@ class EnemyZombie : public ArmedEnemy, public WalkingBody {
     float getRealBoomRange() const { return boom_range * object().world_scale().x; }
 
 private:
+    void init_body() override;
     void show_idle(bool immediately) override;
     bool show_gait() override;
     void show_hurt(float normal_damage) override;
@@ -42,9 +42,9 @@ private:
     void callbackJustArrivedFinalTarget(int code) override;
 
     void callbackArmAniFinish(int code);
+    void run_hunting(float tick);
     void start_swelling();
     void run_swelling(float tick);
-    void explode();
 };
 
 }  // namespace vorn

@@ -139,8 +139,10 @@ private:
     void getInputActionPad();
     void inputRun();
     void apply_move_wish();
+    void forget_aim_over_time();
     void inputRunAngle();
     bool turn_body();
+    void turn_upper_body_to_gun();
     bool runUpBody_MS();
     void runMainBody_MS();
     void resetUp_n_LowBodyToMoveDir();
