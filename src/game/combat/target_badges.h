@@ -17,6 +17,10 @@ public:
     void show_marker(Object& owner, Vec3 local_position);
     void return_marker();
 
+    /// Empty while it holds none.
+    Ref<ProgBar> bar() const { return _3d_hp_bar; }
+    Ref<Object> marker() const { return _loop_auto_target_eff; }
+
 private:
     Ref<ProgBar> _3d_hp_bar;
     Ref<Object> _loop_auto_target_eff;

@@ -1,12 +1,15 @@
 #include "game/characters/base/gun_ch.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "game/ai/ai_manager.h"
 #include "game/ai/ground.h"
 #include "game/ai/movement/vf_move_ai.h"
 #include "game/ai/movement/vf_spread_out.h"
 #include "game/combat/weapons/weapon.h"
+#include "game/foundation/util/scene_helpers.h"
 #include "game/stage/map/voxel_field.h"
+#include "game/ui/bars/prog_bar.h"
 
 namespace vorn {
 
@@ -109,6 +112,18 @@ void GunCh::showHPbar3D() {
 void GunCh::showAutoTargetEff() {
     badges_.show_marker(object(),
                         pivot_top ? pivot_top->local_position() + axis::up * BADGE_GAP : axis::up * height_auto_target);
+}
+
+void GunCh::updateHpbar3DCameraToFace() {
+    if (const Ref<ProgBar> bar = badges_.bar()) bar->UpdateCameraToFace(object_of(Camera::main()));
+}
+
+void GunCh::fixScaleAutoTargetEff() {
+    const Ref<Object> marker = badges_.marker();
+    if (marker && marker->parent() == &object()) {
+        const Vec3 undone = undoing(object().world_scale());
+        marker->set_local_scale({undone.x, undone.z, undone.y});  // it lies on its back
+    }
 }
 
 void GunCh::weaponRun() {

@@ -96,11 +96,11 @@ class GunCh : public GunGo {
     // ---- The bar and the marker over its head, both lent by the effect manager ----
     void showHPbar3D();
     void returnHpbar3D() { badges_.return_bar(); }
-    void updateHpbar3DCameraToFace() { badges_.face_camera(); }
+    void updateHpbar3DCameraToFace();
     void showAutoTargetEff();
     void returnAutoTargetEff() { badges_.return_marker(); }
     /// Keeps the marker's size while the character's own scale changes.
-    void fixScaleAutoTargetEff() { badges_.restore_marker_size(); }
+    void fixScaleAutoTargetEff();
 
     // ---- Weapon and target ----
     void weaponRun();
