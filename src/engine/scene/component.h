@@ -145,7 +145,7 @@ ComponentType::ComponentType(std::string_view name, std::type_identity<T>)
     if constexpr (std::is_default_constructible_v<T>) {
         make_ = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     }
-    if constexpr (Record<T>) {
+    if constexpr (FieldAccess::has_own_list<T>()) {
         list_own_fields_ = [](Component& component, FieldCollector& collector) {
             FieldAccess::list(static_cast<T&>(component), collector);
         };

@@ -21,7 +21,8 @@ std::string class_name(const std::type_info& type) {
 }
 
 template <class Number>
-void read_number(Number& field, const Value& value, std::optional<Number> parsed, const char* kind, FieldReader& reader) {
+void read_number(Number& field, const Value& value, std::optional<Number> parsed, const char* kind,
+                 FieldReader& reader) {
     if (!parsed || !value.is_scalar()) return reader.fail(value, fmt::format("write {}, not '{}'", kind, value.text));
     field = *parsed;
 }
@@ -146,12 +147,14 @@ std::optional<int> FieldReader::read_enum(const EnumTable& table, const Value& v
 Handle FieldReader::read_reference(const Value& value, const std::type_info& type, bool (*matches)(Entity&)) {
     if (value.is_null() || !expect(Value::Kind::scalar, value)) return {};
     const std::size_t colon = value.text.find(':');
-    const Ref<Object> target = ObjectBuilder::find_referenced(std::string_view(value.text).substr(0, colon), value, *this);
+    const Ref<Object> target =
+        ObjectBuilder::find_referenced(std::string_view(value.text).substr(0, colon), value, *this);
     if (!target) return {};
     const std::string choice = colon == std::string::npos ? "" : value.text.substr(colon + 1);
     const Handle found = ObjectBuilder::choose(*target, choice, matches);
     if (!found.entity()) {
-        fail(value, fmt::format("'{}' has no {}; add one there, or refer to another object", value.text, class_name(type)));
+        fail(value,
+             fmt::format("'{}' has no {}; add one there, or refer to another object", value.text, class_name(type)));
     }
     return found;
 }
@@ -172,7 +175,7 @@ void FieldCollector::add(std::string_view& names, void* field, const FieldType& 
     const std::size_t comma = std::min(names.find(','), names.size());
     const Field added{trim(names.substr(0, comma)), static_cast<char*>(field) - static_cast<char*>(base_), &type};
     names.remove_prefix(std::min(comma + 1, names.size()));
-    // A class without a list of its own inherits its base's.
+    // A subclass may list a field of its base again.
     if (std::ranges::find(table_, added.offset, &Field::offset) == table_.end()) table_.push_back(added);
 }
 

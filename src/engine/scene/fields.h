@@ -130,6 +130,12 @@ struct FieldAccess {
     static auto list(T& record, FieldCollector& collector) -> decltype(record.list_fields(collector)) {
         record.list_fields(collector);
     }
+    /// False for a class that only inherits a list.
+    template <class T>
+    static constexpr bool has_own_list() {
+        using Own = void (T::*)(FieldCollector&);
+        return requires { requires std::is_same_v<decltype(&T::template list_fields<FieldCollector>), Own>; };
+    }
 };
 
 template <class T>
