@@ -28,6 +28,10 @@ test: check-format build/release/build.ninja build/sanitize/build.ninja  ## Ever
 	cmake --build build/release --parallel $(JOBS)
 	$(CTEST) --test-dir build/release
 
+package: build  ## build/vorn_VERSION_ARCH.deb
+	@$(INSTALL) dpkg-dev file
+	cpack --config build/release/CPackConfig.cmake -B build
+
 format:
 	@$(INSTALL) clang-format
 	@clang-format -i $(SOURCES)
