@@ -4,17 +4,21 @@
 
 namespace vorn {
 
-/// An entry of a table from which one is drawn by weight.
+// Tables from which one entry is drawn by weight. Each entry keeps its running sum in `accumulate_dice`.
+
 struct WeightedEntry {
     int gen_dice = 0;
-    int accumulate_dice = 0;  // the running sum up to and with this entry
+    int accumulate_dice = 0;
 };
 
 /// Fills in the running sums and returns the total.
-template <class Entry>
-int accumulate_weights(std::vector<Entry>& entries) {
+template <class Entry, class Weight = int WeightedEntry::*>
+int accumulate_weights(std::vector<Entry>& entries, Weight weight = &WeightedEntry::gen_dice) {
     int total = 0;
-    for (Entry& entry : entries) entry.accumulate_dice = total += entry.gen_dice;
+    for (Entry& entry : entries) {
+        total += std::invoke(weight, entry);
+        entry.accumulate_dice = total;
+    }
     return total;
 }
 

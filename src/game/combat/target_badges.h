@@ -12,6 +12,7 @@ class TargetBadges {
 public:
     /// Shows nothing while the pool has no free bar.
     void show_bar(Object& owner, float height, float rate);
+    void face_bar_to_camera() const;
     void return_bar();
 
     void show_marker(Object& owner, Vec3 local_position);

@@ -24,6 +24,7 @@ class AreaChecker : public Component {
 
 private:
     void on_start() override { initArea(); }
+    void fit_corners_to_half_sizes();
     void areaAutoSet();
 
     Vec3 _rect_s;

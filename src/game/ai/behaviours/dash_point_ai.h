@@ -5,6 +5,8 @@
 
 namespace vorn {
 
+class GroundSweep;
+
 /// A charge in a straight line, after a wind-up. The owner deals the damage.
 class DashPointAI : public VornPointAI {
     COMPONENT(DashPointAI, VornPointAI)
@@ -39,6 +41,7 @@ private:
     void wind_up(float delta_time);
     void start_dash();
     void dash(float delta_time);
+    std::optional<Vec3> hit_on_target(const GroundSweep& sweep) const;
 
     ACT _act = ACT::NOT_ACTIVE;
     Ref<GunCh> _self_ch;

@@ -12,6 +12,7 @@ class LuckyTable : public Component {
         int item = 0;
         int rate = 0;
         bool enable = true;
+        int accumulate_dice = 0;
         FIELDS(item, rate, enable)
     };
 

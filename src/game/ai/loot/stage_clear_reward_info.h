@@ -17,6 +17,7 @@ class StageClearRewardInfo : public Component {
         std::vector<int> quantity{0, 0};  // [low, high), one number, or empty for 1
         VornBuff::KIND buff_kind = static_cast<VornBuff::KIND>(-1);
         float add_time = 600.f;  // seconds of the buff
+        int accumulate_dice = 0;
         FIELDS(dice, item_kind, quantity, buff_kind, add_time)
 
         int GetQuantity() const;
@@ -25,8 +26,8 @@ class StageClearRewardInfo : public Component {
     std::vector<DICE_INFO> dice_info;
     FIELDS(dice_info)
 
-    std::optional<DICE_INFO> DiceRandomReward() const;
-    int getTotalRandomReward() const;
+    std::optional<DICE_INFO> DiceRandomReward();
+    int getTotalRandomReward();
 };
 
 }  // namespace vorn

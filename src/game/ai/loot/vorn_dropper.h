@@ -7,6 +7,9 @@ namespace vorn {
 
 class FieldItem;
 
+/// From [low, high); a list of one gives that number, an empty one 1.
+int draw_quantity(const std::vector<int>& range);
+
 /// A loot table. One defeat yields experience, then at most one picked entry, then any of the rolled entries.
 class VornDropper : public Component {
     COMPONENT(VornDropper, Component)

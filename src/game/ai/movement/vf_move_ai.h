@@ -74,6 +74,7 @@ private:
     void step_to_building(float step);
     void close_in_on_building(Vec3 from, float distance, float step);
     void stop();
+    void arrive();
     void report_arrival();
     void move_to(Vec3 position);
     /// Notes the cell; true when it differs from a known last one.

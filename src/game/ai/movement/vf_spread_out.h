@@ -43,8 +43,9 @@ private:
     void push_apart();
     /// Pushes one member away from those after it; true when that took it out of the area.
     bool push(std::size_t member, float step);
-    template <class Leaves>
-    void release_if(Leaves leaves);
+    /// Leaves an empty entry, which `close_ranks` removes.
+    static void release(Ref<GunCh>& member);
+    void close_ranks();
 
     static inline std::vector<std::shared_ptr<VFSpreadOut>> area_list;
     static inline Vec3 AREA_SIZE{1.f};  // of one cell

@@ -62,7 +62,7 @@ class ZombieGeneratorFormat : public AreaSpawner {
 
 private:
     int spawn_wave() override;
-    void scatter(const Qven& entry, int count);
+    int scatter(const Qven& entry, int count);
 };
 
 }  // namespace vorn

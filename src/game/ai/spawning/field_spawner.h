@@ -21,13 +21,13 @@ protected:
         }
     }
 
-    /// Whether a table has entries; logs when not.
-    bool has_any(std::size_t count, std::string_view table) const;
+    static Object& player();
 
+    // Both return how many units they count for. One that lacks its level or speed range is logged and left out.
     /// Lays the entry's formation out at a pose and makes its first `count` units in their slots.
-    void spawn_formation(const GroupSpawnEntry& entry, int count, Vec3 position, Quat rotation);
-    /// One unit with all its values as they stand. False when none was made.
-    bool createOneEnemy(std::span<const float> life_tick, const SpawnUnit& unit, Vec3 position, Vec3 forward);
+    int spawn_formation(const GroupSpawnEntry& entry, int count, Vec3 position, Vec3 forward);
+    /// One unit with all its values as they stand.
+    int createOneEnemy(std::span<const float> life_tick, const SpawnUnit& unit, Vec3 position, Vec3 forward);
 
 private:
     /// Makes room for one wave and spawns it. Returns how many enemies it counts for.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/ai/spawning/enemy_generator.h"
-#include "game/ai/spawning/enemy_order.h"
-#include "game/ai/weighted_pick.h"
+#include "game/ai/spawning/room_entry.h"
 #include "game/prelude.h"
 
 namespace vorn {
@@ -17,22 +16,14 @@ class RoomGeneratorFormat : public EnemyGenerator {
     ENUM(ACT, None, Ready, FirstCreate, Running, NoMoreGen, DoNothing);
 
     /// An enemy or, without an enemy template, a building, which is built only once.
-    struct UnitInfo {
-        Ref<GunCh> zombie_templates;
+    struct UnitInfo : RoomUnit {
         Ref<GunBD> bd_template;
-        Ref<VornDropper> dropper;
         int group_pos_idx = -1;           // the spot, among the stage position's enemy groups
         std::vector<int> patrol_pos_idx;  // the spots of a skeleton's route
         FIELDS(zombie_templates, bd_template, dropper, group_pos_idx, patrol_pos_idx)
     };
 
-    struct Qven : WeightedEntry {
-        std::vector<float> life_tick;  // shortest and longest, in seconds
-        float set_active_check_r = -1.f;
-        int ai_group = -1;
-        std::vector<UnitInfo> unit_info;
-        FIELDS(gen_dice, life_tick, set_active_check_r, ai_group, unit_info)
-    };
+    using Qven = RoomEntry<UnitInfo>;
 
     std::vector<Qven> gen_info;
     std::vector<int> player_idx_by_gen_info;  // the player's start point for each entry

@@ -26,6 +26,8 @@ class ScheduledGenerator : public Component {
 protected:
     /// Counts a frame off the interval while running; true once it is over.
     bool count_down();
+    /// Whether a table has entries; logs when not.
+    bool has_any(std::size_t count, std::string_view table) const;
 
     float _remain_gen_tick = 0.f;
 

@@ -13,7 +13,8 @@ struct SpawnArea {
     int area_ai_group = -1;  // of the enemies that rise here; negative: the generator's
     std::array<float, 2> left_top{-.5f, .5f};
     std::array<float, 2> right_bottom{.5f, -.5f};
-    FIELDS(area_ai_group, left_top, right_bottom)
+    Ref<Object> origin;  // optional: the corners are counted from it
+    FIELDS(area_ai_group, left_top, right_bottom, origin)
 
     Vec3 getRandomPos(float height) const;
 };
@@ -29,8 +30,6 @@ struct SpawnUnit {
     float attack_factor = 1.f;
     FIELDS(zombie_templates, settle_scale, dropper, stage_level_info, speed_factor, hp_factor, attack_factor)
 
-    /// Whether it has the level and the speed range that most spawners insist on; logs when not.
-    bool is_complete(const Object& spawner) const;
     EnemyOrder order(std::span<const float> life_tick, Vec3 position, Quat rotation) const;
 };
 

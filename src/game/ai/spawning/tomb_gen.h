@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/ai/spawning/enemy_order.h"
-#include "game/ai/weighted_pick.h"
+#include "game/ai/spawning/room_entry.h"
 #include "game/prelude.h"
 
 namespace vorn {
@@ -12,19 +11,8 @@ class VornBox;
 class TombGen : public Component {
     COMPONENT(TombGen, Component)
 
-    struct UnitInfo {
-        Ref<GunCh> zombie_templates;
-        Ref<VornDropper> dropper;
-        FIELDS(zombie_templates, dropper)
-    };
-
-    struct Qven : WeightedEntry {
-        std::vector<float> life_tick;  // shortest and longest, in seconds
-        float set_active_check_r = -1.f;
-        int ai_group = -1;
-        std::vector<UnitInfo> unit_info;
-        FIELDS(gen_dice, life_tick, set_active_check_r, ai_group, unit_info)
-    };
+    using UnitInfo = RoomUnit;
+    using Qven = RoomEntry<UnitInfo>;
 
     std::vector<Qven> gen_info;
     std::vector<Ref<VornBox>> arr_gen_box;
@@ -42,7 +30,6 @@ private:
     int getKeyDropNumber() const { return Rng::integer(min_key_drop, max_key_drop + 1); }
     int genNow() const { return draw_weighted(gen_info, _total_dice); }
     void createEnemyNow(Vec3 position) const;
-    static void createOneEnemy(const Qven& entry, const UnitInfo& unit, Vec3 position);
 
     int _total_dice = 0;
 };

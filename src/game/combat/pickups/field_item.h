@@ -26,7 +26,10 @@ class FieldItem : public Component {
     Ref<VornItem> item_info() const { return _item_info; }
 
 protected:
-    void showGotTextEff(Vec3 position, const std::string& text) const;
+    static void showGotTextEff(const VornItem& item, Vec3 position, const std::string& text);
+    static void give_bullets(VornItem& bullets, int amount, Vec3 position);
+    /// UNKNOWN for a kind that the item table lacks.
+    VornItem::TYPE item_type() const;
     /// Logs a pick-up that gives nothing. It answers true, so that the runner clears it away.
     bool give_nothing(const std::string& amount) const;
 

@@ -24,7 +24,7 @@ class WeaponFieldItem : public SingleFieldItem {
     bool UserGotThis(Vec3 position) override;
 
 private:
-    void give_bullets(Vec3 position) const;
+    void give_ammunition(Vec3 position) const;
     static void give_weapon(Ref<VornWeapon> weapon);
 };
 

@@ -26,6 +26,7 @@ private:
     static constexpr float move_tick = .15f;
 
     void on_update() override;
+    /// Logs when it is not.
     bool is_card() const;
     void setEnlarge();
     void leave_field();
