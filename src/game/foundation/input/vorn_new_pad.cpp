@@ -18,8 +18,8 @@ void VornNewPad::releasePad() {
 
 void VornNewPad::ChangeTab(float horizontal_tab, float vertical_tab) {
     move_pad_image(base_img, {});
-    (anchor->left ? anchor->left_dist : anchor->right_dist) = horizontal_tab;
-    (anchor->top ? anchor->top_dist : anchor->bottom_dist) = vertical_tab;
+    (anchor->left ? anchor->left_dist : anchor->right_dist) = horizontal_tab * tab_scale;
+    (anchor->top ? anchor->top_dist : anchor->bottom_dist) = vertical_tab * tab_scale;
     init(anchor->cam);
 }
 

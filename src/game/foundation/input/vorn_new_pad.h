@@ -13,7 +13,8 @@ class VornNewPad : public NewJoyPad {
     Ref<WAnchor> anchor;
     Ref<Object> base_img;
     Ref<Object> point_img;
-    FIELDS(anchor, base_img, point_img)
+    float tab_scale = 1.f;  // of the distances that `ChangeTab` is given
+    FIELDS(anchor, base_img, point_img, tab_scale)
 
     void init(Ref<Camera> ui_camera) override;
     void releasePad() override;

@@ -70,6 +70,7 @@ Ref<SoundManager> SoundManager::instance() { return scene_instance<SoundManager>
 void SoundManager::Init() {
     if (std::exchange(_init_done, true)) return;
     _soundFx_sources = CreateAudioSources(nullptr, MAX_SOUNDFX_SOURCES, 1.f);
+    if (sound_fx_templates.empty()) sound_fx_templates = object().get_all_in_children<SoundFx>();
     for (EffectData& effect : effect_data) {
         if (effect.audio_sources.empty()) effect.audio_sources = CreateAudioSources(nullptr, effect.voices, 1.f);
     }

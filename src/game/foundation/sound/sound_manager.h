@@ -45,7 +45,7 @@ class SoundManager : public Component {
         FIELDS(audio_clip, default_volume, random_group)
     };
 
-    std::vector<Ref<SoundFx>> sound_fx_templates;
+    std::vector<Ref<SoundFx>> sound_fx_templates;  // optional: those below the manager
     std::vector<EffectData> effect_data;  // by EFFECT_INDEX
     std::vector<BGMData> bgm_data;
     Ref<AudioSource> bgm_audio_source;

@@ -15,6 +15,18 @@ namespace vorn {
 
 REGISTER_COMPONENT(Qop_JustNoticePop)
 
+namespace {
+
+constexpr float line_step = .5f;
+
+Vec2 shown_size(Ref<TextMesh> label) {
+    return label && label->object().is_active_self() && !label->text.empty() ? Vec2(label->local_bounds().size) : Vec2();
+}
+
+void set_height(Ref<Object> row, float y) { row->set_local_position(axis::up * y); }
+
+}  // namespace
+
 void Qop_JustNoticePop::resetAll() {
     MessagePop::resetAll();
     discard(_cur_np_icon);
@@ -31,7 +43,6 @@ void Qop_JustNoticePop::callFinishAndReset(const Qop_Pop_Result* answer) {
 }
 
 void Qop_JustNoticePop::setNoticeLine(std::string_view sprite_name, float sprite_scale, std::string_view title) {
-    constexpr float line_step = .5f;
     const auto line = copy_under(notice_line_template, pivot_etc, axis::down * (line_step * _notice_list.size()));
     line->Set(sprite_name, sprite_scale, title, EnvInfo::POP);
     set_shown(line, false);
@@ -58,6 +69,37 @@ void Qop_JustNoticePop::setPrice(const std::vector<QvDef::NEED>& price) {
         EtcUtil::ChangeLayersRecursively(rect->object(), object().layer());
         rect->object().set_local_position({.5f * (count - 1) + .4f * index, -.6f, 0.f});
     }
+}
+
+void Qop_JustNoticePop::begin_opening() {
+    if (board) fit_board();
+    readyEnlarge();
+}
+
+Vec2 Qop_JustNoticePop::extras_size() const {
+    const bool has_bar = _progbar_inst && _progbar_inst->object().is_active_self();
+    Vec2 size(0.f, line_step * std::max<std::size_t>(_notice_list.size(), has_bar));
+    for (const Ref<NoticeLine> line : _notice_list) size.x = std::max(size.x, line->GetMaxX() - line->GetMinX());
+    return size;
+}
+
+void Qop_JustNoticePop::fit_board() {
+    constexpr float row_gap = .25f, narrowest = 4.4f, icon_room = 1.2f, footer_gap = .35f;
+    constexpr Vec2 margin{.5f, .45f};
+    Vec2 title = shown_size(title_text);
+    if (_cur_np_icon) title = {title.x + icon_room, std::max(title.y, line_step)};
+    const Vec2 info = shown_size(info_text), extras = extras_size();
+
+    Vec2 total{narrowest, -row_gap};
+    for (const Vec2 row : {title, info, extras}) {
+        if (row.y > 0.f) total = {std::max(total.x, row.x), total.y + row.y + row_gap};
+    }
+    const float top = total.y / 2.f;
+    set_height(object_of(title_text), top - title.y / 2.f);
+    set_height(object_of(info_text), top - (title.y > 0.f ? title.y + row_gap : 0.f) - info.y / 2.f);
+    set_height(pivot_etc, -top + extras.y - line_step / 2.f);
+    board->size = total + 2.f * margin;
+    if (footer) set_height(footer, -top - margin.y - footer_gap);
 }
 
 void Qop_JustNoticePop::on_opened() { show_line(0); }

@@ -19,7 +19,9 @@ class Qop_JustNoticePop : public IconTitlePop {
     Ref<ProgBar> progress_bar_template;
     Ref<QopPriceRectInst> price_rect_template;
     Ref<NoticeLine> notice_line_template;
-    FIELDS(pivot_etc, progress_bar_template, price_rect_template, notice_line_template)
+    Ref<SpriteRenderer> board;  // optional: with it, the pop centres the rows that are in use and fits it around them
+    Ref<Object> footer;         // optional: goes below the board
+    FIELDS(pivot_etc, progress_bar_template, price_rect_template, notice_line_template, board, footer)
 
     KIND pop_kind() const override { return KIND::JUST_NOTICE; }
     void resetAll() override;
@@ -31,6 +33,7 @@ class Qop_JustNoticePop : public IconTitlePop {
 
 protected:
     std::size_t line_count() const { return _notice_list.size(); }
+    void begin_opening() override;
     void on_opened() override;
     void run_opened() override;
     void run_input() override;
@@ -38,6 +41,8 @@ protected:
 
 private:
     void show_line(int index);
+    Vec2 extras_size() const;
+    void fit_board();
 
     SUB_ACT _sub_act = SUB_ACT::None;
     std::vector<Ref<NoticeLine>> _notice_list;
