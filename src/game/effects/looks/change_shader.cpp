@@ -44,7 +44,11 @@ void ChangeShader::Change(bool force_search) {
 void ChangeShader::SearchRenders(bool force_search) {
     if (!check_target() || (!force_search && !_list_data.empty())) return;
     checkToMakeNormalPlane();
-    remember(collect_renderers(object(), has_texture));
+    RendererSet pictures = collect_renderers(object());
+    std::erase_if(pictures, [](Ref<Renderer> renderer) {
+        return !renderer.as<SpriteRenderer>() && !has_texture(*renderer->shared_material());
+    });
+    remember(pictures);
 }
 
 bool ChangeShader::checkToMakeNormalPlane() {

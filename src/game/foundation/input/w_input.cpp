@@ -80,8 +80,12 @@ bool WInput::note_position(bool (*matches)(const InputInst&)) {
     return found != _input_arr.end();
 }
 
-bool WInput::is_pushed() { return note_position([](const InputInst& slot) { return slot.is_down(); }); }
-bool WInput::is_poped() { return note_position([](const InputInst& slot) { return slot.state == POPED; }); }
+bool WInput::is_pushed() {
+    return note_position([](const InputInst& slot) { return slot.is_down(); });
+}
+bool WInput::is_poped() {
+    return note_position([](const InputInst& slot) { return slot.state == POPED; });
+}
 
 bool WInput::is_idle() const {
     return std::ranges::all_of(_input_arr, [](const InputInst& slot) { return slot.state == NONE; });

@@ -12,7 +12,7 @@ class WJoyPad : public Component {
 
     Ref<Camera> ui_cam;
     bool fixed_pivot = false;
-    float scale_dist = 1.f;  // the offset that counts as 1
+    float scale_dist = 1.f;                                                        // the offset that counts as 1
     float rect_left = -1.f, rect_top = 1.f, rect_right = 1.f, rect_bottom = -1.f;  // in pad coordinates
     float stop_tick = 0.f;
     FIELDS(ui_cam, fixed_pivot, scale_dist, rect_left, rect_top, rect_right, rect_bottom, stop_tick)

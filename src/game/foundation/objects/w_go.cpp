@@ -71,6 +71,8 @@ void WGo::releaseMsg() {
     if (_msg_stack) _msg_stack->release();
 }
 
-bool WGo::sendMsgDirect(Ref<WGo> target, std::shared_ptr<WMsg> message) { return target->insertMsg(std::move(message)); }
+bool WGo::sendMsgDirect(Ref<WGo> target, std::shared_ptr<WMsg> message) {
+    return target->insertMsg(std::move(message));
+}
 
 }  // namespace vorn

@@ -9,7 +9,8 @@ REGISTER_COMPONENT(AutoSoundFx)
 
 void AutoSoundFx::PlaySound() {
     const Ref<SoundManager> sounds = SoundManager::instance();
-    if ((sounds && sounds->mute_effect()) || !audioSource || audioSource->is_playing() || arr_audio_clip.empty()) return;
+    if ((sounds && sounds->mute_effect()) || !audioSource || audioSource->is_playing() || arr_audio_clip.empty())
+        return;
     audioSource->clip = random_clip(arr_audio_clip);
     audioSource->play();
 }

@@ -219,7 +219,9 @@ std::optional<int> SoundManager::GetIdxRandonmBGM() const {
     return std::nullopt;
 }
 
-bool play_sound(SoundFx::KIND kind) { return SoundManager::IsAlreadyExit() && SoundManager::instance()->PlayEffect(kind); }
+bool play_sound(SoundFx::KIND kind) {
+    return SoundManager::IsAlreadyExit() && SoundManager::instance()->PlayEffect(kind);
+}
 
 bool play_sound(SoundDef::EFFECT_INDEX index) {
     return SoundManager::IsAlreadyExit() && SoundManager::instance()->PlayEffect(index);

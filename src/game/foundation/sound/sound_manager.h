@@ -46,7 +46,7 @@ class SoundManager : public Component {
     };
 
     std::vector<Ref<SoundFx>> sound_fx_templates;  // optional: those below the manager
-    std::vector<EffectData> effect_data;  // by EFFECT_INDEX
+    std::vector<EffectData> effect_data;           // by EFFECT_INDEX
     std::vector<BGMData> bgm_data;
     Ref<AudioSource> bgm_audio_source;
     FIELDS(sound_fx_templates, effect_data, bgm_data, bgm_audio_source)

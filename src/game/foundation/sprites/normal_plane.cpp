@@ -103,7 +103,8 @@ std::optional<float> NormalPlane::getLocalBoundRight() const { return scaled_bou
 
 std::optional<float> NormalPlane::scaled_bound(float extent) const {
     if (_creted_flag) return extent * object().local_scale().x;
-    Log::error("[FATAL ERROR & CHECK THIS] getBoundLeft: {} maybe mesh & renderer are not created yet!!!", object().name());
+    Log::error("[FATAL ERROR & CHECK THIS] getBoundLeft: {} maybe mesh & renderer are not created yet!!!",
+               object().name());
     return std::nullopt;
 }
 

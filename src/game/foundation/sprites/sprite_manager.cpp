@@ -27,7 +27,8 @@ Tokens tokens_of(std::string_view line) {
 bool read_numbers(const Tokens& tokens, std::size_t first, std::array<float*, 4> targets) {
     if (tokens.size() < first + targets.size()) return false;
     const auto values = std::span(tokens).subspan(first, targets.size());
-    if (!std::ranges::all_of(values, [](const std::string& text) { return parse_float(text).has_value(); })) return false;
+    if (!std::ranges::all_of(values, [](const std::string& text) { return parse_float(text).has_value(); }))
+        return false;
     for (std::size_t i = 0; i < targets.size(); ++i) *targets[i] = *parse_float(values[i]);
     return true;
 }

@@ -3,7 +3,9 @@
 namespace vorn {
 
 StoreLocalTransform::StoreLocalTransform(Ref<Object> origin)
-    : localPosition(origin->local_position()), localRotation(origin->local_rotation()), localScale(origin->local_scale()) {}
+    : localPosition(origin->local_position()),
+      localRotation(origin->local_rotation()),
+      localScale(origin->local_scale()) {}
 
 void StoreLocalTransform::PasteTo(Ref<Object> destination) const {
     destination->set_local_position(localPosition);
@@ -23,6 +25,8 @@ void StoreTransform::Make(Ref<Object> destination) const {
     destination->set_rotation(rotation);
 }
 
-void StoreTransform::SetLocal(Ref<Object> origin) { static_cast<StoreLocalTransform&>(*this) = StoreLocalTransform(origin); }
+void StoreTransform::SetLocal(Ref<Object> origin) {
+    static_cast<StoreLocalTransform&>(*this) = StoreLocalTransform(origin);
+}
 
 }  // namespace vorn

@@ -65,6 +65,8 @@ void CountdownBar::Hide() {
     object().set_active(false);
 }
 
-void CountdownBar::showFullTimeNow() { show_time(total_time_text_func ? total_time_text_func() : float_text(_total_time)); }
+void CountdownBar::showFullTimeNow() {
+    show_time(total_time_text_func ? total_time_text_func() : float_text(_total_time));
+}
 
 }  // namespace vorn

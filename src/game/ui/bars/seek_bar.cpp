@@ -20,7 +20,8 @@ void SeekBar::SetNum(int number) {
 }
 
 void SeekBar::place_indicator() {
-    if (indicator) indicator->set_local_position(glm::mix(prog_bar->local_position(), size_bar->local_position(), _progress));
+    if (indicator)
+        indicator->set_local_position(glm::mix(prog_bar->local_position(), size_bar->local_position(), _progress));
 }
 
 void SeekBar::on_start() { _collider_cam = EtcUtil::GetEnableCamera(object().layer()); }

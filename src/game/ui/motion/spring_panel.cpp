@@ -6,7 +6,8 @@ REGISTER_COMPONENT(SpringPanel)
 REGISTER_COMPONENT(vibUI)
 REGISTER_COMPONENT(rotUI)
 
-bool SpringPanel::startEnlargeNow(float total_run, int vib_count, float enlarge_scale, float wait_tick, openFunc opened) {
+bool SpringPanel::startEnlargeNow(float total_run, int vib_count, float enlarge_scale, float wait_tick,
+                                  openFunc opened) {
     if (IsAlreadyEnlarged()) return false;
     if (!std::exchange(_has_opened, true)) remember_out_place();
     set_offset({});
@@ -64,11 +65,14 @@ Vec3 vibUI::measure_travel() {
     return {width, height, 0.f};
 }
 
-void vibUI::set_offset(Vec3 from_out_place) { object().set_local_position(_start_pos + Vec3(Vec2(from_out_place), 0.f)); }
+void vibUI::set_offset(Vec3 from_out_place) {
+    object().set_local_position(_start_pos + Vec3(Vec2(from_out_place), 0.f));
+}
 
 Vec3 rotUI::offset() const {
     const Vec3 angles = object().local_euler();
-    return {delta_angle(_start_rot.x, angles.x), delta_angle(_start_rot.y, angles.y), delta_angle(_start_rot.z, angles.z)};
+    return {delta_angle(_start_rot.x, angles.x), delta_angle(_start_rot.y, angles.y),
+            delta_angle(_start_rot.z, angles.z)};
 }
 
 }  // namespace vorn

@@ -25,6 +25,8 @@ void ImgNumTimerBar::Hide() {
     CountdownBar::Hide();
 }
 
-void ImgNumTimerBar::show_time(const std::string& text) { _number.show(pivot_align, DIGIT_MAX, align, text, text_color); }
+void ImgNumTimerBar::show_time(const std::string& text) {
+    _number.show(pivot_align, DIGIT_MAX, align, text, text_color);
+}
 
 }  // namespace vorn

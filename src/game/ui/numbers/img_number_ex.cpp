@@ -24,7 +24,8 @@ ImgNumberEx::ShowStringState ImgNumberEx::ShowString(std::int64_t number, std::o
     return ShowString(controlMaxColoum(number), color);
 }
 
-ImgNumberEx::ShowStringState ImgNumberEx::ShowString(std::int64_t number, std::int64_t total, std::optional<Color> color) {
+ImgNumberEx::ShowStringState ImgNumberEx::ShowString(std::int64_t number, std::int64_t total,
+                                                     std::optional<Color> color) {
     const ShowStringState state = ShowString(compose("{0}/{1}", number, total), color);
     if (state != ShowStringState::LongNumber) return state;
     return ShowString(compose("{0}/{1}", controlToMega(number), total), color);
@@ -35,7 +36,9 @@ void ImgNumberEx::Hide() {
     object().set_active(false);
 }
 
-std::string ImgNumberEx::controlMaxColoum(std::int64_t number) const { return StringUtil::controlMaxColoum(number, max_colum); }
+std::string ImgNumberEx::controlMaxColoum(std::int64_t number) const {
+    return StringUtil::controlMaxColoum(number, max_colum);
+}
 std::string ImgNumberEx::controlToKilo(std::int64_t number) { return StringUtil::controlToKilo(number); }
 std::string ImgNumberEx::controlToMega(std::int64_t number) { return StringUtil::controlToMega(number); }
 
@@ -77,7 +80,8 @@ void ImgNumberEx::return_glyphs() {
 }
 
 bool LazyImgNumber::prepare(Ref<Object> holder, int digit_max, ImgNumberEx::ALIGN align) {
-    if (holder && !_img_numbers) _img_numbers = ImgNumberManager::Instance()->CreateImageNumber(digit_max, align, holder);
+    if (holder && !_img_numbers)
+        _img_numbers = ImgNumberManager::Instance()->CreateImageNumber(digit_max, align, holder);
     return bool(holder);
 }
 

@@ -18,7 +18,8 @@ bool ImgFontInst::ChangeColor(Color color) { return normal_font && normal_font->
 
 Ref<ImgNumberManager> ImgNumberManager::Instance() { return scene_instance<ImgNumberManager>(); }
 
-Ref<ImgNumberEx> ImgNumberManager::CreateImageNumber(int digit_max, ImgNumberEx::ALIGN align_style, Ref<Object> mother) {
+Ref<ImgNumberEx> ImgNumberManager::CreateImageNumber(int digit_max, ImgNumberEx::ALIGN align_style,
+                                                     Ref<Object> mother) {
     const Ref<ImgNumberEx> number = copy_under(number_template, mother);
     number->max_colum = digit_max;
     number->align_style = align_style;
@@ -51,7 +52,8 @@ bool ImgNumberManager::ReturnToInactive(Ref<ImgFontInst> glyph) {
 }
 
 int ImgNumberManager::ConvertToIndex(char code) const {
-    const int index = index_where(font_infoes, [&](const ImgFontInfo& font) { return font.glyph_template->draws(code); });
+    const int index =
+        index_where(font_infoes, [&](const ImgFontInfo& font) { return font.glyph_template->draws(code); });
     if (index < 0) Log::error("[NEED & CHECK THIS] no glyph for '{}'", code);
     return index;
 }

@@ -20,7 +20,8 @@ namespace {
 constexpr float line_step = .5f;
 
 Vec2 shown_size(Ref<TextMesh> label) {
-    return label && label->object().is_active_self() && !label->text.empty() ? Vec2(label->local_bounds().size) : Vec2();
+    return label && label->object().is_active_self() && !label->text.empty() ? Vec2(label->local_bounds().size)
+                                                                             : Vec2();
 }
 
 void set_height(Ref<Object> row, float y) { row->set_local_position(axis::up * y); }
@@ -91,7 +92,7 @@ void Qop_JustNoticePop::fit_board() {
     const Vec2 info = shown_size(info_text), extras = extras_size();
 
     Vec2 total{narrowest, -row_gap};
-    for (const Vec2 row : {title, info, extras}) {
+    for (const Vec2& row : {title, info, extras}) {
         if (row.y > 0.f) total = {std::max(total.x, row.x), total.y + row.y + row_gap};
     }
     const float top = total.y / 2.f;

@@ -121,7 +121,8 @@ void Qop_PopManager::upToOtherNoticeLine(Ref<NoticeLine> newest) {
     if (_notice_list.size() < 2) return;
 
     const float room = newest->GetHalfHeight() + NOTICE_LINE_Y_GAP + _notice_list[1]->GetHalfHeight();
-    for (const Ref<NoticeLine> line : std::span(_notice_list).subspan(1)) line->object().translate(axis::up * room, Space::world);
+    for (const Ref<NoticeLine> line : std::span(_notice_list).subspan(1))
+        line->object().translate(axis::up * room, Space::world);
 }
 
 void Qop_PopManager::take_back(Ref<ToastPop> toast) {

@@ -21,8 +21,11 @@ Ref<Qop_StageView> Qop_PopManager::stage_view() {
 
 bool Qop_PopManager::ShowNoticeLineEnemyGen(std::string_view sprite_name, float sprite_scale, std::string_view title) {
     const Ref<QopStageTop> display = stage_view()->top_ui;
-    const auto count_enemies = [display] { display->refreshEnemyRemainNum(AiManager::Instance()->remain_ch_opponent()); };
-    show_icon_line(create_flying_line(display->GetEnemyRemainPos()), sprite_name, sprite_scale, title, {display, count_enemies});
+    const auto count_enemies = [display] {
+        display->refreshEnemyRemainNum(AiManager::Instance()->remain_ch_opponent());
+    };
+    show_icon_line(create_flying_line(display->GetEnemyRemainPos()), sprite_name, sprite_scale, title,
+                   {display, count_enemies});
     return true;
 }
 
@@ -30,7 +33,8 @@ bool Qop_PopManager::ShowNoticeLineClearKey(std::string_view sprite_name, float 
     const Ref<QopStageTop> display = stage_view()->top_ui;
     const auto key_icon = display->GetHasKeyPos();
     if (!key_icon) return false;
-    show_icon_line(create_flying_line(*key_icon), sprite_name, sprite_scale, title, {display, &QopStageTop::refreshHasKeys});
+    show_icon_line(create_flying_line(*key_icon), sprite_name, sprite_scale, title,
+                   {display, &QopStageTop::refreshHasKeys});
     return true;
 }
 

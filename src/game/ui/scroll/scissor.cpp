@@ -40,7 +40,9 @@ void Scissor::SetScissorRect(Ref<Camera> camera, Rect clip, Rect view) {
     camera->viewport = view;
 }
 
-bool Scissor::IsInScissorTest(Vec2 screen_position) const { return EtcUtil::IsInScissorTest(scissor_cam, screen_position); }
+bool Scissor::IsInScissorTest(Vec2 screen_position) const {
+    return EtcUtil::IsInScissorTest(scissor_cam, screen_position);
+}
 
 void ScissorScrollSetting::SetSissorScrollView() {
     if (_scissor) return;
@@ -52,7 +54,8 @@ void ScissorScrollSetting::SetSissorScrollView() {
     _half_height = half_size.y;
 
     const float left = scissor_left / (2.f * _half_width);
-    const Rect clip{left, scissor_bottom / (2.f * _half_height), 1.f - left - scissor_right / (2.f * _half_width), scissor_height};
+    const Rect clip{left, scissor_bottom / (2.f * _half_height), 1.f - left - scissor_right / (2.f * _half_width),
+                    scissor_height};
     _scissor->scissorRect = _scissor->viewRect = clip;
     Scissor::SetScissorRect(scroll_view_cam, clip, clip);
 }

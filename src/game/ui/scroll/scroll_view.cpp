@@ -101,7 +101,8 @@ bool SnapScroller::keep_in_range() {
 Vec2 SnapScroller::offset_of(const ETT& entry) const { return entry.go->local_position() + object().local_position(); }
 
 void SnapScroller::update_selection() {
-    const auto nearest = std::ranges::min_element(_list, {}, [this](const ETT& entry) { return glm::length(offset_of(entry)); });
+    const auto nearest =
+        std::ranges::min_element(_list, {}, [this](const ETT& entry) { return glm::length(offset_of(entry)); });
     const Ref<Object> old = _selected ? _selected->go : nullptr;
     _selected = nearest == _list.end() ? std::nullopt : std::optional(*nearest);
     if (_selected) {
