@@ -29,6 +29,7 @@ void set_heading(Ref<IconTitlePop> pop, const Heading& heading) {
 Ref<Qop_Dialog> fill_dialog(Qop_Pop::KIND kind, const Heading& heading, const std::string& question) {
     const Ref<Qop_Dialog> dialog = fresh_pop(kind).as<Qop_Dialog>();
     if (!dialog) return nullptr;
+    dialog->setTitle("");  // a reset leaves the last question's icon, and this removes it
     set_heading(dialog, heading);
     dialog->setInfoText(question);
     return dialog;
