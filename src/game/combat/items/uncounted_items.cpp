@@ -1,7 +1,5 @@
 #include "game/combat/items/uncounted_items.h"
 
-#include "game/ui/widgets/vorn_thumb.h"
-
 namespace vorn {
 
 REGISTER_COMPONENT(UncountedItem)

@@ -1,6 +1,7 @@
 #include "game/services/adverts/ad_reward_info.h"
 
 #include "engine/storage/prefs.h"
+#include "game/foundation/defs/qv_def.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/services/saves/file_io.h"

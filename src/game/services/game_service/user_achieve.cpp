@@ -2,6 +2,7 @@
 
 #include "engine/platform/services/services.h"
 #include "engine/storage/prefs.h"
+#include "game/foundation/hub/game_control.h"
 #include "game/foundation/flow/vorn_top.h"
 #include "game/screens/common/prompts.h"
 #include "game/screens/hud/qop_stage_top.h"

@@ -4,6 +4,7 @@
 #include "engine/platform/services/local_game_service.h"
 #include "engine/platform/services/services.h"
 #include "engine/storage/prefs.h"
+#include "game/foundation/defs/qv_def.h"
 #include "game/foundation/flow/vorn_top.h"
 #include "game/foundation/hub/game_control.h"
 #include "game/foundation/util/scene_helpers.h"
