@@ -15,8 +15,6 @@ REGISTER_COMPONENT(AdvertPlacard)
 
 void AdvertPlacard::on_start() {
     close_button->init(EnvInfo::Instance()->GetCamera(EnvInfo::POP));
-    set_text(title, localized("PLACARD_TITLE"));
-    set_text(message, localized("PLACARD_TEXT"));
 }
 
 void AdvertPlacard::on_update() {

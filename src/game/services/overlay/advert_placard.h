@@ -10,9 +10,9 @@ class JustBtn;
 class AdvertPlacard : public Component {
     COMPONENT(AdvertPlacard, Component)
 
-    Ref<TextMesh> title, message, countdown;
+    Ref<TextMesh> countdown;
     Ref<JustBtn> close_button;
-    FIELDS(title, message, countdown, close_button)
+    FIELDS(countdown, close_button)
 
 private:
     void on_start() override;
