@@ -29,9 +29,7 @@ protected:
         hub().RestartNow();
     }
     static float projectile_damage() {
-        float damage = 0.f;
-        hub().equipped_bullet_item()->bullet_def->getPower(GPT::POWER::HP, damage);
-        return damage;
+        return hub().equipped_bullet_item()->bullet_def->getPower(GPT::POWER::HP).value().flt;
     }
 };
 
@@ -65,9 +63,22 @@ TEST_F(HubTest, TheWeaponAtBootIsTheBestGuessThatIsOwned) {
 
 TEST_F(HubTest, NumbersOutOfRangeStillGiveAPlayableHero) {
     constexpr int huge = 2147483647;
-    open_lobby({{"ITM-500", 1}, {"ITM-400", huge}, {"ITU-400", huge}, {"VornSel_W", 400}, {"VornSel_2", 0}, {"SKI-3", huge},
-                {"SKI-0", -huge}, {"BUF-2", huge}, {"COI", -5}, {"EXP", huge}, {"CTM", "nothing,,"}, {"ROG", "NaN"},
-                {"VornUnlimit", "1e308"}, {"ADreward", "x,3e38"}, {"ADreward_no", huge}, {"[K_Z_Num]", huge}});
+    open_lobby({{"ITM-500", 1},
+                {"ITM-400", huge},
+                {"ITU-400", huge},
+                {"VornSel_W", 400},
+                {"VornSel_2", 0},
+                {"SKI-3", huge},
+                {"SKI-0", -huge},
+                {"BUF-2", huge},
+                {"COI", -5},
+                {"EXP", huge},
+                {"CTM", "nothing,,"},
+                {"ROG", "NaN"},
+                {"VornUnlimit", "1e308"},
+                {"ADreward", "x,3e38"},
+                {"ADreward_no", huge},
+                {"[K_Z_Num]", huge}});
     EXPECT_TRUE(is_lobby_idle());
     EXPECT_EQ(hub().equipped_weapon_item()->upgrade_level(), hub().equipped_weapon_item()->max_upgrade_level);
     EXPECT_EQ(hub().equipped_bullet_item()->enable_wk_kind, VornWeapon::WK_KIND::WK_ASSULT_RIFLE);

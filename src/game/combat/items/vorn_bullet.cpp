@@ -1,6 +1,7 @@
 #include "game/combat/items/vorn_bullet.h"
 
 #include "game/combat/bullets/bullet.h"
+#include "game/combat/weapons/fan.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/screens/hud/qop_stage_r.h"
 #include "game/services/saves/user_data_manager.h"
@@ -11,9 +12,7 @@ REGISTER_COMPONENT(VornBulletDetail)
 REGISTER_COMPONENT(VornBullet)
 
 Vec3 VornBulletDetail::GetForwardByAngle(Vec3 world_forward, int idx_in_total) const {
-    const auto count = static_cast<float>(num_in_one_bullet);
-    const float degrees = angle / count * (static_cast<float>(idx_in_total) - (count - 1.f) / 2.f);
-    return normalized(angle_axis(degrees, axis::up) * world_forward);
+    return fan_direction(world_forward, angle, num_in_one_bullet, idx_in_total);
 }
 
 void VornBullet::init() {
