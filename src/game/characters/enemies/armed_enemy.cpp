@@ -143,6 +143,7 @@ bool ArmedEnemy::IsEnableToDash() {
 bool ArmedEnemy::setDash() {
     if (!setToIdle(true)) return false;
     _zi_act = ZI_ACT::DASH;
+    warn();
     dash_point_AI->StartNow(this, _target_ch, {this, &ArmedEnemy::callbackCrashedTarget});
     return true;
 }

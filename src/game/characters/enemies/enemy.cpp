@@ -7,6 +7,7 @@
 #include "game/effects/combat/flash_out_effect.h"
 #include "game/effects/combat/gun_effect_manager.h"
 #include "game/foundation/hub/dont_destroy_res.h"
+#include "game/foundation/sound/auto_sound_fx.h"
 #include "game/foundation/sound/sound_manager.h"
 #include "game/stage/runner/vorn_runner.h"
 
@@ -242,6 +243,10 @@ void Enemy::HurtNow(float normal_damage) {
 }
 
 void Enemy::play_hurt_sound() { play_sound(SoundDef::EFFECT_INDEX::Enemy_Hurt); }
+
+void Enemy::warn() const {
+    if (warning_sound) warning_sound->PlaySound();
+}
 
 void Enemy::BurnNow(float apply_damage) {
     const auto burn = _debuff_list.search_or_add<VornDebuff_Flame>(VornDebuff::KIND::Flame);

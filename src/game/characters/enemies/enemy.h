@@ -7,6 +7,7 @@
 namespace vorn {
 
 class AreaChecker;
+class AutoSoundFx;
 class FlashOutEffect;
 class VornRunner;
 
@@ -32,7 +33,8 @@ class Enemy : public StageCh {
     Ref<AreaChecker> area_checker;      // optional: the area that it guards
     float return_speed_up_f = 3.f;
     Ref<Object> spine_pivot;  // where debuff effects hang
-    FIELDS(flash_out_eff, life_tick, settle_check_r, area_checker, return_speed_up_f, spine_pivot)
+    Ref<AutoSoundFx> warning_sound;  // optional: heard as it winds up
+    FIELDS(flash_out_eff, life_tick, settle_check_r, area_checker, return_speed_up_f, spine_pivot, warning_sound)
 
     void init() override;
     bool run(float tick) override;
@@ -98,6 +100,7 @@ protected:
     /// Dies by its own explosion, which counts as no kill and leaves no loot.
     void blow_up(const std::function<void(VornRunner& runner, Vec3 position)>& deal_damage);
     static void play_hurt_sound();
+    void warn() const;
 
     ZI_ACT _zi_act = ZI_ACT::NO_ACTIVE;
     float _dist_PURSUIT = .7f;  // where the pursuit stops, and the reach of the attack

@@ -60,6 +60,7 @@ void EnemyBomber::runAttack() {
 bool EnemyBomber::fireNow(int /*fire_idx*/) {
     rotateBodyToTargetRightNow(target_position());
     _state = STATE::ATTACK;
+    warn();
     _boom_info.time_boom->setReadyBoom(_boom_info.BOOM_TIME);
     return true;
 }

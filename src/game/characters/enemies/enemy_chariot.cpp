@@ -75,6 +75,7 @@ void EnemyChariot::runMove() {
 bool EnemyChariot::fireNow(int /*fire_idx*/) {
     if (!is_weapon_ready()) return false;
     _state = STATE::ATTACK;
+    warn();
     return true;
 }
 

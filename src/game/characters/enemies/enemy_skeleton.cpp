@@ -189,6 +189,7 @@ void EnemySkeleton::start_attack_animation() {
     rotateBodyToTargetRightNow(target_position());
     ani_ctrl->setToAttack(true, _cur_weapon->fire_count_per_round(), _cur_weapon->SHOT_NEXT_TICK());
     _state = STATE::ATTACK;
+    warn();
 }
 
 void EnemySkeleton::callbackAniPoint(Ref<OvixAniCtrl> /*controller*/, int /*attack_kind*/, int remain_num) {

@@ -50,6 +50,7 @@ void EnemyZombie::runAttack() {
         setPursuit();
     } else if (_cur_weapon && _cur_weapon->shotNow() && _cur_weapon->type() == Weapon::TYPE::RIGHT_HAND) {
         swingLargeRightArm(true, {this, &EnemyZombie::callbackArmAniFinish}, ANI_R_ARM_SWING_FIN);
+        warn();
     }
 }
 
@@ -67,6 +68,7 @@ void EnemyZombie::start_swelling() {
     _ticker.setInfoAndStart(BOOM_TIME);
     setGoIDLE();
     joltAttackedUpBody(1.f);
+    warn();
 }
 
 void EnemyZombie::run_swelling(float tick) {

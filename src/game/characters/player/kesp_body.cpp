@@ -55,7 +55,7 @@ void KespBody::linkParts() {
 void KespBody::updateKespParts() {
     // Every point starts again from its bone, so the extra rotations never add up.
     for (int index = 0; index < std::ssize(attach_parts); ++index) updatePart(index);
-    if (std::exchange(refresh_WEAPON_COMPONENT, false)) arm->MoveCurArmComponentsPivotToConnectLink();
+    if (std::exchange(refresh_WEAPON_COMPONENT, false)) move_muzzle_effects();
     add_rotation(_spine_parts, _spine_rot);
     if (_spine_parts && _spine_vx_parts && arm) follow_arm_rig();
     add_rotation(_pelvis_parts, _pelvis_rot);
@@ -69,6 +69,12 @@ void KespBody::updatePart(int index) {
 void KespBody::follow_pivot(Object& point, const Object& pivot) {
     point.set_position(pivot.position());
     point.set_rotation(pivot.rotation());
+}
+
+void KespBody::move_muzzle_effects() {
+    arm->MoveCurArmComponentsPivotToConnectLink();
+    const Ref<Object> effects = arm->cur_arm()->Components.pivot;
+    if (effects && _cur_main_weapon->muzzle) effects->set_position(_cur_main_weapon->muzzle->position());
 }
 
 void KespBody::follow_arm_rig() {

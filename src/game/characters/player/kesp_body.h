@@ -85,6 +85,7 @@ private:
     Ref<KespParts> attach_point_for(const KespParts& piece) const;
     void take_pose_for(const KespWeapon& weapon);
     void hold(KespArms::ANI_KIND rig, float hold_time);
+    void move_muzzle_effects();
     void follow_arm_rig();
 
     Ref<KespPartsList> _kesp_parts_list;

@@ -21,7 +21,8 @@ class KespWeapon : public KespParts {
     std::string weapon_tag;
     Ref<Object> bullet_casing;  // optional
     Ref<Object> casing_start_coord;
-    FIELDS(weapon_uid, ani_type, weapon_tag, bullet_casing, casing_start_coord)
+    Ref<Object> muzzle;  // optional: where the rig's muzzle effects go, since barrels differ in length
+    FIELDS(weapon_uid, ani_type, weapon_tag, bullet_casing, casing_start_coord, muzzle)
 
     /// Its casings are drawn in `layer`.
     void initWeapon(int layer);
