@@ -91,7 +91,7 @@ void Expander::unfold_plans(Value& object) {
     }
 }
 
-Value Expander::expand(const Value& source, const Parameters& arguments) {
+Value Expander::expand(const Value& source, const Parameters& arguments, Parameters* resolved) {
     if (!source.is_map()) return source;
     if (std::ranges::find(under_way_, &source) != under_way_.end()) {
         std::string chain;
@@ -113,7 +113,8 @@ Value Expander::expand(const Value& source, const Parameters& arguments) {
 
     Value result{Value::Kind::map, source.key, {}, {}, source.file, source.line};
     under_way_.push_back(&source);
-    apply(result, source, scope, &passed_on);
+    scope = apply(result, source, scope, &passed_on);
+    if (resolved) resolved->merge(scope);
     under_way_.pop_back();
     return result;
 }
@@ -141,12 +142,12 @@ bool Expander::declares(const Value& source, const std::string& parameter) const
 }
 
 // `passed_on` holds the arguments that a document does not declare itself; it is null below the document's root.
-void Expander::apply_bases(Value& target, const Value& node, const Parameters& scope, const Parameters* passed_on) {
+Parameters Expander::apply_bases(Value& target, const Value& node, const Parameters& scope, const Parameters* passed_on) {
     Parameters arguments = passed_on ? *passed_on : Parameters();
     if (const Value* with = node.find("with")) {
         for (const Value& argument : substitute(*with, scope).items) arguments.emplace(argument.key, argument);
     }
-    Parameters unused = arguments;
+    Parameters unused = arguments, inherited;
     const Value* bases = node.find("extends");
     for (const Value& name : bases ? as_list(substitute(*bases, scope)) : std::vector<Value>()) {
         if (name.is_null()) continue;
@@ -154,16 +155,18 @@ void Expander::apply_bases(Value& target, const Value& node, const Parameters& s
         Parameters accepted = arguments;
         std::erase_if(accepted, [&](const auto& argument) { return !declares(base, argument.first); });
         for (const auto& argument : accepted) unused.erase(argument.first);
-        for (Value& member : expand(base, accepted).items) merge_member(target, std::move(member));
+        for (Value& member : expand(base, accepted, &inherited).items) merge_member(target, std::move(member));
     }
     for (const auto& [name, argument] : unused) {
         fail_at(argument, fmt::format("nothing that is extended here has a parameter '{}'; see its `params`", name));
     }
+    return inherited;
 }
 
-void Expander::apply(Value& target, const Value& node, const Parameters& scope, const Parameters* passed_on) {
+Parameters Expander::apply(Value& target, const Value& node, Parameters scope, const Parameters* passed_on) {
     if (!node.is_map()) fail_at(node, "write an object as a map, {} for an empty one");
-    apply_bases(target, node, scope, passed_on);
+    Parameters inherited = apply_bases(target, node, scope, passed_on);
+    if (passed_on) scope.merge(inherited);
     for (const Value& member : node.items) {
         if (is_directive(member.key)) continue;
         if (member.key != "children") {
@@ -181,6 +184,7 @@ void Expander::apply(Value& target, const Value& node, const Parameters& scope, 
             }
         }
     }
+    return scope;
 }
 
 void Expander::apply_child(Value& parent, const Value& child, const Parameters& scope) {
@@ -195,7 +199,10 @@ void Expander::apply_child(Value& parent, const Value& child, const Parameters& 
         siblings = &find_or_add_map(*step, "children", child);
     }
     const Value node = child.is_scalar() ? substitute(child, scope) : child;
-    if (!node.is_null()) return apply(find_or_add_map(*siblings, steps.back(), child), node, scope, nullptr);
+    if (!node.is_null()) {
+        apply(find_or_add_map(*siblings, steps.back(), child), node, scope, nullptr);
+        return;
+    }
     if (child.is_null() && !siblings->find(steps.back())) {
         fail_at(child, fmt::format("there is no '{}' to remove; write {{}} for an empty object", path));
     }

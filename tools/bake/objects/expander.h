@@ -18,12 +18,14 @@ public:
     Value expand(const Value& source);
 
 private:
-    Value expand(const Value& source, const Parameters& arguments);
+    /// Adds the parameters that the document and its bases ended up with to `resolved`, if there is one.
+    Value expand(const Value& source, const Parameters& arguments, Parameters* resolved = nullptr);
     void unfold_plans(Value& object);
     const Value& find_base(const Value& name, bool is_root) const;
     bool declares(const Value& source, const std::string& parameter) const;
-    void apply(Value& target, const Value& node, const Parameters& scope, const Parameters* passed_on);
-    void apply_bases(Value& target, const Value& node, const Parameters& scope, const Parameters* passed_on);
+    /// Gives the scope of the node's own members: at a document's root, its bases' parameters are in it too.
+    Parameters apply(Value& target, const Value& node, Parameters scope, const Parameters* passed_on);
+    Parameters apply_bases(Value& target, const Value& node, const Parameters& scope, const Parameters* passed_on);
     void apply_child(Value& parent, const Value& child, const Parameters& scope);
 
     const Library& library_;
