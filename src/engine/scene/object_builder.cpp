@@ -34,7 +34,10 @@ private:
 /// "AudioSource#2" is a second AudioSource.
 std::string without_number(std::string_view key) { return std::string(key.substr(0, key.find('#'))); }
 
-bool names_component(const Value& member) { return !member.key.empty() && std::isupper(member.key.front()); }
+/// An object's own keys are all in lower case; a few component classes begin with a small letter too.
+bool names_component(const Value& member) {
+    return std::ranges::any_of(member.key, [](unsigned char letter) { return std::isupper(letter) != 0; });
+}
 
 Ref<Object> find_nearest(Ref<Object> from, std::string_view name) {
     for (; from; from = from->parent()) {
@@ -137,10 +140,13 @@ Ref<Object> ObjectBuilder::find_referenced(std::string_view path, const Value& a
                 return nullptr;
             }
         } else if (found && step != ".") {
-            found = step == ".." ? found->parent() : is_first ? find_nearest(found, step) : found->find_descendant(step);
+            found = step == ".." ? found->parent()
+                    : is_first   ? find_nearest(found, step)
+                                 : found->find_descendant(step);
         }
         if (!found) {
-            reader.fail(at, fmt::format("no object '{}' is in reach; add it, or write \"@{}\" for a template", path, path));
+            reader.fail(at,
+                        fmt::format("no object '{}' is in reach; add it, or write \"@{}\" for a template", path, path));
             return nullptr;
         }
         is_first = false;
@@ -150,11 +156,13 @@ Ref<Object> ObjectBuilder::find_referenced(std::string_view path, const Value& a
 
 Handle ObjectBuilder::choose(Object& target, std::string_view choice, bool (*matches)(Entity&)) {
     if (choice.empty() && matches(target)) return target.handle();
-    const ComponentType* type = choice.empty() ? &Component::static_type() : ComponentType::find(without_number(choice));
+    const ComponentType* type =
+        choice.empty() ? &Component::static_type() : ComponentType::find(without_number(choice));
     if (!type) return {};
     int remaining = parse_int(choice.substr(choice.find('#') + 1)).value_or(1);
     for (const auto& component : target.components_) {
-        if (component->component_type().is_a(*type) && matches(*component) && --remaining == 0) return component->handle();
+        if (component->component_type().is_a(*type) && matches(*component) && --remaining == 0)
+            return component->handle();
     }
     return {};
 }

@@ -2,8 +2,8 @@
 
 #include "engine/render/renderer.h"
 #include "game/foundation/util/scene_helpers.h"
-#include "game/screens/common/card_parts.h"
 #include "game/ui/text/localized_string_script.h"
+#include "game/ui/widgets/icon.h"
 
 namespace vorn {
 
@@ -15,7 +15,7 @@ void Qop_MissionStartPop::setTitle(std::string_view title) { show_text(tm_stage_
 
 void Qop_MissionStartPop::setTitle(std::string_view sprite, float sprite_scale, std::string_view title) {
     setTitle(title);
-    show_icon(sprite, sprite_scale, tm_stage_level->object().parent(), tm_stage_level->object().layer());
+    show_icon(_cur_np_icon, sprite, sprite_scale, tm_stage_level->object().parent(), tm_stage_level->object().layer());
 }
 
 void Qop_MissionStartPop::openNow(callbackClosed closed) {
