@@ -11,6 +11,34 @@ function(vorn_sources variable)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
+option(VORN_JOIN_SOURCES "Compile the sources of each folder as one unit" ON)
+
+# vorn_join_by_folder(<variable>): replaces a list of sources by one generated unit for each folder. Most of a file's
+# compile time goes on templates that its neighbours use too, so this is about four times as quick; the price is that
+# file-local names must be unique within a folder. CMake's own unity build would write absolute paths into the units,
+# which keeps two checkouts from sharing the compiler cache.
+function(vorn_join_by_folder variable)
+    if(NOT VORN_JOIN_SOURCES)
+        return()
+    endif()
+    set(units)
+    foreach(source IN LISTS ${variable})
+        cmake_path(GET source PARENT_PATH folder)
+        file(RELATIVE_PATH unit ${PROJECT_SOURCE_DIR} ${folder})
+        file(RELATIVE_PATH source ${PROJECT_BINARY_DIR}/joined ${source})
+        string(MAKE_C_IDENTIFIER ${unit} unit)
+        list(APPEND units ${unit})
+        string(APPEND text_${unit} "#include \"${source}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES units)
+    foreach(unit IN LISTS units)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/joined/${unit}.cpp CONTENT "${text_${unit}}")
+    endforeach()
+    list(TRANSFORM units REPLACE ".+" "${PROJECT_BINARY_DIR}/joined/\\0.cpp")
+    set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    set(${variable} ${units} PARENT_SCOPE)
+endfunction()
+
 # Keeps number-crunching code quick in the development build too.
 function(vorn_always_optimise target)
     target_compile_options(${target} PRIVATE $<$<CONFIG:Dev>:-O1>)

@@ -14,7 +14,7 @@ using AniState = PlayerKespCh::AniState;
 constexpr int GAIT_LAYER = 0, REACTION_LAYER = 1;
 
 /// Each names both a flag and a state of the lower body's graph.
-constexpr std::pair<AniState, std::string_view> GAITS[] = {
+constexpr std::pair<AniState, std::string_view> GAIT_NAMES[] = {
     {AniState::WalkForward, "Walk"},
     {AniState::WalkBackward, "Walk Backwards"},
     {AniState::WalkRight, "Walk Strafe Right"},
@@ -79,7 +79,7 @@ bool PlayerKespCh::set_gait(AniState gait, float speed, bool now) {
     update_gait_flags();
     if (now) {
         lowbody->ani->speed = speed;
-        lowbody->ani->play(std::ranges::find(GAITS, gait, &std::pair<AniState, std::string_view>::first)->second,
+        lowbody->ani->play(std::ranges::find(GAIT_NAMES, gait, &std::pair<AniState, std::string_view>::first)->second,
                            GAIT_LAYER);
     }
     if (arm && IsAlreadyWalking()) arm->setToWalk();
@@ -88,7 +88,7 @@ bool PlayerKespCh::set_gait(AniState gait, float speed, bool now) {
 }
 
 void PlayerKespCh::update_gait_flags() {
-    for (const auto& [gait, name] : GAITS) lowbody->ani->set_bool(name, gait == _ani_state);
+    for (const auto& [gait, name] : GAIT_NAMES) lowbody->ani->set_bool(name, gait == _ani_state);
 }
 
 void PlayerKespCh::show_hit(std::string_view state) {

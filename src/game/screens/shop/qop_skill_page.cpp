@@ -24,7 +24,7 @@
 namespace vorn {
 namespace {
 
-constexpr float pop_icon_scale = .012f;
+constexpr float skill_icon_scale = .012f;
 
 void show_missing_xp(Ref<VornSkill> skill) {
     play_sound(SoundFx::KIND::fail);
@@ -97,7 +97,7 @@ void Qop_SkillPage::run_cards() {
     if (!card) return;
     const Ref<VornSkill> skill = card->skill();
     play_sound(SoundFx::KIND::Open_pop);
-    ask_to_pay({skill->skill_name(), Icon{skill->sprite_name, pop_icon_scale}}, skill->GetUserSeeLevelUpInfo(),
+    ask_to_pay({skill->skill_name(), Icon{skill->sprite_name, skill_icon_scale}}, skill->GetUserSeeLevelUpInfo(),
                skill->GetNeedToLevelUp(), {this, [this, skill] { tryLevelUp(skill); }});
 }
 
@@ -119,7 +119,7 @@ void Qop_SkillPage::levelup_success(Ref<VornSkill> skill) {
     if (skill->GetKind() == VornSkill::KIND::WEAPON_SKILL) checkNewWeapon_emptyInventory();
     FireBase_Analytics::SkillLevelUp(enum_name(skill->GetKind()), skill->cur_level());
     play_sound(SoundFx::KIND::Get_New_buff);
-    show_reward(skill->skill_name(), skill->GetUserSeeLevelUpSuccess(), {skill->sprite_large, pop_icon_scale},
+    show_reward(skill->skill_name(), skill->GetUserSeeLevelUpSuccess(), {skill->sprite_large, skill_icon_scale},
                 {this, &Qop_SkillPage::refreshAll}, skill->cur_level());
 }
 
