@@ -18,21 +18,23 @@ namespace {
 constexpr int frames_to_feel_sure = 75;
 
 Ref<Tutorial> running_lesson() {
-    const Ref<Tutorial> lesson = VornRunner::Instance() ? VornRunner::Instance()->cur_tutorial() : Scene::find<Tutorial>();
+    const Ref<Tutorial> lesson =
+        VornRunner::Instance() ? VornRunner::Instance()->cur_tutorial() : Scene::find<Tutorial>();
     return lesson && lesson->act() == Tutorial::ACT::CheckClear ? lesson : nullptr;
 }
 
 Ref<ScreenPage> open_page() {
     const Ref<VornUI> ui = VornUI::Instance();
     const Ref<ScreenPage> page = ui ? ui->cur_page().as<ScreenPage>() : nullptr;
-    const bool is_uncovered = page && ui->qd_wall->act() == Qd_Wall::ACT::OPENED;
+    const bool is_uncovered = page && ui->qd_wall->act() == Qd_Wall::ACT::NONE;
     return is_uncovered && page->act() == ScreenPage::ACT::OPENED ? page : nullptr;
 }
 
 bool is_scene_idle() {
     if (VornRunner::Instance()) return VornRunner::Instance()->cur_state() == VornRunner::State::StageRunning;
     const Ref<VornTop> top = VornTop::Instance();
-    return top && (top->cur_state() == VornTop::State::InTopPage || top->cur_state() == VornTop::State::InTopDungeonPage);
+    return top &&
+           (top->cur_state() == VornTop::State::InTopPage || top->cur_state() == VornTop::State::InTopDungeonPage);
 }
 
 }  // namespace
