@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "game/ai/ai_manager.h"
 #include "game/foundation/defs/qv_def.h"
+#include "game/foundation/flow/vorn_start.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/foundation/hub/game_control.h"
 #include "game/foundation/platform/env_info.h"
@@ -220,11 +221,14 @@ void Qop_OptionPage::gotoCloud(const ButtonInfo&) {
 void Qop_OptionPage::loginGameCenter(const ButtonInfo&) {
     play_sound(SoundFx::KIND::button_click);
     open_waiting_pop();
+    // The waiting pop takes no input, so a service that never answers must not keep it up for good.
+    call_after(VornStart::LIMIT_WAITING_TIME, [this] { result_connect_gamecenter(false); });
     GameCenterManager::Init();
     GameCenterManager::TryToConnect({this, &Qop_OptionPage::result_connect_gamecenter});
 }
 
 void Qop_OptionPage::result_connect_gamecenter(bool is_connected) {
+    stop_routines();
     close_waiting_pop();
     if (is_connected) {
         refreshGameCenter();
