@@ -73,7 +73,8 @@ void Fighter::play(VornRunner& runner, Hands& hands) {
     hands.walk(player.left_pad, heading_);
 
     // A rocket leaves when the stick is let go.
-    const bool fires_on_release = DontDestroyRes::Instance()->equipped_weapon_item()->wk_kind == VornWeapon::WK_KIND::WK_ROCKET;
+    const bool fires_on_release =
+        DontDestroyRes::Instance()->equipped_weapon_item()->wk_kind == VornWeapon::WK_KIND::WK_ROCKET;
     frames_aimed_ = target_ && !(fires_on_release && frames_aimed_ > 20) ? frames_aimed_ + 1 : 0;
     hands.aim(player.right_pad, frames_aimed_ > 0 ? place_of(*target_) - place_of(player) : Vec3(0.f));
 }
@@ -101,7 +102,8 @@ Ref<GunGo> Fighter::choose_target(const Situation& now) const {
 std::optional<Vec3> Fighter::choose_goal(const Situation& now) {
     if (const Ref<Tutorial> lesson = now.runner.cur_tutorial()) {
         if (const auto destination = lesson->destination()) return destination;
-        if (const Ref<Object> mark = lesson->shot_target()) return now.ways.vantage_on(mark->position(), now.range * .7f);
+        if (const Ref<Object> mark = lesson->shot_target())
+            return now.ways.vantage_on(mark->position(), now.range * .7f);
     }
     if (const auto item = pick_up_goal(now)) return item;
     if (const auto goal = mission_goal(now)) return goal;
@@ -113,7 +115,8 @@ std::optional<Vec3> Fighter::choose_goal(const Situation& now) {
 
 std::optional<Vec3> Fighter::pick_up_goal(const Situation& now) {
     std::erase(refused_, nullptr);
-    const bool is_in_a_hurry = now.is_timed() && now.runner.mission.remain_tick() < 25.f && now.runner.mission.is_area_mission();
+    const bool is_in_a_hurry =
+        now.is_timed() && now.runner.mission.remain_tick() < 25.f && now.runner.mission.is_area_mission();
     std::optional<Vec3> best;
     float best_distance = std::numeric_limits<float>::max();
     for (const Ref<FieldItem> item : now.runner.field_items()) {
@@ -137,7 +140,8 @@ std::optional<Vec3> Fighter::mission_goal(const Situation& now) {
     for (int door = 0; door < key_count; ++door) {
         const VornRunner::HasItem* key = now.runner.searchHasItem(key_of_door(door));
         const Ref<ADVentArea> lock = key && key->quantity > 0 ? now.runner.searchADVentArea(door) : nullptr;
-        if (lock && lock->area_act() == ADVentArea::AREA_ACT::ACT && now.if_reachable(lock->center())) return lock->center();
+        if (lock && lock->area_act() == ADVentArea::AREA_ACT::ACT && now.if_reachable(lock->center()))
+            return lock->center();
     }
     const StageMission& mission = now.runner.mission;
     const bool has_time_to_fight = !now.is_timed() || mission.remain_tick() > 30.f;
@@ -146,11 +150,16 @@ std::optional<Vec3> Fighter::mission_goal(const Situation& now) {
 }
 
 std::optional<Vec3> Fighter::hunting_goal(const Situation& now) const {
-    if (target_) return now.here;
+    // At the end of its range the aim assist may prefer an enemy further on, whom no bullet reaches.
+    if (target_)
+        return now.distance_to(*target_) < now.range * .6f
+                   ? now.here
+                   : now.ways.vantage_on(place_of(*target_), std::max(now.range * .55f, 1.05f)).value_or(now.here);
     for (const auto* list : {&now.enemies, &now.fixtures}) {
         for (const Ref<GunGo> thing : *list) {
             if (!thing->isEnableTargetting()) continue;
-            if (const auto vantage = now.ways.vantage_on(place_of(*thing), std::max(now.range * .8f, 1.05f))) return vantage;
+            if (const auto vantage = now.ways.vantage_on(place_of(*thing), std::max(now.range * .8f, 1.05f)))
+                return vantage;
         }
     }
     return std::nullopt;

@@ -134,7 +134,10 @@ Routine VornMoveShotTutorial::introduceTargets() {
 }
 
 Ref<Object> VornMoveShotTutorial::makeNearPlayer(Ref<Object> source, Vec3 offset) const {
-    return make_at(source, gun_runner->player_position() + offset);
+    // The player may stand anywhere by now, and what is made inside a wall could never be reached.
+    const Vec3 player = gun_runner->player_position();
+    Vec3 place;
+    return make_at(source, gun_runner->field->SearchValidGrid(place, player + offset, player) ? place : player);
 }
 
 bool VornMoveShotTutorial::makeTarget(const TargetInfo& info) {
