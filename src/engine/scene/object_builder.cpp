@@ -36,7 +36,8 @@ std::string without_number(std::string_view key) { return std::string(key.substr
 
 /// An object's own keys are all in lower case; a few component classes begin with a small letter too.
 bool names_component(const Value& member) {
-    return std::ranges::any_of(member.key, [](unsigned char letter) { return std::isupper(letter) != 0; });
+    const auto is_capital = [](unsigned char letter) { return std::isupper(letter) != 0; };
+    return std::ranges::any_of(member.key, is_capital) || ComponentType::find(member.key);
 }
 
 Ref<Object> find_nearest(Ref<Object> from, std::string_view name) {

@@ -1,10 +1,12 @@
 #include "game/effects/debris/eff_vx_destroy_ex.h"
 
+#include "game/effects/core/particles.h"
 #include "game/stage/map/voxel_field.h"
 
 namespace vorn {
 
 REGISTER_COMPONENT(EffVxDestroyEx)
+REGISTER_COMPONENT(EffVxDestroy)
 
 namespace {
 
@@ -75,7 +77,12 @@ void EffVxDestroyEx::carry(ETT& item, float seconds) const {
         next.y = 2.f * floor_h - next.y;
     }
     place(*item.inst, next, before);
-    if (item.glance_counter > max_glance) std::exchange(item.inst, nullptr)->set_parent(nullptr);
+    if (item.glance_counter > max_glance) release(*std::exchange(item.inst, nullptr));
+}
+
+void EffVxDestroy::burst(int pieces) {
+    for (int made = 0; made < pieces; ++made) add_Inst(instantiate(pick_one(piece_templates)));
+    startNow();
 }
 
 }  // namespace vorn

@@ -25,6 +25,9 @@ class EffVxDestroyEx : public Component {
     void RemoveThis(Ref<Object> item);
     void finishNow() { destroy(object()); }
 
+protected:
+    virtual void release(Object& item) const { item.set_parent(nullptr); }
+
 private:
     struct ETT {
         Ref<Object> inst;
@@ -38,6 +41,19 @@ private:
     void carry(ETT& item, float seconds) const;
 
     std::vector<ETT> _moving_list;
+};
+
+/// The same pop with pieces of its own, such as cubes or coins, which vanish when they have bounced enough.
+class EffVxDestroy : public EffVxDestroyEx {
+    COMPONENT(EffVxDestroy, EffVxDestroyEx)
+
+    std::vector<Ref<Object>> piece_templates;
+    FIELDS(piece_templates)
+
+    void burst(int pieces);
+
+private:
+    void release(Object& piece) const override { destroy(piece); }
 };
 
 }  // namespace vorn

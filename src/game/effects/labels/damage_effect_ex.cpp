@@ -2,9 +2,8 @@
 
 #include "engine/render/renderer.h"
 #include "game/effects/tweens/tinted_blend.h"
-#include "game/foundation/defs/qv_def.h"
 #include "game/foundation/platform/env_info.h"
-#include "game/foundation/sprites/normal_plane.h"
+#include "game/ui/widgets/icon.h"
 
 namespace vorn {
 
@@ -21,20 +20,9 @@ void DamageEffectEx::justSet(const std::string& sprite_name, float sprite_scale,
                              int env_info_id) {
     // A message that is taken over in mid-pop would be measured at the wrong size.
     object().set_local_scale(1.f);
-    show_icon(sprite_name, sprite_scale, env_info_id);
+    show_icon(_cur_np, sprite_name, sprite_scale, pivot_icon, EnvInfo::Instance()->GetLayer(env_info_id));
     title_text->text = title;
     if (title_tint) fit_background();
-}
-
-void DamageEffectEx::show_icon(const std::string& sprite_name, float sprite_scale, int env_info_id) {
-    _cur_np = QvDef::CreateIcon(_cur_np, sprite_name);
-    if (!_cur_np) return;
-    Object& icon = _cur_np->object();
-    icon.set_parent(pivot_icon, Space::local);
-    icon.set_local_position({});
-    icon.set_local_scale(sprite_scale);
-    icon.set_layer_recursively(EnvInfo::Instance()->GetLayer(env_info_id));
-    icon.set_active(true);
 }
 
 void DamageEffectEx::fit_background() {

@@ -39,7 +39,6 @@ class DamageEffectEx : public FloatingLabel {
 
 private:
     void on_risen() override { _callback_closed_func.take()(this); }
-    void show_icon(const std::string& sprite_name, float sprite_scale, int env_info_id);
     void fit_background();
 
     callbackClosed _callback_closed_func;

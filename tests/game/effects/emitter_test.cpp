@@ -1,0 +1,155 @@
+#include "engine/physics/collider.h"
+#include "game/effects/effect_test.h"
+#include "game/effects/emitters/dust_generator.h"
+#include "game/effects/emitters/field_emitters.h"
+#include "game/effects/emitters/fireballs.h"
+#include "game/effects/emitters/fountains.h"
+#include "game/effects/emitters/gun_shot.h"
+#include "game/effects/emitters/streams.h"
+#include "game/effects/emitters/vortex.h"
+#include "game/effects/looks/texture_ani.h"
+#include "game/effects/rings/spirals.h"
+#include "game/effects/rings/spread.h"
+
+namespace vorn {
+namespace {
+
+using Emitters = EffectTest;
+
+const std::string one_kind =
+    "fire_info: [{particle_template: '@speck', rand_velocity_min: 1, rand_velocity_max: 1, rand_move_min: 1, "
+    "rand_move_max: 1}]";
+
+TEST_F(Emitters, AFireShowsOneFlameAtATimeFromAFixedSet) {
+    const auto fire = speck_with<GunCampFire>("fire_max: 4, fire_term: 0.25, " + one_kind);
+    run_exactly(1.f / 64.f);
+    EXPECT_EQ(shown_children(fire), 1);
+    run_exactly(.5f);
+    EXPECT_EQ(shown_children(fire), 3);
+    const Ref<Object> oldest = fire->object().child(0);
+    EXPECT_TRUE(is_near(oldest->local_position(), {0, .5f, 0}));
+    EXPECT_TRUE(is_near(oldest->local_scale(), Vec3(1.f)));
+
+    fire->finishEff();
+    run(2.f);
+    EXPECT_TRUE(is_near(oldest->local_position(), {0, .5f, 0}));
+    EXPECT_EQ(fire->object().child_count(), 4);
+}
+
+TEST_F(Emitters, DirtFadesAndHidesAfterItsBurstAndCanBurstAgain) {
+    const auto dirt = speck_with<GunDurt>("fire_max: 3, " + one_kind);
+    for (int burst = 0; burst < 2; ++burst, dirt->startNow()) {
+        run_exactly(.75f);
+        EXPECT_EQ(shown_children(dirt), 3);
+        EXPECT_NEAR(dirt->object().child(0)->get<Renderer>()->own_material().color.a, .25f, 1e-3f);
+        run(.5f);
+        EXPECT_FALSE(dirt->object().is_active());
+    }
+}
+
+TEST_F(Emitters, GeneratorsRunForTheirTimeAtEveryStart) {
+    const auto dust =
+        speck_with<DustGenerator>("prefDust: '@speck', life_time: 0.5, time_emitted: 0.01, max_particles: 7");
+    const auto vortices = speck_with<VortexGenerator>(
+        "prefVortex: '@speck', playing_time: 0.5, time_emitted: 0.01, min_count_vib: 1, max_count_vib: 2, "
+        "min_life_time: 0.4, max_life_time: 0.5");
+    for (int start = 0; start < 2; ++start) {
+        dust->PlayStart();
+        vortices->PlayStart();
+        run(.35f);
+        EXPECT_EQ(dust->object().child(0)->child_count(), 7);
+        EXPECT_EQ(vortices->object().child_count(), 30);
+        run(1.5f);
+        EXPECT_EQ(dust->cur_state(), BaseEffect::State::None);
+        EXPECT_TRUE(vortices->IsComplete());
+        EXPECT_EQ(dust->object().child_count() + vortices->object().child_count(), 0);
+    }
+}
+
+TEST_F(Emitters, AVortexSwingsWiderAndIsTheSameOnEachLoop) {
+    const auto vortex = play<Vortex>("life_time: 0.5, count_vib: 3, amplitude_vib: [0, 1, 0], angle: 90, loop: true");
+    for (int loop = 0; loop < 2; ++loop) {
+        run_exactly(.75f);
+        EXPECT_TRUE(is_near(vortex->object().local_scale(), Vec3(1.f)));
+        EXPECT_TRUE(is_near(vortex->object().local_position(), {1.25f, 0, 0}));
+        run_exactly(.5f);
+        EXPECT_TRUE(is_near(vortex->object().local_position(), {-1.9531f, 0, 0}));
+        run_exactly(.25f);
+    }
+}
+
+TEST_F(Emitters, ASpreadEndsAgainAmongTheCopiesOfAnEarlierStart) {
+    const auto spread = play<Spread>("life_time: 0.25, num: 4, radius: 2, preb_particles: ['@speck']");
+    run(.5f);
+    EXPECT_TRUE(is_near(spread->object().child(0)->position(), -spread->object().child(2)->position()));
+    EXPECT_NEAR(glm::length(spread->object().child(0)->position()), 2.f, 1e-3f);
+    spread->PlayStart();
+    run(.5f);
+    EXPECT_EQ(spread->cur_state(), BaseEffect::State::None);
+}
+
+TEST_F(Emitters, ALineStartedAsItIsMadeSpacesItsParticles) {
+    const auto stream = play<LineEff>("life_time: 2, b_pos: [8, 0, 0], prebParticle: '@speck'");
+    run_exactly(1.f);
+    ASSERT_EQ(stream->object().child_count(), 5);
+    EXPECT_NEAR(stream->object().child(0)->position().x - stream->object().child(1)->position().x, 1.f, .1f);
+}
+
+TEST_F(Emitters, AFireballFillsAWideGapAndGoesWithItsCopies) {
+    const auto ball = play<Fireball>("life_time: 0.01, max_dis: 1, b_pos: [2.5, 0, 0], prebParticle: '@brief_speck'");
+    step();
+    ASSERT_EQ(ball->object().child_count(), 3);
+    EXPECT_TRUE(is_near(ball->object().child(2)->position(), {2, 0, 0}));
+    run(.5f);
+    EXPECT_FALSE(ball);
+}
+
+TEST_F(Emitters, AWaterfallStartsAtZeroOnAnAxisWithoutARange) {
+    const auto fall = play<Waterfall>(
+        "life_time: 1, num: 1, preb_particles: ['@speck'], min_start_pos: [2, 3, 0], max_start_pos: [2, 4, 0]");
+    EXPECT_TRUE(is_near(fall->object().child(0)->local_position(), {0, 3.5f, 0}, .5f));
+}
+
+TEST_F(Emitters, ASheetShowsItsCellsAndRefusesAnEndlessStep) {
+    EXPECT_FALSE(speck_with<TextureAni>("total: 8")->PlayStart());
+    const auto sheet = play<TextureAni>("total: 8, num_u: 4, num_v: 2, interval_time: 0.125, loop_time: 2");
+    run_exactly(.625f);
+    EXPECT_EQ(material_of(sheet).texture_offset, Vec2(.25f, -.5f));
+    run_exactly(1.25f);
+    EXPECT_TRUE(sheet->IsPlaying());
+    run_exactly(.125f);
+    EXPECT_FALSE(sheet->IsPlaying());
+}
+
+TEST_F(Emitters, AGunReusesItsBulletsAndReportsTheFirstTargetOnly) {
+    make_camera();
+    const auto gun = speck_with<GunShot>(
+        "muzzles: [.], inst_particles: [bullet], targets: [first, second], shoot_term: 0.5, bullet_velocity: 8",
+        "children: {bullet: {extends: pellet}, first: {extends: pellet, position: [0, 0, 2]}, "
+        "second: {extends: pellet, position: [0, 0, 2]}}");
+    std::string hits;
+    gun->result_callback_func = {gun, [&](Ref<Object> target, Vec3) { hits += target->name() + " "; }};
+    gun->PlayStart();
+    run(.95f);
+    EXPECT_EQ(hits, "first first ");
+}
+
+TEST_F(Emitters, ABulletThatCannotStartHides) {
+    const auto bullet = speck_with<MoveBullet>("dir: [1, 0, 0]");
+    EXPECT_FALSE(bullet->PlayStart());
+    EXPECT_FALSE(bullet->object().is_active());
+    EXPECT_TRUE(logged("[NEED] _self_collider == null: "));
+}
+
+TEST_F(Emitters, LineShapesPlaceTheirVertices) {
+    const auto ring = make<LineRenderer>("{LineRenderer: {}, CircleLine: {segments: 4, xradius: 1, yradius: 2}}");
+    const auto spiral = make<LineRenderer>(
+        "{LineRenderer: {}, WhirlwindLine3D: {segments: 4, max_radius: 5, max_height: 10, num_of_rotations: 1}}");
+    step();
+    ASSERT_EQ(ring->points.size(), 5u);
+    EXPECT_TRUE(is_near(ring->points[1], {.9397f, -.6840f, 0}));
+    EXPECT_TRUE(is_near(spiral->points.at(3), {-3, 6, 0}));
+}
+
+}  // namespace
+}  // namespace vorn
