@@ -2,6 +2,8 @@
 #include "game/ai/spawning/enemy_generator.h"
 #include "game/combat/boxes/vorn_box.h"
 #include "game/combat/buildings/gbd_door_bd.h"
+#include "game/combat/buildings/gbd_hotel_style.h"
+#include "game/combat/buildings/gbd_people_pivot.h"
 #include "game/combat/buildings/vorn_bd.h"
 #include "game/effects/combat/gun_effect_manager.h"
 #include "game/ui/bars/prog_bar.h"
@@ -103,6 +105,21 @@ TEST_F(BuildingTest, ABrokenTombReportsOnceAndWakesItsGeneratorUnlessPaused) {
         EXPECT_EQ(reports, 1);
         EXPECT_FALSE(generator->is_running);
     }
+}
+
+TEST_F(BuildingTest, AHotelPutsAPersonOnEachPivot) {
+    start_arena();
+    const auto hotel = make<GBDHotelStyle>(R"(
+        GBDHotelStyle: {grid_size: [1, 1]}
+        children: {roof: {position: [0, 1, 0], GBDPeoplePivot: {people_template: "@skeleton", people_scale: 2}}})");
+    ASSERT_TRUE(runner()->buildingSettleNow(hotel, 3.f, 0.f));
+    hotel->checkInPeople();
+    EXPECT_TRUE(hotel->run(frame_time));
+
+    const auto guest = hotel->object().get_in_children<GBDPeoplePivot>()->people;
+    EXPECT_GE(guest->uid(), 1000000);
+    EXPECT_TRUE(is_near(guest->object().position(), {3.f, 1.f, 0.f}));
+    EXPECT_TRUE(is_near(guest->object().world_scale(), Vec3(2.f)));
 }
 
 }  // namespace

@@ -90,5 +90,16 @@ TEST_F(PickupTest, ACardFliesToTheDisplayAndThenSetsItsNumber) {
     EXPECT_EQ(runner()->red_card_num(), 4);
 }
 
+TEST_F(PickupTest, ACostumeIsListedOnlyOnce) {
+    start_arena();
+    const std::size_t before = hub()->my_costume().size();
+    for (int find = 0; find < 2; ++find) {
+        const auto costume = make<FieldItem>("extends: costume_pickup_knight_helmet");
+        costume->init();
+        EXPECT_TRUE(costume->UserGotThis({}));
+        EXPECT_EQ(hub()->my_costume().size(), before + 1);
+    }
+}
+
 }  // namespace
 }  // namespace vorn

@@ -88,5 +88,19 @@ TEST_F(TurretTest, ACrossbowPlacedOffCentreAimsFromWhereItIsSettled) {
     EXPECT_TRUE(run_until(is_player_hurt, 6.f));
 }
 
+TEST_F(TurretTest, APlainCatapultPicksTheNearestOpponentBeyondItsNearDistance) {
+    start_arena();
+    add_dummy({3.f, 0.f, .9f});
+    add_dummy({3.f, 0.f, -2.f});
+    const auto catapult = make<GDBCaptapult>(R"(
+        position: [3, 0, 0]
+        JustShotInfo: {bullet_templates: "@catapult_stone", _distance: 4, _near_distance: 1, _shot_v: 3}
+        GDBCaptapult: {_hostile: FRIEND, grid_size: [1, 1], shot_info: ., body_rot_speed: 0, arm_info: {shot_pivot: .}})");
+    ASSERT_TRUE(runner()->buildingSettleNow(catapult, 3.f, 0.f));
+    for (int frame = 0; frame < 60 && !is_anything_flying(); ++frame) catapult->run(frame_time);
+    EXPECT_TRUE(is_anything_flying());
+    EXPECT_TRUE(is_near(catapult->object().forward(), axis::back));
+}
+
 }  // namespace
 }  // namespace vorn

@@ -114,9 +114,7 @@ void GunCh::showAutoTargetEff() {
                         pivot_top ? pivot_top->local_position() + axis::up * BADGE_GAP : axis::up * height_auto_target);
 }
 
-void GunCh::updateHpbar3DCameraToFace() {
-    if (const Ref<ProgBar> bar = badges_.bar()) bar->UpdateCameraToFace(object_of(Camera::main()));
-}
+void GunCh::updateHpbar3DCameraToFace() { badges_.face_bar_to_camera(); }
 
 void GunCh::fixScaleAutoTargetEff() {
     const Ref<Object> marker = badges_.marker();
