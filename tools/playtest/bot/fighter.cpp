@@ -140,8 +140,8 @@ std::optional<Vec3> Fighter::mission_goal(const Situation& now) {
     for (int door = 0; door < key_count; ++door) {
         const VornRunner::HasItem* key = now.runner.searchHasItem(key_of_door(door));
         const Ref<ADVentArea> lock = key && key->quantity > 0 ? now.runner.searchADVentArea(door) : nullptr;
-        if (lock && lock->area_act() == ADVentArea::AREA_ACT::ACT && now.if_reachable(lock->center()))
-            return lock->center();
+        if (!lock || lock->area_act() != ADVentArea::AREA_ACT::ACT) continue;
+        if (const auto doorstep = now.ways.vantage_on(lock->center(), 1.01f)) return doorstep;
     }
     const StageMission& mission = now.runner.mission;
     const bool has_time_to_fight = !now.is_timed() || mission.remain_tick() > 30.f;
