@@ -6,6 +6,8 @@
 #include "engine/loop.h"
 #include "engine/platform/services/services.h"
 #include "engine/storage/prefs.h"
+#include "game/combat/pickups/field_item.h"
+#include "game/stage/runner/vorn_runner.h"
 #include "playtest/buttons.h"
 #include "playtest/game_state.h"
 
@@ -53,7 +55,8 @@ public:
     int one_of(std::initializer_list<std::string_view> choices) {
         const std::string next = word();
         const auto* found = std::ranges::find(choices, next);
-        require(found != choices.end(), fmt::format("'{}' is wrong here; {}", next, suggest(next, {choices.begin(), choices.end()})));
+        require(found != choices.end(),
+                fmt::format("'{}' is wrong here; {}", next, suggest(next, {choices.begin(), choices.end()})));
         return static_cast<int>(found - choices.begin());
     }
 
@@ -199,7 +202,8 @@ void Interpreter::autoplay(Words& words) {
 }
 
 void Interpreter::settle(Words& words) {
-    const bool settled = driver_.run(words.number(), [this] { return bot_.is_settled(); }, [this] { bot_.clear_the_way(); });
+    const bool settled = driver_.run(
+        words.number(), [this] { return bot_.is_settled(); }, [this] { bot_.clear_the_way(); });
     bot_.lift_fingers();
     require(settled, "no page took input in time");
 }
@@ -231,7 +235,13 @@ void Interpreter::spawn(Words& words) {
     driver_.boot();
     const Ref<Object> source = find_template(words.word());
     require(static_cast<bool>(source), "there is no such template");
-    instantiate(source, {.position = Vec3{words.real(), words.real(), words.real()}})->set_active(true);
+    const Vec3 position{words.real(), words.real(), words.real()};
+    const Ref<FieldItem> pickup = source->get<FieldItem>();
+    if (pickup && VornRunner::Instance()) {
+        VornRunner::Instance()->addFieldItem(pickup, pickup->quantity, position);
+    } else {
+        instantiate(source, {.position = position})->set_active(true);
+    }
 }
 
 // ---- Saves and services ----

@@ -58,6 +58,7 @@ void DontDestroyRes::Init() {
     ad_reward_info->SetFirst(UserDataManager::Instance()->GetRewardOneDay());
     player_select_info.LoadDisk();
     BasePlayerInfo::LoadDisk();
+    player_death_info->LoadDisk();  // the title read its own record; a restart must not shed the penalty
     loadDisk_AimStyle();
     sector_manager->setCurrentStage();
     setSkillInfo();
@@ -147,7 +148,8 @@ bool DontDestroyRes::setHaveItemInfo() {
         const auto [count, level] = UserDataManager::Instance()->GetItemData(item->kind);
         item->setQuantity(count);
         // Only a damaged save holds a level that cannot be bought.
-        if (const auto weapon = item.as<VornWeapon>()) weapon->setUpgradeLevel(std::min(level, weapon->max_upgrade_level));
+        if (const auto weapon = item.as<VornWeapon>())
+            weapon->setUpgradeLevel(std::min(level, weapon->max_upgrade_level));
     }
     MY_COIN = searchItemInfo(VornItem::KIND::COIN).as<VornWealth>();
     MY_GEM = searchItemInfo(VornItem::KIND::GEM).as<VornWealth>();

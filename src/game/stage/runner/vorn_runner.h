@@ -142,6 +142,7 @@ class VornRunner : public Component {
     void addHasItem(VornItem::KIND kind, int quantity);
     void resetAllFieldItem();
     void runDropItem(Vec3 world_position, Ref<VornDropper> dropper);
+    Ref<FieldItem> addFieldItem(Ref<FieldItem> item_template, int quantity, Vec3 world_position);
     void checkFinalDropper(Vec3 world_position, bool is_dead_zombie);
     void checkTriggerTutorial(VornItem::KIND kind);
     void checkSuccessItemTutorial(VornItem::KIND kind);
@@ -241,7 +242,6 @@ private:
 
     // Items and lessons
     void initFieldItem();
-    Ref<FieldItem> addFieldItem(Ref<FieldItem> item_template, int quantity, Vec3 world_position);
     void checkFieldItemRun();
     bool runFinalDropper(bool is_dead_zombie);
     bool checkFinalDropperVornBD() const;

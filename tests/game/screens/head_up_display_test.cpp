@@ -1,0 +1,151 @@
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "game/combat/items/vorn_costume.h"
+#include "game/effects/labels/damage_effect.h"
+#include "game/effects/labels/damage_effect_ex.h"
+#include "game/foundation/input/vorn_new_pad.h"
+#include "game/screens/hud/qop_stage_r.h"
+#include "game/screens/hud/qop_stage_top.h"
+#include "game/screens/hud/qop_stage_view.h"
+#include "game/screens/panels/inven_card.h"
+#include "game/screens/pops/qop_mission_pop.h"
+#include "game/ui/notices/notice_line.h"
+#include "game/ui/pops/qop_pop_manager.h"
+#include "game/ui/text/localized_string_script.h"
+#include "page_helpers.h"
+#include "support/stage_test.h"
+
+namespace vorn {
+namespace {
+
+class DisplayTest : public WithPages<StageTest> {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        start_arena();
+        run(1.f);
+        display = VornUI::Instance()->cur_page().as<Qop_StageView>();
+    }
+
+    static Ref<Qop_MissionPop> result_pop() {
+        const auto pop = VornUI::Instance()->pop_manager->SearchPop(Qop_Pop::KIND::MISSION).as<Qop_MissionPop>();
+        pop->resetAll();
+        return pop;
+    }
+
+    Ref<Qop_StageView> display;
+};
+
+TEST_F(DisplayTest, AFieldWeaponKeepsItsCardWhenAnotherFamilyIsFound) {
+    const auto find = [](VornItem::KIND kind) {
+        const auto weapon = hub()->searchItemInfo(kind).as<VornWeapon>();
+        weapon->setQuantity(1);
+        hub()->insertMyInven(weapon, false);
+        return weapon;
+    };
+    const auto rocket = find(VornItem::KIND::RK_00);
+    hub()->ChangeCurrentWeaponItem(rocket);
+    open(Page::WEAPON_STAGE);
+    open(Page::STAGE);
+    const auto machine_gun = find(VornItem::KIND::MG_00);
+    open(Page::WEAPON_STAGE);
+
+    EXPECT_EQ(named<InvenCard>("inven_card5")->weapon_item(), rocket);
+    press("inven_card4");
+    EXPECT_EQ(hub()->equipped_weapon_item(), machine_gun);
+    EXPECT_TRUE(VornUI::Instance()->IsEqualCurPage(Page::STAGE));
+}
+
+TEST_F(DisplayTest, OnlyACriticalHurtTakesOverABusyLabel) {
+    for (int i = 0; i < display->hurt_num; ++i) display->ShowHurtEffect({}, "graze", false);
+    display->ShowHurtEffect({}, "dropped", false);
+    display->ShowHurtEffect({}, "critical", true);
+    EXPECT_FALSE(is_shown("dropped"));
+    EXPECT_TRUE(is_shown("critical"));
+}
+
+TEST_F(DisplayTest, PickUpMessagesStackAndNeverExceedFive) {
+    const auto heights = [this] {
+        std::vector<float> found;
+        for (const auto message : display->object().get_all_in_children<DamageEffectEx>()) {
+            found.push_back(message->object().position().y);
+        }
+        return found;
+    };
+    for (int i = 0; i < 2; ++i) display->ShowGotEffect("ic_heart", .01f, {}, "Health");
+    EXPECT_NEAR(heights()[1] - heights()[0], Qop_StageView::GOT_EFF_Y_GAP, 1e-4f);
+    for (int i = 0; i < 6; ++i) display->ShowGotEffect("ic_heart", .01f, {}, "Health");
+    EXPECT_EQ(heights().size(), 5u);
+}
+
+TEST_F(DisplayTest, TheTimerWarnsOnceAtTenSeconds) {
+    const auto& lines = VornUI::Instance()->pop_manager->notice_lines();
+    const struct {
+        float seconds;
+        const char* text;
+        std::size_t warnings;
+    } cases[] = {{75.f, "01 : 15", 0}, {10.9f, "00 : 10", 1}, {10.1f, "00 : 10", 1}, {9.9f, "00 : 09", 1}};
+    for (const auto& moment : cases) {
+        QopStageTop::SetMissionTime(moment.seconds);
+        display->top_ui->Run();
+        EXPECT_EQ(display->top_ui->tm_mission_time->text, moment.text);
+        EXPECT_EQ(lines.size(), moment.warnings);
+    }
+}
+
+TEST_F(DisplayTest, ALessonCanLeaveOnlyTheMoveStickWorking) {
+    const auto push = [](int finger, Ref<VornNewPad> pad) {
+        Input::finger_down(finger, screen_position(pad->base_img));
+    };
+    display->BlockAllButtons();
+    display->SetLeftPadEnable();
+    press("pause");
+    push(0, display->left_pad);
+    push(1, display->right_pad);
+    step(2);
+    EXPECT_TRUE(VornUI::Instance()->IsEqualCurPage(Page::STAGE));
+    EXPECT_TRUE(display->left_pad->IsPlayerCharacterActive());
+    EXPECT_FALSE(display->right_pad->IsPlayerCharacterActive());
+}
+
+TEST_F(DisplayTest, ACostumeThatIsTurnedDownIsNotKept) {
+    const auto worn = hub()->my_costume();
+    hub()->InsertMyCostume(hub()->costume_manager->searchItemInfo("knight_chest"));
+    Qop_StageView::Show_Costume_Page = true;
+    run(1.f);
+    ASSERT_TRUE(VornUI::Instance()->IsEqualCurPage(Page::COSTUME));
+    press("back");
+    EXPECT_EQ(hub()->my_costume(), worn);
+}
+
+TEST_F(DisplayTest, TheResultPopTakesNoTapUntilItsLinesHaveAppeared) {
+    const auto pop = result_pop();
+    pop->ShowKill(3);
+    pop->ShowXP(4);
+    pop->ShowBonusCoin(0);
+    pop->openNow(nullptr);
+    ASSERT_TRUE(run_until([&] { return pop->main_act() == Qop_Pop::MAIN_ACT::OPENED; }, 1.f));
+    tap(Screen::size() / 2.f);
+    run(3.f);
+    EXPECT_EQ(pop->object().get_all_in_children<NoticeLine>().size(), 2u);
+    tap(Screen::size() / 2.f);
+    run(.5f);
+    EXPECT_FALSE(Qop_Pop::TOP_POP());
+}
+
+TEST_F(DisplayTest, TheCardSumRoundsDownAndNeverTurnsNegative) {
+    for (const auto [coin, blue, red, expected] :
+         {std::array{10, 3, 4, 7}, {10, 3, 0, 0}, {2'000'000'000, 2, 4, 1'000'000'000}}) {
+        int paid = -1;
+        const auto pop = result_pop();
+        pop->ShowCard(coin, blue, red);
+        pop->openNow({pop, [&](const Qop_Pop_Result* result) {
+                          paid = static_cast<const Qop_Mission_Result*>(result)->coin_result;
+                      }});
+        ASSERT_TRUE(tap_until([] { return !Qop_Pop::TOP_POP(); }));
+        EXPECT_EQ(paid, expected);
+    }
+}
+
+}  // namespace
+}  // namespace vorn

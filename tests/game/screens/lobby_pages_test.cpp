@@ -1,0 +1,199 @@
+#include "engine/input/input.h"
+#include "game/foundation/defs/qv_def.h"
+#include "game/foundation/hub/dont_destroy_res.h"
+#include "game/foundation/sprites/normal_plane.h"
+#include "game/screens/armoury/qop_weapon_top_view.h"
+#include "game/screens/armoury/weapon_card.h"
+#include "game/screens/lobby/qop_top_view.h"
+#include "game/screens/lobby/tool_tip_manager.h"
+#include "game/screens/panels/inven_card.h"
+#include "game/screens/settings/qop_mailbox_view.h"
+#include "game/screens/shop/shop_cards.h"
+#include "game/screens/wealth/qop_buy_dialog.h"
+#include "game/services/mail/mail_box_manager.h"
+#include "game/ui/text/localized_string_script.h"
+#include "page_helpers.h"
+#include "support/lobby_test.h"
+
+namespace vorn {
+namespace {
+
+using PageTest = WithPages<LobbyTest>;
+
+bool shows_sprite(Ref<Object> root, std::string_view sprite) {
+    return std::ranges::any_of(root->get_all_in_children<NormalPlane>(),
+                               [&](Ref<NormalPlane> plane) { return plane->load_sprite_name == sprite; });
+}
+
+std::vector<MAIL_ACTION_UID> advice() {
+    VornUI::Instance()->SearchPage(VornView::TYPE::TOP).as<Qop_TopView>()->CheckToSendMailOrNot();
+    std::vector<MAIL_ACTION_UID> actions;
+    for (const auto& mail : DontDestroyRes::Instance()->mailbox_manager->arr_mail_box()) {
+        if (mail) actions.push_back(mail->action_uid);
+    }
+    std::ranges::sort(actions);
+    return actions;
+}
+
+TEST_F(PageTest, WeaponPageIgnoresTabsThatDoNotExist) {
+    Prefs::set_int("[SEL_WP_IDX]", 9);
+    open_lobby();
+    const auto page = open<Qop_WeaponTopView>(Page::WEAPON_TOP);
+    EXPECT_EQ(page->selected_tab(), 0);
+    for (const int tab : {-1, 4}) {
+        EXPECT_FALSE(page->ChangeSubPage(tab));
+        EXPECT_FALSE(page->SearchButton("bullet_card0", tab));
+    }
+    EXPECT_TRUE(page->SearchButton("bullet_card0", 1));
+
+    press("wp_type_card2");
+    press("back");
+    EXPECT_EQ(Prefs::get_int("[SEL_WP_IDX]"), 2);
+}
+
+TEST_F(PageTest, DraggingTheWeaponListTapsNoCard) {
+    open_lobby();
+    open<Qop_WeaponTopView>(Page::WEAPON_TOP, 2);
+    const Ref<Object> card = Scene::find_object("weapon_401");
+    const Vec2 start = screen_position(card);
+    Input::finger_down(0, start);
+    for (int frame = 1; frame <= 10; ++frame) {
+        step();
+        Input::finger_move(0, start - Vec2(10.f * frame, 0.f));
+    }
+    Input::finger_up(0, start - Vec2(100.f, 0.f));
+    run(1.f);
+    EXPECT_LT(screen_position(card).x, start.x);
+    EXPECT_FALSE(Qop_Pop::TOP_POP());
+}
+
+TEST_F(PageTest, APurchaseThatCannotBePaidSaysWhatIsShortAndChangesNothing) {
+    open_lobby();
+    const struct {
+        Page page;
+        int tab;
+        const char* card;
+        const std::string& complaint;
+    } cases[] = {
+        {Page::WEAPON_TOP, 1, "bullet_card0", QvDef::NOT_ENOUGH_COIN},
+        {Page::SHOP, -1, "buy_coins", QvDef::NOT_ENOUGH_GEM},
+        {Page::SHOP, -1, "buy_experience", QvDef::NOT_ENOUGH_GEM},
+        {Page::SKILL, -1, "skill_HP", QvDef::NEED_XP},
+    };
+    for (const auto& purchase : cases) {
+        SCOPED_TRACE(purchase.card);
+        open(purchase.page, purchase.tab);
+        const Prefs::Values before = Prefs::all();
+        press(purchase.card);
+        press("ok");
+        EXPECT_TRUE(is_shown(purchase.complaint));
+        EXPECT_EQ(Prefs::all(), before);
+    }
+}
+
+TEST_F(PageTest, AQuestionWithoutHeadingDoesNotInheritTheLastOnesIcon) {
+    open_lobby();
+    open(Page::SKILL);
+    press("skill_HP");
+    ASSERT_TRUE(shows_sprite(Qop_Pop::TOP_POP()->object(), DontDestroyRes::Skill_HP->sprite_name));
+    press("cancel");
+    open(Page::SHOP);
+    press("buy_coins");
+    EXPECT_FALSE(shows_sprite(Qop_Pop::TOP_POP()->object(), DontDestroyRes::Skill_HP->sprite_name));
+}
+
+TEST_F(PageTest, ASkillThatLeavesItsLastLevelGetsItsButtonBack) {
+    open_lobby();
+    for (const bool is_full : {true, false}) {
+        DontDestroyRes::Skill_HP->setCurLevel(is_full ? DontDestroyRes::Skill_HP->MAX_LEVEL - 1 : 0);
+        open(Page::SKILL);
+        EXPECT_EQ(Scene::find_object("skill_HP")->find_child("raise")->is_active(), !is_full);
+        open(Page::TOP);
+    }
+}
+
+TEST_F(PageTest, AHigherWeaponSkillPutsAnOwnedWeaponIntoItsEmptySlot) {
+    for (const char* wealth : {"COI", "EXP"}) Prefs::set_int(wealth, 5000);
+    open_lobby();
+    const auto rifle = weapon(Item::ASSULT_RF_00);
+    rifle->setQuantity(1);
+    DontDestroyRes::Skill_HP->setCurLevel(rifle->target_level);
+    DontDestroyRes::Skill_WEAPON->setCurLevel(rifle->target_level - 1);
+    open(Page::SKILL);
+    press("skill_WEAPON_SKILL");
+    press("ok");
+    EXPECT_EQ(hub().searchWeapon_fromMyInven(rifle->wk_kind), rifle);
+}
+
+TEST_F(PageTest, ExperienceIsTradedOnceInAUtcDayAtTheRateOfTheHealthLevel) {
+    constexpr double day = 86'400'000.;
+    WallClock::simulate(20'000 * day - 60'000.);
+    open_lobby();
+    open(Page::SHOP);
+    const auto card = Scene::find_object("buy_experience")->get<QopXPCard>();
+    for (const auto [level, gems, xp] : {std::array{26, 2, 1000}, {27, 3, 3000}, {54, 4, 5000}, {109, 4, 5000}}) {
+        DontDestroyRes::Skill_HP->setCurLevel(level);
+        card->createPrice();
+        EXPECT_EQ(std::pair(card->GetNeedGem(), card->GetEarnXP()), std::pair(gems, xp)) << level;
+    }
+
+    card->saveDiskTime();
+    EXPECT_GT(card->getRemainTime(), 0.f);
+    run(60.f);
+    EXPECT_EQ(card->getRemainTime(), 0.f);
+    EXPECT_FALSE(Prefs::has("ExchangeXP"));
+}
+
+TEST_F(PageTest, TheMailboxIsBuiltInEachSceneEvenWhenNoMailChanged) {
+    open_lobby();
+    for (int visit = 0; visit < 2; ++visit) {
+        open<Qop_MailboxView>(Page::MAILBOX);
+        EXPECT_TRUE(is_shown(localized("NO_MAIL"))) << visit;
+        open_lobby();
+    }
+}
+
+TEST_F(PageTest, AMailWithoutAnActionIsDeletedByATap) {
+    open_lobby();
+    hub().mailbox_manager->CreateNewMail_UID(false, 7, "Hello", "", "ic_heart", .01f, MAIL_ACTION_UID::None);
+    open<Qop_MailboxView>(Page::MAILBOX);
+    press("mail_None");
+    EXPECT_EQ(hub().mailbox_manager->GetUnreadMail(), 0);
+    EXPECT_FALSE(is_shown("Hello"));
+}
+
+TEST_F(PageTest, AdviceFollowsWhatThePlayerLacksAndIsWithdrawn) {
+    using enum MAIL_ACTION_UID;
+    store({{"STA", "0," + stage_uid(0, 3) + ",False"},
+           {"TIP1_TREASURE_D", 1}});  // the treasure dungeon is open, the unlimited one is not
+    open_lobby();
+    EXPECT_EQ(advice(), std::vector{GOTO_SKILL}) << "the weapon skill waits for health";
+
+    DontDestroyRes::MY_XP->setQuantity(1000);
+    EXPECT_EQ(advice(), (std::vector{GOTO_SKILL, GOTO_TREASURE_DG}));
+
+    for (const Ref<VornSkill> skill : hub().skill_arrs) skill->setCurLevel(3);
+    EXPECT_EQ(advice(), std::vector{GOTO_WEAPON});
+
+    const auto pistol = weapon(Item::PISTOL_00);
+    pistol->setQuantity(1);
+    pistol->setUpgradeLevel(3);
+    hub().insertMyInven(pistol, false);
+    hub().searchItemInfo(Item::BULLET_9MM)->setQuantity(99);
+    EXPECT_EQ(advice(), std::vector{GOTO_BUY_BULLET_PISTOL});
+    hub().searchItemInfo(Item::BULLET_9MM)->setQuantity(100);
+    EXPECT_TRUE(advice().empty());
+}
+
+TEST_F(PageTest, ACountHidesTheInfiniteMarkOfAWeaponCard) {
+    open_lobby();
+    const auto card = Scene::find_object("t_inven_card0")->get<InvenCard>();
+    ASSERT_TRUE(shows_sprite(card->object(), QvDef::infinite_icon));
+    card->refreshNow(weapon(Item::PISTOL_00));
+    EXPECT_FALSE(shows_sprite(card->object(), QvDef::infinite_icon));
+    EXPECT_EQ(card->tm_bullet_num->text, "0");
+    EXPECT_TRUE(card->IsWarning());
+}
+
+}  // namespace
+}  // namespace vorn
