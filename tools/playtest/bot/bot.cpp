@@ -66,7 +66,9 @@ bool Bot::answer_pop() {
     const Ref<Qop_Pop> pop = Qop_Pop::TOP_POP();
     if (!pop) return false;
     hands_.lift_all();
-    if (pop->main_act() != Qop_Pop::MAIN_ACT::OPENED || pop->pop_kind() == Qop_Pop::KIND::WAITING) return true;
+    // A silver box waits for its tap before its pop opens.
+    const bool takes_taps = pop->main_act() == Qop_Pop::MAIN_ACT::OPENED || pop->pop_kind() == Qop_Pop::KIND::GOT;
+    if (!takes_taps || pop->pop_kind() == Qop_Pop::KIND::WAITING) return true;
 
     const std::vector<Button> buttons = pressable_buttons();
     if (pop->pop_kind() == Qop_Pop::KIND::SELECT && !buttons.empty()) {
