@@ -25,26 +25,8 @@ void ADVentArea::initArea(Ref<ADVent> event, int run_count, CHECK_TYPE check, Ve
 
 void ADVentArea::resetShapeAndCount() {
     _remain_run_count = total_run_count;
-    _rect_s = origin_coord - check_r;
-    _rect_e = origin_coord + check_r;
+    fit_corners_to_half_sizes();
     _need_distance_check = false;
-}
-
-void ADVentArea::areaAutoSet() {
-    if (check_r_go.empty()) return;
-    origin_coord = object().local_position();
-    const Vec3 first = check_r_go[0]->local_position();
-    if (check_r_go.size() == 1) {
-        check_type = CHECK_TYPE::ROUND;
-        check_r = Vec3(glm::length(first));
-        _rect_s = origin_coord - check_r;
-        _rect_e = origin_coord + check_r;
-    } else {
-        const Vec3 second = check_r_go[1]->local_position();
-        check_type = CHECK_TYPE::RECT;
-        _rect_s = origin_coord + glm::min(first, second);
-        _rect_e = origin_coord + glm::max(first, second);
-    }
 }
 
 bool ADVentArea::addRemainRunCount(int add) {

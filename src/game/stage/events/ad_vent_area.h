@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ai/marked_area.h"
 #include "game/prelude.h"
 
 namespace vorn {
@@ -7,11 +8,9 @@ namespace vorn {
 class ADVent;
 
 /// A patch of floor that starts an event when the player walks in. Positions are local to the stage; y is ignored.
-class ADVentArea : public Component {
-    COMPONENT(ADVentArea, Component)
+class ADVentArea : public MarkedArea {
+    COMPONENT(ADVentArea, MarkedArea)
 
-    /// ROUND is a square around the centre.
-    ENUM(CHECK_TYPE, AUTO = -1, ROUND = 0, RECT = 1);
     ENUM(AREA_ACT, UNKNOWN = -1, ACT = 0, NOT_ACT = 1, FINISHED = 2);
 
     /// Seconds until the area fires again for a player who stays inside.
@@ -19,10 +18,6 @@ class ADVentArea : public Component {
 
     Ref<ADVent> linked_advent;
     int total_run_count = 1;  // negative: without limit
-    CHECK_TYPE check_type = CHECK_TYPE::AUTO;
-    Vec3 origin_coord;
-    Vec3 check_r;                         // half sizes
-    std::vector<Ref<Object>> check_r_go;  // for AUTO: one child marker gives a square, two give a rectangle
 
     AREA_ACT area_act() const { return _area_act; }
     void setAreaAct(AREA_ACT act) { _area_act = act; }
@@ -31,7 +26,6 @@ class ADVentArea : public Component {
 
     void initArea();
     void initArea(Ref<ADVent> event, int run_count, CHECK_TYPE check, Vec3 origin, Vec3 half_size, AREA_ACT act);
-    void areaAutoSet();
     /// True when the area is used up.
     bool addRemainRunCount(int add);
     /// Whether the area fires now. Call it once a frame: it counts the wait after a firing down.
@@ -47,9 +41,8 @@ private:
     bool contains(Vec3 position) const;
 
     AREA_ACT _area_act = AREA_ACT::UNKNOWN;
-    FIELDS(_area_act, linked_advent, total_run_count, check_type, origin_coord, check_r, check_r_go)
+    FIELDS(_area_act, linked_advent, total_run_count)
 
-    Vec3 _rect_s, _rect_e;
     int _remain_run_count = 0;
     bool _need_distance_check = false;
     float _remain_recheck_tick = -1.f;
