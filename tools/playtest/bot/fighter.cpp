@@ -150,11 +150,7 @@ std::optional<Vec3> Fighter::mission_goal(const Situation& now) {
 }
 
 std::optional<Vec3> Fighter::hunting_goal(const Situation& now) const {
-    // At the end of its range the aim assist may prefer an enemy further on, whom no bullet reaches.
-    if (target_)
-        return now.distance_to(*target_) < now.range * .6f
-                   ? now.here
-                   : now.ways.vantage_on(place_of(*target_), std::max(now.range * .55f, 1.05f)).value_or(now.here);
+    if (target_) return firing_place(now);
     for (const auto* list : {&now.enemies, &now.fixtures}) {
         for (const Ref<GunGo> thing : *list) {
             if (!thing->isEnableTargetting()) continue;
@@ -163,6 +159,14 @@ std::optional<Vec3> Fighter::hunting_goal(const Situation& now) const {
         }
     }
     return std::nullopt;
+}
+
+/// Well inside its range: the aim assist may prefer an enemy that is further on or behind a wall.
+Vec3 Fighter::firing_place(const Situation& now) const {
+    const Vec3 target = place_of(*target_);
+    if (target_.as<GunBox>()) return now.distance_to(*target_) < .8f ? now.here : target;
+    const float reach = std::max(now.range * (target_.as<GunCh>() ? .6f : .4f), 1.05f);
+    return now.distance_to(*target_) < reach ? now.here : now.ways.vantage_on(target, reach).value_or(now.here);
 }
 
 std::optional<Vec3> Fighter::story_goal(const Situation& now) {

@@ -27,6 +27,7 @@ private:
     std::optional<Vec3> mission_goal(const Situation& now);
     std::optional<Vec3> story_goal(const Situation& now);
     std::optional<Vec3> hunting_goal(const Situation& now) const;
+    Vec3 firing_place(const Situation& now) const;
     Vec3 steer(const Situation& now, Vec3 wish) const;
 
     Ref<GunGo> target_;

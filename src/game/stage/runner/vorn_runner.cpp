@@ -53,6 +53,7 @@ void VornRunner::on_create() {
 
 void VornRunner::load() {
     _cur_state = State::Loading;
+    GameControl::pause_in_game = true;
     if (const Ref<VornInit> bootstrap = object().get<VornInit>()) {
         bootstrap->load();
     } else {
