@@ -148,8 +148,9 @@ bool DontDestroyRes::setHaveItemInfo() {
         const auto [count, level] = UserDataManager::Instance()->GetItemData(item->kind);
         item->setQuantity(count);
         // Only a damaged save holds a level that cannot be bought.
-        if (const auto weapon = item.as<VornWeapon>())
+        if (const auto weapon = item.as<VornWeapon>()) {
             weapon->setUpgradeLevel(std::min(level, weapon->max_upgrade_level));
+        }
     }
     MY_COIN = searchItemInfo(VornItem::KIND::COIN).as<VornWealth>();
     MY_GEM = searchItemInfo(VornItem::KIND::GEM).as<VornWealth>();
