@@ -8,18 +8,24 @@
 #include "engine/render/drawing/scene_painter.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 
 namespace engine {
 namespace {
 
 constexpr int software_memory_size = 256;  // MiB
 
-[[noreturn]] void fail(std::string_view problem) { throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError())); }
+Window* current_window = nullptr;
+
+[[noreturn]] void fail(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
 
 class VideoSystem {
 public:
     explicit VideoSystem(Window::Mode mode) {
-        if (mode == Window::Mode::offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (mode == Window::Mode::offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
         // Without a display SDL falls back on a driver that shows nothing, which only someone who named it can want.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -36,11 +42,14 @@ SDL_Window* open_window(const std::string& title, Window::Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
     const Vec2i size = mode == Window::Mode::offscreen ? Vec2i(16) : Vec2i(Screen::size());
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                         (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) fail("no window with OpenGL ES 3.0 can be opened");
     return window;
 }
@@ -61,13 +70,15 @@ void keep_driver_loaded() {
         },
         &paths);
     for (const std::string& path : paths) {
-        if (path.ends_with("_dri.so") || path.find("_mesa.so") != path.npos) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        if (path.ends_with("_dri.so") || path.find("_mesa.so") != path.npos)
+            dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
 
 bool draws_in_software() {
     const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"}, [&](const char* name) { return driver.find(name) != driver.npos; });
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
+                               [&](const char* name) { return driver.find(name) != driver.npos; });
 }
 
 /// The largest rectangle (x, y, width, height) of the Screen's shape in the middle of `room`.
@@ -101,13 +112,14 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Mode mode) : state_(std::make_unique<State>(title, mode)) {
+    current_window = this;
     keep_driver_loaded();
     if (mode == Mode::offscreen) return;
     SDL_GL_SetSwapInterval(1);
     if (draws_in_software()) Graphics::set_memory_size(software_memory_size);
 }
 
-Window::~Window() = default;
+Window::~Window() { current_window = nullptr; }
 
 void Window::draw() {
     state_->draw_scene();
@@ -123,11 +135,19 @@ void Window::save_picture(const std::string& path) {
     if (!state_->device.read_picture().save_png(path)) throw std::runtime_error(path + " cannot be written");
 }
 
+std::shared_ptr<const Texture> Window::capture() {
+    if (!current_window) return nullptr;
+    current_window->state_->draw_scene();
+    const auto image = std::make_shared<Image>(current_window->state_->device.read_picture());
+    return std::make_shared<Texture>(Texture{"screen", image->width, image->height, image});
+}
+
 int Window::draw_calls() const { return state_->device.statistics().draw_calls; }
 
 Vec2 Window::to_screen(Vec2 window_point) const {
     const Vec4 picture = fit_picture(size());
-    return (Vec2(window_point.x, size().y - window_point.y) - Vec2(picture)) * Screen::size() / Vec2(picture.z, picture.w);
+    return (Vec2(window_point.x, size().y - window_point.y) - Vec2(picture)) * Screen::size() /
+           Vec2(picture.z, picture.w);
 }
 
 Vec2 Window::size() const {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// The drawing context and what shows it. The picture has the Screen's size, and is scaled to fit the window.
 class Window {
 public:
@@ -20,6 +22,8 @@ public:
     void draw();
     /// Draws the scene into a PNG file. Throws std::runtime_error when it cannot be written.
     void save_picture(const std::string& path);
+    /// The scene as the open window would draw it now. Null without one.
+    static std::shared_ptr<const Texture> capture();
     /// Of the last frame drawn.
     int draw_calls() const;
 

@@ -1,0 +1,160 @@
+#include "game/foundation/input/camera_walker.h"
+#include "game/foundation/input/finger_moving.h"
+#include "game/foundation/input/vorn_new_pad.h"
+#include "game/foundation/input/w_input.h"
+#include "game/foundation/objects/w_go_ex.h"
+#include "support/interface_test.h"
+
+namespace vorn {
+namespace {
+
+using enum WInput::INPUT_ST;
+using Stick = NewJoyPad::ST;
+
+class Touches : public InterfaceTest {};
+
+TEST_F(Touches, AReleaseShowsInOneFrameAndACancelInNone) {
+    boot();
+    const Ref<WInput> input = WInput::instance();
+    press({0, 0});
+    drag({1, 0});
+    EXPECT_EQ(input->input()[0].state, DRAG);
+    EXPECT_EQ(input->first_state(), PUSHED);
+    press({2, 2}, 1);
+    lift(0);
+    EXPECT_EQ(input->first_state(), POPED);
+    EXPECT_EQ(input->first_cur_pos(), pixel({1, 0}));
+    step();
+    EXPECT_EQ(input->first_cur_pos(), pixel({2, 2}));
+
+    Input::release_all();
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        EXPECT_FALSE(input->is_poped());
+    }
+    EXPECT_TRUE(input->is_idle());
+}
+
+class Sticks : public InterfaceTest {
+protected:
+    void SetUp() override {
+        InterfaceTest::SetUp();
+        boot("{left: {extends: stick_left}, right: {extends: stick_right}}");
+        left = part<VornNewPad>("left");
+        right = part<VornNewPad>("right");
+        left->ChangeTab(3.f, 3.f);
+        right->ChangeTab(3.f, 3.f);
+    }
+    void run_sticks(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            right->run();
+            left->run();
+        }
+    }
+    static Vec2 near(Ref<VornNewPad> stick, Vec2 offset = {}) {
+        return pixel(Vec2(stick->object().position()) + offset);
+    }
+
+    Ref<VornNewPad> left, right;
+};
+
+TEST_F(Sticks, BothFollowTheirOwnFinger) {
+    Input::finger_down(0, near(left));
+    Input::finger_down(1, near(right));
+    run_sticks();
+    EXPECT_EQ(left->act_state(), Stick::PUSH);
+    Input::finger_move(0, near(left, {0, 4}));
+    Input::finger_move(1, near(right, {-.2f, 0}));
+    run_sticks();
+    EXPECT_TRUE(is_near(Vec3(left->dir(), 0), axis::up * left->radius_from_center_pivot));
+    EXPECT_TRUE(is_near(right->point_img->local_position(), {-.2f, 0, 0}));
+    EXPECT_FALSE(right->is_valid_min());
+
+    Input::finger_up(1);
+    Input::finger_move(0, pixel({1, 0}));
+    run_sticks();
+    EXPECT_EQ(right->act_state(), Stick::POP);
+    EXPECT_EQ(left->act_state(), Stick::NONE) << "the finger left its half";
+    run_sticks();
+    EXPECT_EQ(right->act_state(), Stick::NONE);
+}
+
+TEST_F(Sticks, TheCentreJumpsOnlySoFarAndNotToAButtonsFinger) {
+    right->ExcludeThisInput(1);
+    Input::finger_down(0, near(left, {1.2f, 0}));
+    Input::finger_down(1, near(right));
+    run_sticks();
+    EXPECT_TRUE(is_near(left->base_img->local_position(), axis::right * left->fixed_pivot_radius));
+    EXPECT_EQ(right->act_state(), Stick::NONE);
+}
+
+TEST_F(Sticks, KeysPressThem) {
+    Input::set_key(Key::w, true);
+    Input::set_key(Key::left, true);
+    run_sticks(3);
+    EXPECT_TRUE(is_near(Vec3(normalized(left->dir()), 0), axis::up));
+    EXPECT_TRUE(is_near(Vec3(normalized(right->dir()), 0), axis::left));
+    EXPECT_TRUE(right->is_valid_min());
+}
+
+TEST_F(Touches, AWalkerKeepsTheFloorUnderTheFinger) {
+    boot();
+    const auto walker = make<CameraWalker>(R"(
+        children:
+          floor: {BoxCollider: {size: [100, 0, 100]}}
+          walker: {CameraWalker: {stage_cam: camera}}
+          camera: {position: [0, 10, 0], rotation: [90, 0, 0], Camera: {orthographic: true, orthographic_size: 4}}
+    )");
+    walker->SetFist(Scene::find_object("floor"));
+    press({0, 0});
+    walker->Run();
+    for (const float x : {1.f, 2.f}) {
+        drag({x, 1});
+        walker->Run();
+    }
+    EXPECT_TRUE(is_near(walker->stage_cam->object().position(), {-2, 10, -1}));
+    lift();
+    walker->Run();
+    EXPECT_TRUE(walker->is_dragging()) << "this release is no tap";
+    walker->ScaleUp(3.f);
+    EXPECT_FALSE(walker->IsEnableToScaleUp());
+    walker->ToHome();
+    EXPECT_TRUE(walker->IsCenter());
+}
+
+TEST_F(Touches, AStrokeIsJudgedOnOneAxis) {
+    FingerMoving stroke(true, true, false, false);
+    stroke.Start({}, true);
+    EXPECT_EQ(stroke.Get({0, 5, 0}), FingerMoving::State::NotMoving);
+    EXPECT_TRUE(stroke.bSelect());
+    EXPECT_EQ(stroke.Get({-3, 5, 0}), FingerMoving::State::Left);
+    EXPECT_FALSE(stroke.bSelect());
+    stroke.Set(true, false, true, false);
+    EXPECT_EQ(stroke.Get({-3, 5, 0}), FingerMoving::State::None);
+}
+
+TEST_F(Touches, ANodeTellsItsRootOfAReleaseUntilTheRingIsFull) {
+    boot("{root: {WGo: {}}, node: {WGoEx: {msg_root: pages/root}, BoxCollider: {size: [2, 2, 0]}}}");
+    const auto node = part<WGoEx>("node");
+    node->msg_root->makeMsgStack(2);
+    node->setCollider();
+    node->makeActMsg(1);
+    EXPECT_TRUE(node->insertActMsg(POPED, 7));
+    EXPECT_FALSE(node->insertActMsg(PUSHED, 8));
+    press({0, 0});
+    EXPECT_FALSE(node->checkBoxCollider());
+    lift();
+    EXPECT_TRUE(node->checkBoxCollider());
+
+    EXPECT_TRUE(node->msg_root->insertMsg(8, 0));
+    EXPECT_FALSE(node->msg_root->insertMsg(9, 0));
+    EXPECT_EQ(node->msg_root->pickMsg()->type, 7);
+    EXPECT_TRUE(node->msg_root->insertMsg(10, 0));
+    EXPECT_EQ(node->msg_root->pickMsg()->type, 8);
+    EXPECT_EQ(node->msg_root->pickMsg()->type, 10);
+    EXPECT_FALSE(node->msg_root->pickMsg());
+}
+
+}  // namespace
+}  // namespace vorn
