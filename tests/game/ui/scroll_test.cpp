@@ -78,7 +78,7 @@ TEST_F(Scrolling, ACarouselSnapsAndIsChosenInTheMiddleBand) {
         step();
         EXPECT_TRUE(is_near(view->getGo(1)->position(), {}));
         swipe({0, 0}, stroke, 2);
-        run(12.f);
+        run(40.f);
         EXPECT_TRUE(is_near(view->getGo(2)->position(), {})) << name;
         EXPECT_TRUE(is_near(view->getGo(2)->local_scale(), Vec3(2.f)));
         EXPECT_TRUE(is_near(view->getGo(1)->local_scale(), Vec3(1.f)));

@@ -60,7 +60,8 @@ void TextToast::changeScaleTitleBG() {
         return;
     }
 
-    const Vec2 size = Vec2(title_text->bounds().size) + padding + (_cur_icon ? icon_slot : Vec2());
+    const bool has_icon = _cur_icon && _cur_icon->object().is_active_self() && !_cur_icon->load_sprite_name.empty();
+    const Vec2 size = Vec2(title_text->bounds().size) + padding + (has_icon ? icon_slot : Vec2());
     // A line without a background still takes the room that one would.
     Bounds room{go_pannel->position(), Vec3(size, 0.f)};
     if (!is_hidden) {
@@ -73,6 +74,8 @@ void TextToast::changeScaleTitleBG() {
 
     Vec3 edge = pivot->position();
     edge.x = starts_at_right_edge() ? _bound_max_x : _bound_min_x;
+    // The text moves up into a slot that stays empty.
+    if (pivot_icon && !has_icon && !starts_at_right_edge()) edge.x -= icon_slot.x;
     pivot->set_position(edge);
 }
 
