@@ -2,6 +2,7 @@
 #include <set>
 
 #include "game/ai/ai_manager.h"
+#include "game/ai/spawning/box_generator.h"
 #include "game/ai/spawning/format_position.h"
 #include "game/ai/spawning/qvens.h"
 #include "game/ai/spawning/room_generator_format.h"
@@ -103,6 +104,7 @@ TEST_F(ShippedStages, AreWiredAndCanBeWalked) {
             set_up_scene(stage.scene_name);
             expect_playable();
             EXPECT_EQ(Scene::find_all<EnemyGenerator>().size(), runner()->z_gens->run_list.size()) << "`spawners`";
+            EXPECT_EQ(Scene::find_all<DropGenerator>().size(), runner()->z_gens->drop_run_list.size()) << "`drops`";
             EXPECT_EQ(Scene::find_all<ADVentArea>().size(), runner()->adv_manager->areas().size()) << "`areas`";
         }
     }
