@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "game/combat/buildings/gun_bd.h"
 #include "game/stage/fixtures/vorn_door.h"
 #include "game/stage/map/voxel_field.h"
@@ -50,6 +51,19 @@ children: {low: {position: [2.5, 0, -1]}, high: {position: [4.5, 0, 1]}})");
     EXPECT_TRUE(is_near(place, {2.2f, 0.f, 0.f}));
     EXPECT_FALSE(field()->SearchValidGrid(place, {5.f, 0.f, 0.f}, {5.1f, 0.f, 0.f}));
     EXPECT_FALSE(field()->SearchValidGridAround(place, {}, 20.f));
+}
+
+TEST_F(Map, AFingerPicksTheCellUnderIt) {
+    start_arena("children: {place: {position: [-1, 0, 0]}}");
+    field()->object().set_active(true);
+    EXPECT_FALSE(field()->getInput());
+    const Vec2 pixel = screen_position(Scene::find_object("place"));
+    Input::finger_down(0, pixel);
+    step();
+    ASSERT_TRUE(field()->getInput());
+    EXPECT_EQ(field()->input_info().cur_gtile, field()->getGTile(4, 0, 5));
+    const Vec2 fraction = pixel / Screen::size();
+    EXPECT_EQ(field()->searchMapIdxInScreen(fraction.x, fraction.y), Vec3i(4, 0, 5));
 }
 
 TEST_F(Map, ASettleTakesAllOfItsFootprintOrNothing) {
