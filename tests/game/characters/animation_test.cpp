@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "game/characters/animation/enemy_skeleton_ani.h"
 #include "game/characters/base/gun_ch_stats.h"
+#include "game/characters/player/kesp_ch.h"
 #include "game/characters/procedural/gun_ani.h"
 #include "game/characters/walking/normal_ai.h"
 #include "game/combat/weapons/weapon.h"
@@ -57,6 +59,37 @@ TEST_F(SkeletonAni, OnlyANewSpeedRestartsAWalkAndACorpseDoesNotStrike) {
     run(2);
     EXPECT_EQ(falls, 1);
     EXPECT_TRUE(points.empty());
+}
+
+using Benches = EngineTest;
+
+TEST_F(Benches, TheTrialControllerStrikesAtAKey) {
+    const Ref<Animator> animator =
+        make<Animator>("{extends: skeleton_model, EnemySkeletonAni: ~, VornAniCtrl_00: {ani: .}}");
+    Input::set_key(Key::a, true);
+    step();
+    Input::release_all();
+    run(1.2f);
+    EXPECT_TRUE(logged("callbackFinish   Attack>"));
+    EXPECT_TRUE(logged("callbackFinish   finishAttack>"));
+    EXPECT_EQ(animator->current_state(), "IDLE_NORMAL");
+}
+
+TEST_F(Benches, TheBodyBenchDressesItselfWalksAndFires) {
+    const Ref<KespCh> bench = make<KespCh>(R"(
+extends: hero_dressed_by
+with: {class: KespCh}
+KespCh: {weapon_manager: "@weapon_models", test_weapon_tag: weapon_400}
+KespPartsList: {part_list: [spare_head]}
+children:
+  spare_head: {KespParts: {kind: HEAD, attach_part: UPBODY, part_tag: TEST_HEAD}})");
+    EXPECT_TRUE(bench->object().find_descendant("at_HEAD")->get<KespParts>()->attacked_kesp);
+    run(2.1f);
+    EXPECT_EQ(bench->lowbody->ani->current_state(), "Walk");
+    Input::set_key(Key::mouse_left, true);
+    step();
+    EXPECT_TRUE(logged("Shot : ASSULT_RIFLE_0"));
+    EXPECT_TRUE(logged("> 0, weapon_400"));
 }
 
 class CodeAnimation : public EngineTest {

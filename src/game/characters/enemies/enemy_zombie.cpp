@@ -76,6 +76,7 @@ void EnemyZombie::run_swelling(float tick) {
         object().set_local_scale(_cur_scale * (1.f + _ticker.f));
         return;
     }
+    calculateRealBulletCrashRange();  // so that its swollen bones sink out of sight
     blow_up([this](VornRunner& runner, Vec3 position) {
         runner.splashDamageBoom(position, uid(), getPower(), boom_range, false, Bullet::WHAT::BOMB);
     });

@@ -30,7 +30,7 @@ void add_rotation(Ref<KespParts> point, Vec3 degrees) {
 }  // namespace
 
 void KespBody::assemble(const KespArmParts::callbackShot& on_shot) {
-    _visual_layer = EnvInfo::Instance()->GetLayer(EnvInfo::MAIN);
+    if (const Ref<EnvInfo> cameras = EnvInfo::Instance()) _visual_layer = cameras->GetLayer(EnvInfo::MAIN);
     if (!_kesp_parts_list) _kesp_parts_list = object().get<KespPartsList>();
     linkParts();
     if (!arm) return;

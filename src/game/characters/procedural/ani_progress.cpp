@@ -31,14 +31,14 @@ void AniProgress::PETT::setEtt(Ref<CH_ANI_PIVOT> bone, float speed, Vec3 origin,
 }
 
 void AniProgress::PETT::fly(Vec3 pull, float tick) {
-    Vec3 position = p->object().position() + n * v * tick;
-    if (position.y <= h) {
-        position.y = h;
-        is_finished = true;
-    } else {
+    // A landed bone is put back in its place, since the bone that it hangs from may still be falling.
+    if (!is_finished) {
+        place = p->object().position() + n * v * tick;
+        is_finished = place.y <= h;
+        place.y = std::max(place.y, h);
         n += pull * tick;
     }
-    p->object().set_position(position);
+    p->object().set_position(place);
 }
 
 void AniProgress::setCallback(int call_id, callbackAniFinish hook) {
@@ -78,17 +78,10 @@ void AniProgress::run(float tick) {
 }
 
 bool AniProgress::run_scatter(float tick) {
-    // Bones hang from each other, so each is put back where it was before it takes its own step: otherwise a hand
-    // would fly with its arm as well, and be dragged under the floor after it has landed.
-    std::vector<Vec3> positions;
-    for (const PETT& piece : _ett_list) positions.push_back(piece.p ? piece.p->object().position() : Vec3());
-
     bool all_landed = true;
-    for (std::size_t index = 0; index < _ett_list.size(); ++index) {
-        PETT& piece = _ett_list[index];
+    for (PETT& piece : _ett_list) {
         if (!piece.p) continue;
-        piece.p->object().set_position(positions[index]);
-        if (!piece.is_finished) piece.fly(_force_vec, tick);
+        piece.fly(_force_vec, tick);
         all_landed = all_landed && piece.is_finished;
     }
     return all_landed;

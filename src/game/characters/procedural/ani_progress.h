@@ -21,6 +21,7 @@ public:
         Ref<CH_ANI_PIVOT> p;  // empty for a bone that the body does not have
         float v = 0.f;        // a factor on the velocity, which has it once already
         float h = 0.f;        // the world height of the floor
+        Vec3 place;
 
         void setEtt(Ref<CH_ANI_PIVOT> bone, float speed, Vec3 origin, Vec3 push);
         void fly(Vec3 pull, float tick);
