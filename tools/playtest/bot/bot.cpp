@@ -67,7 +67,8 @@ bool Bot::answer_pop() {
     if (!pop) return false;
     hands_.lift_all();
     // A silver box waits for its tap before its pop opens.
-    const bool takes_taps = pop->main_act() == Qop_Pop::MAIN_ACT::OPENED || pop->pop_kind() == Qop_Pop::KIND::GOT;
+    const bool takes_taps = pop->main_act() == Qop_Pop::MAIN_ACT::OPENED ||
+                            (pop->pop_kind() == Qop_Pop::KIND::GOT && !pop->IsAlreadyHidingOrHidden());
     if (!takes_taps || pop->pop_kind() == Qop_Pop::KIND::WAITING) return true;
 
     const std::vector<Button> buttons = pressable_buttons();

@@ -33,7 +33,7 @@ void set_pressable(const std::vector<Ref<JustBtn>>& buttons, bool pressable) {
     }
 }
 
-void show_icon(Ref<NormalPlane>& icon, const std::string& sprite, Ref<Object> parent, float scale, Vec3 position) {
+void attach_icon(Ref<NormalPlane>& icon, const std::string& sprite, Ref<Object> parent, float scale, Vec3 position) {
     icon = QvDef::CreateIcon(icon, sprite);
     if (icon) attach(icon->object(), parent, position, scale);
 }
@@ -44,7 +44,7 @@ void show_thumb(Ref<VornThumb>& thumb, Ref<VornItem> item, Ref<Object> parent, V
 }
 
 void show_infinite_mark(Ref<NormalPlane>& mark, Ref<Object> card, Vec3 position, float scale) {
-    show_icon(mark, QvDef::infinite_icon, card, scale, position);
+    attach_icon(mark, QvDef::infinite_icon, card, scale, position);
 }
 
 void place_before_text(Ref<Component> icon, Ref<TextMesh> text) {

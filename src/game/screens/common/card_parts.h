@@ -35,7 +35,8 @@ void set_blinking(Ref<BlinkEx> icon, bool blinking);
 void set_pressable(const std::vector<Ref<JustBtn>>& buttons, bool pressable);
 
 // These three reuse the old picture when it is the right one.
-void show_icon(Ref<NormalPlane>& icon, const std::string& sprite, Ref<Object> parent, float scale, Vec3 position = {});
+void attach_icon(Ref<NormalPlane>& icon, const std::string& sprite, Ref<Object> parent, float scale,
+                 Vec3 position = {});
 void show_thumb(Ref<VornThumb>& thumb, Ref<VornItem> item, Ref<Object> parent, Vec3 position = {}, float scale = 1.f);
 void show_infinite_mark(Ref<NormalPlane>& mark, Ref<Object> card, Vec3 position, float scale = .005f);
 /// Puts an icon just left of a text.

@@ -80,7 +80,7 @@ void Qop_TopView::show_player() {
 
 void Qop_TopView::refreshStartBtn() {
     if (VornSectorManager::QUARN_MODE()) {
-        show_icon(_quarn_icon, QvDef::enemy_icon, start_btn->object(), .01f, {-.66f, .49f, -.01f});
+        attach_icon(_quarn_icon, QvDef::enemy_icon, start_btn->object(), .01f, {-.66f, .49f, -.01f});
     } else {
         discard(_quarn_icon);
     }

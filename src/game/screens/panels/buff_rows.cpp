@@ -26,7 +26,7 @@ REGISTER_COMPONENT(QopmyBuffStage)
 void BuffCard::initCard(VornBuff::KIND kind, Ref<Camera> camera) {
     const auto make_icon = [this](const std::string& sprite) {
         Ref<NormalPlane> icon;
-        show_icon(icon, sprite, pivot_icon, .025f);
+        attach_icon(icon, sprite, pivot_icon, .025f);
         return Ref<Object>(icon->object());
     };
     init(camera);

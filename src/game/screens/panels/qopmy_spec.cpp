@@ -22,7 +22,7 @@ REGISTER_COMPONENT(QopmySpec)
 void SpecCard::initCard(VornSkill::KIND kind, Ref<Camera> camera) {
     init(camera);
     if (!skill) skill = hub()->searchSkill(kind);
-    show_icon(icon, skill->sprite_name, pivot_icon, .04f);
+    attach_icon(icon, skill->sprite_name, pivot_icon, .04f);
     refreshNow();
 }
 

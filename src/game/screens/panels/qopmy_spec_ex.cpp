@@ -22,7 +22,7 @@ void SpecCardEx::initCard(SpecType type, Ref<Camera> camera) {
     init(camera);
     _spec_type = type;
     if (type == SpecType::None) return log_unhandled(type, "[NEED] coding: <");
-    show_icon(_icon, icons.at(to_int(type)), pivot_icon, .04f);
+    attach_icon(_icon, icons.at(to_int(type)), pivot_icon, .04f);
 }
 
 void SpecCardEx::refreshNow() {

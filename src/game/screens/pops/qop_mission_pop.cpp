@@ -122,7 +122,7 @@ void Qop_MissionPop::show_effect(Ref<Object> effect_template, float effect_y, fl
 }
 
 void Qop_MissionPop::createIcon(const std::string& sprite, float scale) {
-    show_icon(_cur_np_icon, sprite, pivot_icon, scale);
+    attach_icon(_cur_np_icon, sprite, pivot_icon, scale);
     if (_cur_np_icon) pivot_icon->set_active(true);
 }
 

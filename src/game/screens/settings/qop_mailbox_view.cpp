@@ -33,7 +33,7 @@ void MailCard::initCard(Ref<Camera> camera, int layer, std::shared_ptr<MailBoxBa
     CreateIcon();
 }
 
-void MailCard::CreateIcon() { show_icon(_icon, _mail_info->icon_name, pivot_icon, _mail_info->icon_scale); }
+void MailCard::CreateIcon() { attach_icon(_icon, _mail_info->icon_name, pivot_icon, _mail_info->icon_scale); }
 
 void Qop_MailboxView::set_up() {
     scissor_setting->SetSissorScrollView();

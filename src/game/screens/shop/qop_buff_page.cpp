@@ -51,7 +51,7 @@ void QopBuffCard::initCard(int camera_role, VornBuff::KIND kind) {
     if (!_buff) _buff = hub()->searchBuff(kind);
     setTitle(_buff->buff_name());
     tm_info->text = _buff->GetUserSeeShortInfo();
-    show_icon(_icon, _buff->sprite_large, pivot_icon, .011f);
+    attach_icon(_icon, _buff->sprite_large, pivot_icon, .011f);
     _prices.show(_buff->normal_type.cost, price_rect_templates, pivot_need);
     refreshNow();
 }

@@ -55,7 +55,7 @@ void QopSkillCard::initCard(int camera_role, VornSkill::KIND kind) {
     init(role_camera(camera_role));
     if (!_skill) _skill = hub()->searchSkill(kind);
     setTitle(_skill->skill_name());
-    show_icon(_icon, _skill->sprite_large, pivot_icon, .01f);
+    attach_icon(_icon, _skill->sprite_large, pivot_icon, .01f);
     tm_btn->text = QvDef::UPGRADE;
     refreshNow();
 }

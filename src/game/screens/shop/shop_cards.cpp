@@ -27,7 +27,7 @@ REGISTER_COMPONENT(QopGemCard)
 
 void ShopCard::set_up(int camera_role, float icon_scale) {
     init(role_camera(camera_role));
-    show_icon(_cur_np, sprite_name, object(), icon_scale, {0.f, .55f, -.01f});
+    attach_icon(_cur_np, sprite_name, object(), icon_scale, {0.f, .55f, -.01f});
 }
 
 std::vector<ItemNeed> ExchangeCard::GetCost() const { return {{VornItem::KIND::GEM, GetNeedGem()}}; }

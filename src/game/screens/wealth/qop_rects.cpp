@@ -53,7 +53,7 @@ void QopSkillRect::RefreshLevelText(int level, std::optional<int> alpha) {
     level_text->text = alpha ? compose("{0}+{1}", level + 1, *alpha) : std::to_string(level + 1);
 }
 
-void QopSkillRect::CreateIcon() { show_icon(_icon, _skill->sprite_name, pivot_icon, .012f); }
+void QopSkillRect::CreateIcon() { attach_icon(_icon, _skill->sprite_name, pivot_icon, .012f); }
 
 void QopSpecRect::Show(Ref<Camera> camera, const std::string& sprite, int quantity) {
     Show(camera, sprite, StringUtil::controlMaxColoum(quantity, DIGIT_MAX));
@@ -79,6 +79,6 @@ void QopSpecRect::Hide() {
     object().set_active(false);
 }
 
-void QopSpecRect::CreateIcon(const std::string& sprite) { show_icon(_icon, sprite, pivot_icon, .025f); }
+void QopSpecRect::CreateIcon(const std::string& sprite) { attach_icon(_icon, sprite, pivot_icon, .025f); }
 
 }  // namespace vorn

@@ -62,7 +62,6 @@ void ToastPop::on_update() {
 }
 
 void ToastPop::run_enlarge() {
-    constexpr float wobble_seconds = 1.1f;
     const bool is_grown = _ticker.runTick(Time::delta());
     object().set_local_scale(_ticker.f);
     if (!is_grown) return;

@@ -15,8 +15,9 @@ class ToastPop : public Component {
     float enlarge_tick = .25f;
     float vib_scale = .3f;
     int vib_count = 2;
+    float wobble_seconds = 1.1f;
     float wait_tick = 5.f;  // 0 or less: until `setOut`
-    FIELDS(enlarge_tick, vib_scale, vib_count, wait_tick)
+    FIELDS(enlarge_tick, vib_scale, vib_count, wobble_seconds, wait_tick)
 
     /// With `ends_on_tap`, a release anywhere ends the wait.
     void startNow(bool ends_on_tap, callbackWait waiting, callbackClosed closed);
