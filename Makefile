@@ -36,6 +36,11 @@ format:
 	@$(INSTALL) clang-format
 	@clang-format -i $(SOURCES)
 
+tidy: build/tidy/build.ninja  ## clang-tidy; older versions cannot read this much C++20
+	@$(INSTALL) clang-tidy-19
+	cmake --preset tidy
+	run-clang-tidy-19 -quiet -j $(JOBS) -p build/tidy '^(?!.*/tests/).*\.cpp$$'
+
 check-format:
 	@$(INSTALL) $(TEST_PACKAGES)
 	@printf '%s\n' $(SOURCES) | xargs -P $(JOBS) -n 40 clang-format --dry-run --Werror
