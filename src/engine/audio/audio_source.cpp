@@ -15,7 +15,8 @@ RunningSet<AudioSource> sounding;
 float playable_pitch(float pitch) { return pitch > .05f ? std::min(pitch, 10.f) : .05f; }
 
 Mixer::Settings settings_of(const AudioSource& source, float volume_scale, bool is_one_shot) {
-    return {source.mute ? 0.f : source.volume * volume_scale, playable_pitch(source.pitch), source.loop && !is_one_shot};
+    return {source.mute ? 0.f : source.volume * volume_scale, playable_pitch(source.pitch),
+            source.loop && !is_one_shot};
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ Asset<AudioClip> AudioClip::find(std::string_view name) {
     if (const auto found = known.find(name); found != known.end()) return found->second;
     const std::size_t size = Content::file_size(Mixer::file_of(name));
     if (size <= Mixer::wave_header_size) return nullptr;
-    const auto samples = static_cast<float>((size - Mixer::wave_header_size) / sizeof(std::int16_t));
+    const auto samples = static_cast<float>(size - Mixer::wave_header_size) / sizeof(std::int16_t);
     return known[std::string(name)] = std::make_shared<AudioClip>(std::string(name), samples / Audio::sample_rate);
 }
 

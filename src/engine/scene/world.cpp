@@ -28,9 +28,9 @@ void World::report(const Component* component, std::string_view what, const std:
 // ---- Building ----
 
 Component& World::attach(Object& object, std::unique_ptr<Component> component) {
-    const auto priority = static_cast<std::uint64_t>(component->component_type().update_priority_ + priority_bias);
+    const int priority = component->component_type().update_priority_ + priority_bias;
     component->object_ = &object;
-    component->order_ = priority << priority_shift | ++components_made;
+    component->order_ = static_cast<std::uint64_t>(priority) << priority_shift | ++components_made;
     return *object.components_.emplace_back(std::move(component));
 }
 

@@ -18,7 +18,7 @@ struct Range {
 
 constexpr Range time_range{0, 10};
 constexpr Range duration_range{0.001f, 10};
-constexpr Range hz_range{1, sample_rate / 2};
+constexpr Range hz_range{1, sample_rate / 2.f};
 constexpr Range gain_range{0.001f, 50};
 constexpr Range drive_range{0, 50};
 

@@ -38,8 +38,10 @@ Area map_area(const DrawList& list, int texels, Flatten flatten) {
 }  // namespace
 
 std::string model_definitions(bool depth_only, bool world, const QualitySettings& quality) {
-    return fmt::format("#define DEPTH_ONLY {:d}\n#define WORLD {:d}\n#define PER_PIXEL {:d}\n#define SHADOW_TAPS {}\n#define SHADOW_MAP_SIZE {}\n",
-                       depth_only, world, quality.light_per_pixel, quality.shadow_taps, quality.shadow_map_size);
+    return fmt::format(
+        "#define DEPTH_ONLY {:d}\n#define WORLD {:d}\n#define PER_PIXEL {:d}\n#define SHADOW_TAPS {}\n#define "
+        "SHADOW_MAP_SIZE {}\n",
+        depth_only, world, quality.light_per_pixel, quality.shadow_taps, quality.shadow_map_size);
 }
 
 void set_lighting(const Program& program, const DrawList& list) {
@@ -58,9 +60,9 @@ void set_lighting(const Program& program, const DrawList& list) {
     program.set("screen_corners", lighting.screen_corners);
 }
 
-WorldPass::WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, ModelPass& models, DrawStatistics& statistics)
-    : quality_(quality),
-      models_(models),
+WorldPass::WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, ModelPass& models,
+                     DrawStatistics& statistics)
+    : models_(models),
       statistics_(statistics),
       model_program_(shaders::model, model_definitions(false, true, quality)),
       light_map_(quality.light_map_size, GL_RGBA8, light_map_unit),
@@ -106,10 +108,12 @@ void WorldPass::draw_shadow_map(const DrawList& list) {
     const vec3 toward_sun = list.view().lighting.toward_sun;
     const vec3 up = std::abs(toward_sun.y) > .99f ? vec3(0.f, 0.f, 1.f) : vec3(0.f, 1.f, 0.f);
     const glm::mat4 sun_view = glm::lookAt(vec3(0.f), -toward_sun, up);
-    const Area area = map_area(list, shadow_map_->size(), [&](const vec3& point) { return vec2(sun_view * vec4(point, 1.f)); });
+    const Area area =
+        map_area(list, shadow_map_->size(), [&](const vec3& point) { return vec2(sun_view * vec4(point, 1.f)); });
     const float middle = std::round(-glm::dot(list.eye(), toward_sun));
     const vec2 high = area.low + area.size;
-    world_to_shadow_ = glm::ortho(area.low.x, high.x, area.low.y, high.y, middle - half_depth, middle + half_depth) * sun_view;
+    world_to_shadow_ =
+        glm::ortho(area.low.x, high.x, area.low.y, high.y, middle - half_depth, middle + half_depth) * sun_view;
 
     shadow_map_->begin_drawing();
     shadow_program_->use();

@@ -24,7 +24,6 @@ private:
     void draw_shadow_map(const DrawList& list);
     void draw_sky(const DrawList& list);
 
-    const QualitySettings& quality_;
     ModelPass& models_;
     DrawStatistics& statistics_;
     std::optional<Target> target_;

@@ -43,7 +43,7 @@ Image distance_field(const std::uint8_t* coverage, Vec2i size, int row_bytes, in
     for (std::size_t index = 0; index < cover.size(); ++index) {
         const float inside = std::sqrt(to_paper[index]) - std::sqrt(to_ink[index]);
         field.texels.push_back(
-            static_cast<std::uint8_t>(clamp01(.5f + .5f * inside / static_cast<float>(reach)) * 255.f + .5f));
+            static_cast<std::uint8_t>(std::lround(clamp01(.5f + .5f * inside / static_cast<float>(reach)) * 255.f)));
     }
     return field;
 }

@@ -51,7 +51,8 @@ void VornSkill_SPEED::calculateSpec(float debuff_factor) {
         run_ = {true, slowed, grade(slowed, run_min, run_max)};
         SetSmile(Smile::NotBad);
     } else {
-        walk_ = {true, std::max(_spec_calculated, walk_min) * debuff_factor, grade(_spec_calculated, walk_min, walk_max)};
+        walk_ = {true, std::max(_spec_calculated, walk_min) * debuff_factor,
+                 grade(_spec_calculated, walk_min, walk_max)};
         run_ = {false, walk_.speed, SpeedSmile::Worst};
         SetSmile(Smile::Bad);
     }
@@ -79,7 +80,8 @@ std::string VornSkill_SPEED::GetUserSeeShortInfo() const {
 // ---- Hit points ----
 
 float VornSkill_HP::Auto_Spec(int level) {
-    const float base = std::pow(_LEVEL_POW, static_cast<float>(level / VornXP::LEVEL_STEP));
+    const int doublings = level / VornXP::LEVEL_STEP;
+    const float base = std::pow(_LEVEL_POW, static_cast<float>(doublings));
     return base + base * _LEVEL_POW_F * static_cast<float>(level % VornXP::LEVEL_STEP);
 }
 

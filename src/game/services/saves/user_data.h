@@ -116,7 +116,7 @@ protected:
     template <class Part>
     static bool read_part(std::optional<Part>& part, std::string_view text) {
         if (text.empty()) return true;
-        if (!part.emplace().SetWithHexa(text)) part.reset();
+        if (!part.emplace(Part()).SetWithHexa(text)) part.reset();
         return part.has_value();
     }
 
@@ -133,7 +133,7 @@ protected:
 private:
     template <class Part>
     static Part& made(std::optional<Part>& part) {
-        return part ? *part : part.emplace();
+        return part ? *part : part.emplace(Part());
     }
     bool read_cloud_copy(const UserDataJson& json);
     /// The entry's place in the list.

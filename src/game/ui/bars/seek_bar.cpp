@@ -58,7 +58,9 @@ void SeekBar::run_step_buttons() {
         if (WInput::is_tapped()) step();
     } else if (WInput::instance()->first_state() != WInput::INPUT_ST::PUSHED) {
         _check_term = 0.f;
-    } else if ((_check_term -= Time::delta()) <= 0.f) {
+    } else {
+        _check_term -= Time::delta();
+        if (_check_term > 0.f) return;
         _check_term += up_and_down_check_term;
         step();
     }

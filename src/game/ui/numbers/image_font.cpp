@@ -161,7 +161,9 @@ void ImageFont::on_update() {
 void ImageFont::run_vibration() {
     if (!has_index(children, _cur_turn + 1)) {
         if (children.empty() || !is_vibrating(children.back())) _cur_state = State::Completed;
-    } else if ((_cur_life_time -= Time::delta()) <= 0.f) {
+    } else {
+        _cur_life_time -= Time::delta();
+        if (_cur_life_time > 0.f) return;
         _cur_life_time += _vib_turn_time;
         ++_cur_turn;
         vibrate_current_glyph();
