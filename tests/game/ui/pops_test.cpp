@@ -101,9 +101,9 @@ TEST_F(Pops, ANoticeShowsAllItsLinesOnItsBoardBeforeItTakesInput) {
         notice->setNoticeLine(QvDef::key_icon, .01f, text);
     }
     notice->openNow(record());
-    run(2.f);
+    run(.5f);
     tap_anywhere();
-    run(1.f);
+    run(2.f);
     for (const auto text : notice->pivot_etc->get_all_in_children<TextMesh>()) {
         EXPECT_TRUE(notice->board->bounds().contains(text->bounds().min()));
         EXPECT_TRUE(notice->board->bounds().contains(text->bounds().max()));
