@@ -34,6 +34,11 @@ private:
     bool is_open(Vec2i offset) const { return terrain_.kind(cell_ + offset).open; }
     bool is_wall(Vec2i offset) const { return terrain_.kind(cell_ + offset).wall; }
 
+    std::optional<Vec2i> first_open_side() const {
+        const auto found = std::ranges::find_if(sides, [&](Vec2i side) { return is_open(side); });
+        return found == sides.end() ? std::nullopt : std::optional(*found);
+    }
+
     /// A block of wall cells is walled only along its outline.
     bool wall_runs_toward(Vec2i side) const {
         const Vec2i beside = across(side);
@@ -60,8 +65,8 @@ private:
     }
 
     bool add_centre() {
-        const auto open_side = std::ranges::find_if(sides, [&](Vec2i side) { return is_open(side); });
-        const float yaw = yaw_of(open_side != sides.end() ? *open_side : sides[random_.integer(0, 2)]);
+        const std::optional<Vec2i> open_side = first_open_side();
+        const float yaw = yaw_of(open_side ? *open_side : sides[random_.integer(0, 2)]);
         return add(kind_.centre, middle_ + jitter(kind_.stray), yaw, !kind_.low.empty() || !kind_.filler.empty()) ||
                add(kind_.low, middle_, yaw, false);
     }
@@ -74,7 +79,8 @@ private:
     }
 
     void add_edging(Vec2i side) {
-        if ((cell_.x + cell_.y) % 2 != 0) add(kind_.beacon, middle_ + Vec2(side) * .28f, yaw_of(side));
+        const bool beacon_is_due = (cell_.x + cell_.y) % 2 != 0 && side == first_open_side();
+        if (beacon_is_due) add(kind_.beacon, middle_ + Vec2(side) * .28f, yaw_of(side));
         for (const float along : {-.33f, 0.f, .33f}) {
             const Vec2 point = middle_ + Vec2(side) * .28f + Vec2(across(side)) * along + jitter(.03f);
             // A second try, since on the camera's side the tall ones are refused.
