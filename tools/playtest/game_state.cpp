@@ -59,7 +59,8 @@ Json pop() { return Qop_Pop::TOP_POP() ? enum_name(Qop_Pop::TOP_POP()->pop_kind(
 
 Json stage() {
     if (!DontDestroyRes::IsAlreadyExit()) return "none";
-    return fmt::format("{}-{}", to_int(VornSectorManager::scenario_sector_kind()), VornSectorManager::scenario_stage_idx());
+    return fmt::format("{}-{}", to_int(VornSectorManager::scenario_sector_kind()),
+                       VornSectorManager::scenario_stage_idx());
 }
 
 Json mission() { return VornRunner::Instance() ? enum_name(VornRunner::Instance()->mission_state()) : "none"; }
@@ -87,6 +88,7 @@ constexpr StateKey state_keys[] = {
     {"page", page},
     {"pop", pop},
     {"stage", stage},
+    {"sector", [] { return Json(to_int(VornSectorManager::scenario_sector_kind())); }},
     {"quarn", [] { return Json(VornSectorManager::QUARN_MODE()); }},
     {"mission", mission},
     {"hp", hit_points},

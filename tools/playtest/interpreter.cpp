@@ -19,12 +19,6 @@ void require(bool holds, const std::string& reason) {
     if (!holds) throw Failure(reason);
 }
 
-std::string state_of(const std::string& key) {
-    const auto value = read_state(key);
-    require(value.has_value(), fmt::format("there is no state key '{}'", key));
-    return *value;
-}
-
 /// Marks are kept in the environment, which outlasts a `restart`.
 std::string mark_variable(const std::string& key) { return "VORN_PLAYTEST_MARK_" + key; }
 
@@ -95,7 +89,13 @@ void Interpreter::run(std::string_view line) {
     require(words.is_empty(), "the command has too many words");
 }
 
-std::function<bool()> Interpreter::read_condition(Words& words) {
+std::string Interpreter::state_of(const std::string& key) const {
+    const auto value = key == "tries" ? std::to_string(bot_.most_tries()) : read_state(key);
+    require(value.has_value(), fmt::format("there is no state key '{}'", key));
+    return *value;
+}
+
+std::function<bool()> Interpreter::read_condition(Words& words) const {
     const std::string key = words.word();
     std::string wanted = words.word();
     const std::string sign = wanted.substr(0, wanted.find_first_not_of("<>=!"));
@@ -105,7 +105,7 @@ std::function<bool()> Interpreter::read_condition(Words& words) {
         require(marked != nullptr, fmt::format("'{}' was not marked", key));
         wanted = marked;
     }
-    return [=] { return compare(state_of(key), sign, wanted); };
+    return [=, this] { return compare(state_of(key), sign, wanted); };
 }
 
 // ---- Time and state ----

@@ -18,7 +18,8 @@ private:
     class Words;
 
     /// "KEY VALUE" as a test of the state. The value may begin with <, >, <=, >= or !=, and may be `marked`.
-    static std::function<bool()> read_condition(Words& words);
+    std::function<bool()> read_condition(Words& words) const;
+    std::string state_of(const std::string& key) const;
 
     void wait(Words& words);
     void until(Words& words);

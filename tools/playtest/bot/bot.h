@@ -19,6 +19,7 @@ public:
 
     void set_spending(bool spends) { spends_ = spends; }
     std::string report() const { return logbook_.table(); }
+    int most_tries() const { return logbook_.most_tries(); }
 
 private:
     /// Each answers whether it took this frame.
@@ -26,6 +27,9 @@ private:
     bool follow_lesson();
     void play_lobby();
     void play_stage();
+    void play_mission(VornRunner& runner);
+    bool wants_to_go_home() const;
+    void leave_death_page();
 
     Hands hands_;
     Fighter fighter_;
@@ -33,6 +37,10 @@ private:
     Logbook logbook_;
     RandomStream whim_;
     bool spends_ = true;
+    bool has_asked_ = false;        // a question that it did not ask for is turned down
+    bool is_led_astray_ = false;    // a lobby lesson may have opened another page
+    std::string last_shopping_at_;  // the campaign's stage
+    double next_weapon_change_ = 0.;
     int calm_frames_ = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "game/combat/boxes/gun_box.h"
 #include "game/combat/buildings/destructible_bd.h"
 #include "game/combat/items/vorn_weapon.h"
-#include "game/combat/pickups/field_item.h"
+#include "game/combat/pickups/text_field_item.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/stage/events/ad_vent_area.h"
@@ -22,6 +22,8 @@ constexpr int frames_between_thoughts = 6;
 constexpr float comfort_distance = 1.5f;  // nearer enemies push the bot away
 constexpr int loot_steps = 5;             // how far it walks for loot while enemies are about
 constexpr int key_count = 4;
+constexpr float stride = .6f;  // how far ahead it weighs a direction
+constexpr float life_to_heal_at = .7f, life_to_run_for_a_kit = .45f;
 
 Vec3 place_of(const Component& thing) { return flattened(thing.object().position()); }
 
@@ -55,6 +57,18 @@ struct Fighter::Situation {
                ways.can_see(here, place_of(thing));
     }
     bool is_pressed() const { return !enemies.empty() && distance_to(*enemies.front()) < comfort_distance; }
+    float life() const { return runner.player_inst->stats->hp().GetRate(); }
+    /// Kits are left for when they are needed, and a card is taken only if it raises the prize.
+    bool wants(const FieldItem& item) const {
+        const auto number = [&] { return item.object().get<TextFieldItem>()->number; };
+        switch (item.item_kind) {
+            case VornItem::KIND::HP_BOX_00: return life() < life_to_heal_at;
+            case VornItem::KIND::CARD_BLUE: return number() > runner.blue_card_num();
+            case VornItem::KIND::CARD_RED: return number() < runner.red_card_num();
+            case VornItem::KIND::UNKNOWN: return !DontDestroyRes::Instance()->equipped_bullet_item()->infinite;
+            default: return true;
+        }
+    }
     bool is_timed() const { return runner.mission.mission_time > 0.f; }
     std::optional<Vec3> if_reachable(Vec3 place) const {
         return ways.steps_to(place) ? std::optional(place) : std::nullopt;
@@ -82,6 +96,7 @@ void Fighter::play(VornRunner& runner, Hands& hands) {
 void Fighter::think(VornRunner& runner) {
     next_thought_ = Time::frame() + frames_between_thoughts;
     const Situation now(runner);
+    hazards_.survey(runner);
     target_ = choose_target(now);
     const std::optional<Vec3> goal = choose_goal(now);
     const bool has_arrived = !goal || glm::distance(flattened(*goal), now.here) < .08f;
@@ -120,14 +135,15 @@ std::optional<Vec3> Fighter::pick_up_goal(const Situation& now) {
     std::optional<Vec3> best;
     float best_distance = std::numeric_limits<float>::max();
     for (const Ref<FieldItem> item : now.runner.field_items()) {
-        if (!item || !item->object().is_active() || item->item_kind == VornItem::KIND::CARD_RED) continue;
+        if (!item || !item->object().is_active() || !now.wants(*item)) continue;
         const bool is_key = item->item_kind >= VornItem::KIND::CLEAR_KEY;
         if (!is_key && std::ranges::find(refused_, item) != refused_.end()) continue;
         if (!is_key && now.distance_to(*item) < .1f && item->object().position().y < .1f) refused_.push_back(item);
 
         const auto steps = now.ways.steps_to(place_of(*item));
         const bool is_worth_it = !is_in_a_hurry && !now.is_pressed() && (now.enemies.empty() || steps <= loot_steps);
-        if (!steps || !(is_key || is_worth_it)) continue;
+        const bool is_urgent = item->item_kind == VornItem::KIND::HP_BOX_00 && now.life() < life_to_run_for_a_kit;
+        if (!steps || !(is_key || is_urgent || is_worth_it)) continue;
         const float distance = static_cast<float>(*steps) + now.distance_to(*item);
         if (distance >= best_distance) continue;
         best = place_of(*item);
@@ -186,28 +202,40 @@ std::optional<Vec3> Fighter::story_goal(const Situation& now) {
 }
 
 Vec3 Fighter::steer(const Situation& now, Vec3 wish) const {
-    if (!now.is_pressed()) return wish;
+    if (!now.is_pressed() && !hazards_.is_any_near(now.here, stride)) return wish;
 
     constexpr int directions = 16;
-    constexpr float stride = .6f;
+    // Its last heading keeps it from dithering.
+    const auto score_of = [&](Vec3 direction) {
+        return glm::dot(direction, wish) * .6f + glm::dot(direction, heading_) * .2f - risk_of(now, direction);
+    };
     Vec3 best = wish;
-    float best_score = std::numeric_limits<float>::lowest();
-    for (int i = 0; i < directions; ++i) {
-        const Vec3 direction = angle_axis(360.f * static_cast<float>(i) / directions, axis::up) * axis::forward;
-        const Vec3 next = now.here + direction * stride;
-        if (!now.ways.can_walk_straight(next, 0.f)) continue;
-        // Open floor further on keeps it out of corners, and its last heading from dithering.
-        float score = glm::dot(direction, wish) * .6f + glm::dot(direction, heading_) * .25f +
-                      (now.ways.is_open(next + direction * stride * 2.f) ? .4f : 0.f);
-        for (const Ref<GunGo> enemy : now.enemies) {
-            const float closeness = comfort_distance + stride - glm::distance(next, place_of(*enemy));
-            if (closeness > 0.f) score -= closeness * closeness;
-        }
+    float best_score = score_of(wish) + .2f;
+    for (int i = 0; i <= directions; ++i) {
+        const Vec3 direction = i < directions
+                                   ? angle_axis(360.f * static_cast<float>(i) / directions, axis::up) * axis::forward
+                                   : Vec3(0.f);
+        if (!now.ways.can_walk_straight(now.here + direction * stride, 0.f)) continue;
+        const float score = score_of(direction);
         if (score <= best_score) continue;
         best = direction;
         best_score = score;
     }
     return best;
+}
+
+float Fighter::risk_of(const Situation& now, Vec3 direction) const {
+    const Vec3 next = now.here + direction * stride;
+    float risk = hazards_.danger_at(next) * 2.5f + hazards_.danger_at((now.here + next) / 2.f);
+    if (!now.is_pressed()) return risk;
+
+    // Open floor further on keeps it out of corners.
+    if (direction == Vec3(0.f) || !now.ways.is_open(next + direction * stride * 2.f)) risk += .4f;
+    for (const Ref<GunGo> enemy : now.enemies) {
+        const float closeness = comfort_distance + stride - glm::distance(next, place_of(*enemy));
+        if (closeness > 0.f) risk += closeness * closeness;
+    }
+    return risk;
 }
 
 }  // namespace playtest

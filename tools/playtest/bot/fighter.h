@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/bot/hands.h"
+#include "playtest/bot/hazards.h"
 
 namespace vorn {
 class FieldItem;
@@ -29,7 +30,10 @@ private:
     std::optional<Vec3> hunting_goal(const Situation& now) const;
     Vec3 firing_place(const Situation& now) const;
     Vec3 steer(const Situation& now, Vec3 wish) const;
+    /// What walking that way, or standing for a zero direction, would cost.
+    float risk_of(const Situation& now, Vec3 direction) const;
 
+    Hazards hazards_;
     Ref<GunGo> target_;
     Vec3 heading_;
     std::int64_t next_thought_ = 0;
