@@ -43,7 +43,10 @@ std::optional<int> Navigator::steps_to(Vec3 goal) const {
 std::optional<Vec3> Navigator::vantage_on(Vec3 goal, float range) const {
     for (const Visit& visit : visits_) {
         const Vec3 place = centre_of(visit.cell);
-        if (glm::distance(place, flattened(goal)) <= range && can_see(place, goal)) return place;
+        if (glm::distance(place, flattened(goal)) > range) continue;
+        // Nobody stops on the very centre, so a line that only grazes a corner will not do.
+        const Vec3 side = glm::cross(normalized(flattened(goal - place)), axis::up) * probe_spacing;
+        if (can_see(place, goal) && can_see(place + side, goal) && can_see(place - side, goal)) return place;
     }
     return std::nullopt;
 }
@@ -76,7 +79,8 @@ bool Navigator::can_see(Vec3 from, Vec3 target) const {
     const int target_id = map_.represent_id_at(target);
     const int probes = ceil_to_int(glm::distance(from, target) / probe_spacing);
     for (int probe = 1; probe < probes; ++probe) {
-        const int id = map_.represent_id_at(glm::mix(from, target, static_cast<float>(probe) / static_cast<float>(probes)));
+        const int id =
+            map_.represent_id_at(glm::mix(from, target, static_cast<float>(probe) / static_cast<float>(probes)));
         if (!GMap::is_walkable(id) && (id != target_id || id == GMap::NOT_MOVE)) return false;
     }
     return true;
