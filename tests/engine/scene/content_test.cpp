@@ -16,7 +16,7 @@ post:
   params: {height: 1, mood: calm}
   Probe: {mood: $mood}
   children:
-    top: {position: [0, "${height * 2 + 1}", 0], children: {flag: {}, bird: {}}}
+    top: {position: [0, "${height * 2 + round(0.3 * 2)}", 0], children: {flag: {}, bird: {}}}
 tall_post: {extends: post, with: {height: 3}, children: {top/bird: ~, top/flag: {tag: red}}}
 )");
     const auto fence = make(R"(
@@ -58,7 +58,8 @@ TEST_F(Documents, ADamagedOrMissingBakedFileIsAnError) {
     const TemporaryFolder folder;
     const std::filesystem::path path = folder.path();
     std::ofstream(path / "changed.txt") << "hellO";
-    std::ofstream(path / manifest_file) << fmt::format("{0:x} 5 changed.txt\n{0:x} 5 gone.txt\nend\n", checksum("hello"));
+    std::ofstream(path / manifest_file) << fmt::format("{0:x} 5 changed.txt\n{0:x} 5 gone.txt\nend\n",
+                                                       checksum("hello"));
     Content::set_folder(path);
     EXPECT_THROW(Content::file("changed.txt"), ContentError);
     EXPECT_THROW(Content::file("gone.txt"), ContentError);

@@ -22,10 +22,11 @@ const Value& look_up(std::string_view name, const Parameters& parameters, const 
     if (const auto found = parameters.find(name); found != parameters.end()) return found->second;
     std::vector<std::string> known;
     for (const auto& entry : parameters) known.push_back(entry.first);
-    fail_at(at, fmt::format("unknown parameter '{}'; declare it under `params`, or {}", name, engine::suggest(name, known)));
+    fail_at(at, fmt::format("unknown parameter '{}'; declare it under `params`, or {}", name,
+                            engine::suggest(name, known)));
 }
 
-/// Numbers and parameters with + - * / % and brackets.
+/// Numbers and parameters with + - * / %, brackets and round().
 class Arithmetic {
 public:
     Arithmetic(std::string_view text, const Parameters& parameters, const Value& at)
@@ -39,7 +40,9 @@ public:
 
 private:
     void require(bool holds) const {
-        if (!holds) fail_at(at_, fmt::format("cannot work out '{}'; use numbers, parameters, + - * / % and ()", whole_));
+        if (!holds)
+            fail_at(at_,
+                    fmt::format("cannot work out '{}'; use numbers, parameters, + - * / %, () and round()", whole_));
     }
 
     bool take(char sign) {
@@ -82,9 +85,11 @@ private:
             require(take(')'));
             return inner;
         }
-        const auto end = std::ranges::find_if(rest_, [](char letter) { return !is_word_letter(letter) && letter != '.'; });
+        const auto end =
+            std::ranges::find_if(rest_, [](char letter) { return !is_word_letter(letter) && letter != '.'; });
         const std::string_view word(rest_.begin(), end);
         rest_.remove_prefix(word.size());
+        if (word == "round" && rest_.starts_with('(')) return std::round(operand());
         const auto number = engine::parse_double(is_name(word) ? look_up(word, parameters_, at_).text : word);
         require(number.has_value());
         return *number;

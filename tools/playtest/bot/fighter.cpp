@@ -44,9 +44,9 @@ struct Fighter::Situation {
             }
         };
         note(enemies, stage.ai_manager->characters());
-        note(fixtures, stage.ai_manager->buildings());
-        note(fixtures, stage.ai_manager->boxes());
-        for (auto* list : {&enemies, &fixtures}) {
+        note(buildings, stage.ai_manager->buildings());
+        note(boxes, stage.ai_manager->boxes());
+        for (auto* list : {&enemies, &buildings, &boxes}) {
             std::ranges::stable_sort(*list, {}, [this](Ref<GunGo> thing) { return distance_to(*thing); });
         }
     }
@@ -69,7 +69,13 @@ struct Fighter::Situation {
             default: return true;
         }
     }
-    bool is_timed() const { return runner.mission.mission_time > 0.f; }
+    bool is_in_a_hurry() const {
+        using Type = StageMission::TYPE;
+        const StageMission& mission = runner.mission;
+        const bool is_a_race =
+            mission.mission_type == Type::KILL_EM_ALL_IN_TIME || mission.mission_type == Type::IN_AREA_2D_IN_TIME;
+        return is_a_race && mission.remain_tick() < mission.mission_time * .4f;
+    }
     std::optional<Vec3> if_reachable(Vec3 place) const {
         return ways.steps_to(place) ? std::optional(place) : std::nullopt;
     }
@@ -78,7 +84,7 @@ struct Fighter::Situation {
     Vec3 here;
     Navigator ways;
     float range = 0.f;
-    std::vector<Ref<GunGo>> enemies, fixtures;  // nearest first
+    std::vector<Ref<GunGo>> enemies, buildings, boxes;  // nearest first
 };
 
 void Fighter::play(VornRunner& runner, Hands& hands) {
@@ -110,8 +116,10 @@ Ref<GunGo> Fighter::choose_target(const Situation& now) const {
         const auto found = std::ranges::find_if(list, [&](Ref<GunGo> thing) { return now.can_hit(*thing); });
         return found == list.end() ? nullptr : *found;
     };
-    const Ref<GunGo> enemy = first_in_reach(now.enemies);
-    return enemy ? enemy : first_in_reach(now.fixtures);
+    // Buildings raise enemies or shoot, so only self-defence comes before them.
+    const Ref<GunGo> enemy = first_in_reach(now.enemies), building = first_in_reach(now.buildings);
+    if (enemy && (now.is_pressed() || !building)) return enemy;
+    return building ? building : first_in_reach(now.boxes);
 }
 
 std::optional<Vec3> Fighter::choose_goal(const Situation& now) {
@@ -130,8 +138,6 @@ std::optional<Vec3> Fighter::choose_goal(const Situation& now) {
 
 std::optional<Vec3> Fighter::pick_up_goal(const Situation& now) {
     std::erase(refused_, nullptr);
-    const bool is_in_a_hurry =
-        now.is_timed() && now.runner.mission.remain_tick() < 25.f && now.runner.mission.is_area_mission();
     std::optional<Vec3> best;
     float best_distance = std::numeric_limits<float>::max();
     for (const Ref<FieldItem> item : now.runner.field_items()) {
@@ -141,7 +147,8 @@ std::optional<Vec3> Fighter::pick_up_goal(const Situation& now) {
         if (!is_key && now.distance_to(*item) < .1f && item->object().position().y < .1f) refused_.push_back(item);
 
         const auto steps = now.ways.steps_to(place_of(*item));
-        const bool is_worth_it = !is_in_a_hurry && !now.is_pressed() && (now.enemies.empty() || steps <= loot_steps);
+        const bool is_worth_it =
+            !now.is_in_a_hurry() && !now.is_pressed() && (now.enemies.empty() || steps <= loot_steps);
         const bool is_urgent = item->item_kind == VornItem::KIND::HP_BOX_00 && now.life() < life_to_run_for_a_kit;
         if (!steps || !(is_key || is_urgent || is_worth_it)) continue;
         const float distance = static_cast<float>(*steps) + now.distance_to(*item);
@@ -160,14 +167,13 @@ std::optional<Vec3> Fighter::mission_goal(const Situation& now) {
         if (const auto doorstep = now.ways.vantage_on(lock->center(), 1.01f)) return doorstep;
     }
     const StageMission& mission = now.runner.mission;
-    const bool has_time_to_fight = !now.is_timed() || mission.remain_tick() > 30.f;
-    if (!mission.is_area_mission() || (target_ && has_time_to_fight)) return std::nullopt;
+    if (!mission.is_area_mission() || (target_ && !now.is_in_a_hurry())) return std::nullopt;
     return now.if_reachable((mission.mission_objs.at(0)->position() + mission.mission_objs.at(1)->position()) / 2.f);
 }
 
 std::optional<Vec3> Fighter::hunting_goal(const Situation& now) const {
     if (target_) return firing_place(now);
-    for (const auto* list : {&now.enemies, &now.fixtures}) {
+    for (const auto* list : {&now.buildings, &now.enemies, &now.boxes}) {
         for (const Ref<GunGo> thing : *list) {
             if (!thing->isEnableTargetting()) continue;
             if (const auto vantage = now.ways.vantage_on(place_of(*thing), std::max(now.range * .8f, 1.05f)))

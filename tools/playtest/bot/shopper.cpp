@@ -130,12 +130,12 @@ bool Shopper::shop(Hands& hands) {
     const bool is_held = weapon == DontDestroyRes::Instance()->equipped_weapon_item();
     if (is_held && should_restock(*weapon, magazines_to_stock)) {
         if (is_on_tab_of(*weapon, hands)) hands.tap("bullet_card0");
-    } else if (is_held && should_upgrade(*weapon)) {
-        tap_weapon(weapon, true, hands);
     } else if (const Ref<VornSkill> skill = skill_to_raise(coins_to_field(*weapon))) {
         tap_skill(skill, hands);
     } else if (!is_held) {
         tap_weapon(weapon, false, hands);
+    } else if (should_upgrade(*weapon)) {
+        tap_weapon(weapon, true, hands);
     } else {
         return false;
     }
