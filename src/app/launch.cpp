@@ -18,7 +18,10 @@ void LaunchOptions::declare(CLI::App& command_line) {
     };
     command_line.add_option("--data-dir", data_dir, "Where the save is kept")->type_name("DIR");
     command_line.add_option("--cloud-dir", cloud_dir, "Where the cloud copy is kept")->type_name("DIR");
-    command_line.add_option("--size", size, "The screen, in pixels")->type_name("WxH")->check(check_size)->capture_default_str();
+    command_line.add_option("--size", size, "The screen, in pixels")
+        ->type_name("WxH")
+        ->check(check_size)
+        ->capture_default_str();
     command_line.add_option("--language", language, "The language of the texts")->check(CLI::IsMember({"en", "ko"}));
     command_line.add_flag("--log", log, "Print the game's log");
 }
@@ -26,7 +29,8 @@ void LaunchOptions::declare(CLI::App& command_line) {
 void LaunchOptions::open_back_ends() const {
     const Vec2i pixels = parse_screen_size(size).value();
     Screen::set_size(pixels.x, pixels.y);
-    if (!language.empty()) Device::set_language(language == "ko" ? Device::Language::korean : Device::Language::english);
+    if (!language.empty())
+        Device::set_language(language == "ko" ? Device::Language::korean : Device::Language::english);
     Log::set_enabled(false);
     if (log) Log::listen_on_stderr();
 

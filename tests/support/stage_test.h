@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/device.h"
 #include "game/characters/base/gun_ch_stats.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
 #include "game/foundation/hub/dont_destroy_res.h"
@@ -9,7 +10,6 @@
 #include "game/stage/tutorials/tutorial_manager.h"
 #include "game/ui/pops/qop_pop.h"
 #include "game/ui/root/vorn_ui.h"
-#include "engine/platform/device.h"
 #include "support/engine_test.h"
 
 namespace vorn {

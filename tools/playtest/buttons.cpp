@@ -29,7 +29,8 @@ std::vector<Button> pressable_buttons() {
         Object& object = collider->object();
         if (!object.get<JustBtn>() || (pop && !object.is_under(pop->object()))) continue;
         const Ref<Camera> camera = camera_showing(object);
-        if (const auto area = camera ? area_on_screen(*collider, *camera) : std::nullopt) buttons.push_back({object, *area});
+        if (const auto area = camera ? area_on_screen(*collider, *camera) : std::nullopt)
+            buttons.push_back({object, *area});
     }
     return buttons;
 }
@@ -44,8 +45,9 @@ std::optional<Button> find_button(std::string_view name) {
 std::string buttons_json() {
     std::string entries;
     for (const auto& [object, area] : pressable_buttons()) {
-        entries += fmt::format(R"({}{{"name":{},"x":{:.0f},"y":{:.0f},"width":{:.0f},"height":{:.0f}}})", entries.empty() ? "" : ",",
-                               json_text(object->name()), area.x, area.y, area.width, area.height);
+        entries +=
+            fmt::format(R"({}{{"name":{},"x":{:.0f},"y":{:.0f},"width":{:.0f},"height":{:.0f}}})",
+                        entries.empty() ? "" : ",", json_text(object->name()), area.x, area.y, area.width, area.height);
     }
     return "[" + entries + "]";
 }

@@ -124,7 +124,8 @@ void declare(Options& options, CLI::App& command_line) {
     command_line.add_option("--seed", options.seed, "Of the game's random numbers");
     command_line.add_option("--now", options.now_ms, "The wall clock at the start")->type_name("UNIX_MS");
     command_line.add_option("--quality", options.quality, "Of the pictures")->check(CLI::Range(0, 3));
-    command_line.add_option("--extra", options.extra, "A YAML file of further templates: and scenes:")->type_name("FILE");
+    command_line.add_option("--extra", options.extra, "A YAML file of further templates: and scenes:")
+        ->type_name("FILE");
     command_line.add_option("--scratch-dir", options.scratch_dir)->group("");
     command_line.add_option("--lines-done", options.lines_done)->group("");
 }

@@ -212,7 +212,8 @@ void Animator::play(std::string_view state, int layer, float fade_seconds) {
         if (layer >= 0 && index != layer) continue;
         const auto& states = graph->layers[index].states;
         const auto found = std::ranges::find(states, state, &AnimatorGraph::State::name);
-        if (found != states.end()) return Playback::enter(*playback()->layer(index), found - states.begin(), fade_seconds);
+        if (found != states.end())
+            return Playback::enter(*playback()->layer(index), found - states.begin(), fade_seconds);
     }
 }
 

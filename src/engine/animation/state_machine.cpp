@@ -18,7 +18,8 @@ public:
 private:
     [[noreturn]] void fail(const std::string& problem) const {
         const auto document = Content::document("animators", machine_.graph->name);
-        throw ContentError(fmt::format("{}: {}", document ? document->where() : "an animator written in place", problem));
+        throw ContentError(
+            fmt::format("{}: {}", document ? document->where() : "an animator written in place", problem));
     }
 
     std::size_t parameter(std::string_view name) const {
@@ -50,7 +51,8 @@ private:
             if (to == layer.states.end()) fail(fmt::format("a transition leads to '{}'; add that state", source.to));
             transitions.push_back(
                 {static_cast<std::size_t>(to - layer.states.begin()), {}, source.exit_time, source.duration});
-            for (const std::string& condition : source.when) transitions.back().conditions.push_back(compile(condition));
+            for (const std::string& condition : source.when)
+                transitions.back().conditions.push_back(compile(condition));
         }
         std::ranges::stable_sort(transitions, {}, &StateMachine::Transition::exit_time);
         return transitions;
@@ -60,7 +62,8 @@ private:
         if (source.states.empty()) fail("a layer has no state; give it at least one");
         StateMachine::Layer layer{.any = compile(source.any, source)};
         for (const AnimatorGraph::State& state : source.states) {
-            if (state.clip && !(state.clip->length > 0.f)) fail(fmt::format("give the clip of '{}' a length", state.name));
+            if (state.clip && !(state.clip->length > 0.f))
+                fail(fmt::format("give the clip of '{}' a length", state.name));
             layer.states.push_back({&state, state.blend_clip ? std::optional(parameter(state.blend_by)) : std::nullopt,
                                     compile(state.transitions, source)});
         }
@@ -93,7 +96,8 @@ std::vector<Asset<AnimationClip>> AnimatorGraph::clips() const {
 const StateMachine& StateMachine::of(const Asset<AnimatorGraph>& graph) {
     static std::map<const AnimatorGraph*, StateMachine> compiled;
     const auto found = compiled.find(graph.get());
-    return found != compiled.end() ? found->second : compiled.emplace(graph.get(), Compiler(graph).take()).first->second;
+    return found != compiled.end() ? found->second
+                                   : compiled.emplace(graph.get(), Compiler(graph).take()).first->second;
 }
 
 std::optional<std::size_t> StateMachine::find_parameter(std::string_view name) const {

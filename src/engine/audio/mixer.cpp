@@ -9,8 +9,13 @@ std::unique_ptr<Mixer> Mixer::open(Audio::Output output) {
     const bool is_loopback = output == Audio::Output::loopback;
     ALCdevice* device = is_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    const ALCint loopback_format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,      ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                      ALC_FREQUENCY,            Audio::sample_rate, 0};
+    const ALCint loopback_format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                      ALC_MONO_SOFT,
+                                      ALC_FORMAT_TYPE_SOFT,
+                                      ALC_SHORT_SOFT,
+                                      ALC_FREQUENCY,
+                                      Audio::sample_rate,
+                                      0};
     ALCcontext* context = alcCreateContext(device, is_loopback ? loopback_format : nullptr);
     if (context) return std::make_unique<Mixer>(device, context);
     alcCloseDevice(device);

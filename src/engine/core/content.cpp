@@ -116,9 +116,7 @@ std::optional<Value> Content::document(std::string_view kind, std::string_view n
     return Value::decode(found->second);
 }
 
-std::vector<std::string> Content::document_names(std::string_view kind) {
-    return names_in_pack(documents(), kind);
-}
+std::vector<std::string> Content::document_names(std::string_view kind) { return names_in_pack(documents(), kind); }
 
 void Content::add_text(std::string_view name, std::string text) {
     store().added_texts[std::string(name)] = std::move(text);

@@ -41,7 +41,8 @@ std::string by_pattern(double number, std::string_view pattern) {
     if (whole_pattern.find(',') != std::string_view::npos) {
         for (auto at = std::ssize(whole) - 3; at > 0; at -= 3) whole.insert(at, 1, ',');
     }
-    return fmt::format("{}{}{}{}", number < 0. && rounded != 0. ? "-" : "", whole, fraction.empty() ? "" : ".", fraction);
+    return fmt::format("{}{}{}{}", number < 0. && rounded != 0. ? "-" : "", whole, fraction.empty() ? "" : ".",
+                       fraction);
 }
 
 std::string plain_text(const TextArgument& argument) {
@@ -106,7 +107,8 @@ std::string compose_list(std::string_view format, std::initializer_list<TextArgu
     std::string text;
     while (!format.empty()) {
         const std::size_t close = format.starts_with('{') ? format.find('}') : std::string_view::npos;
-        const auto filled = close == std::string_view::npos ? std::nullopt : fill(format.substr(1, close - 1), arguments);
+        const auto filled =
+            close == std::string_view::npos ? std::nullopt : fill(format.substr(1, close - 1), arguments);
         if (filled) {
             text += *filled;
             format.remove_prefix(close + 1);

@@ -1,9 +1,9 @@
 #include "engine/input/key_stick.h"
 
 #include "engine/input/input.h"
+#include "engine/input/pointing.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/input/pointing.h"
 #include "engine/scene/running_set.h"
 
 namespace engine {

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float gravity = 9.81f;
-constexpr float skin = .004f;            // the library's default margin is too thick for voxel-sized limbs
+constexpr float skin = .004f;  // the library's default margin is too thick for voxel-sized limbs
 constexpr float touching_distance = .01f;
 constexpr int limb_group = btBroadphaseProxy::DebrisFilter;
 
@@ -102,10 +102,10 @@ void Simulation::gather(const std::vector<Ref<RigidBody>>& bodies, const std::ve
         Body& body = rigid_body ? want(*rigid_body, rigid_body) : want(*collider, nullptr);
         if (body.wanted_shapes.empty()) body.first_collider = collider;
         const Vec3 offset = object.point_to_world(collider->center) - body.object->position();
-        body.wanted_shapes.push_back({collider->component_type().is_a(SphereCollider::static_type()),
-                                      body.object->direction_to_local(offset),
-                                      glm::conjugate(body.object->rotation()) * object.rotation(),
-                                      glm::max(collider->local_size() * glm::abs(object.world_scale()) * .5f, skin * 2)});
+        body.wanted_shapes.push_back(
+            {collider->component_type().is_a(SphereCollider::static_type()), body.object->direction_to_local(offset),
+             glm::conjugate(body.object->rotation()) * object.rotation(),
+             glm::max(collider->local_size() * glm::abs(object.world_scale()) * .5f, skin * 2)});
     }
 }
 
@@ -162,8 +162,8 @@ void Simulation::build_hinge(Body& body) {
     // The library twists about x.
     const btTransform pivot(convert(body.object->rotation() * angle_axis(90.f, axis::forward)),
                             convert(body.object->position()));
-    auto hinge = std::make_unique<btConeTwistConstraint>(*body.actor, *other->second.actor, body.pose().inverse() * pivot,
-                                                         other->second.pose().inverse() * pivot);
+    auto hinge = std::make_unique<btConeTwistConstraint>(
+        *body.actor, *other->second.actor, body.pose().inverse() * pivot, other->second.pose().inverse() * pivot);
     hinge->setLimit(joint->swing_limit * to_radians, joint->swing_limit * to_radians, joint->twist_limit * to_radians);
     world_.addConstraint(hinge.get(), true);
     body.hinge = std::move(hinge);
@@ -182,7 +182,8 @@ void Simulation::remove(Body& body) {
 
 void Simulation::push(Body& body) {
     btRigidBody& actor = *body.actor;
-    if (!is_close(body.object->position(), body.last_position) || !is_close(body.object->rotation(), body.last_rotation)) {
+    if (!is_close(body.object->position(), body.last_position) ||
+        !is_close(body.object->rotation(), body.last_rotation)) {
         actor.setCenterOfMassTransform(body.pose());
         world_.updateSingleAabb(&actor);
         body.last_position = body.object->position();

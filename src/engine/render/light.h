@@ -28,7 +28,7 @@ class Atmosphere : public Component {
     Color fog{.227f, .173f, .416f};
     Vec2 fog_range{5.4f, 10.f};  // distances from the camera
     float fog_strength = .85f;
-    Color vignette{.47f, .45f, .65f};          // multiplies the screen's corners
+    Color vignette{.47f, .45f, .65f};         // multiplies the screen's corners
     std::optional<std::array<Color, 3>> sky;  // from the horizon upward; without it the fog's colour fills the view
     FIELDS(sky_light, ground_light, rim_light, fog, fog_range, fog_strength, vignette, sky)
 };

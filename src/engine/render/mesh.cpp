@@ -11,7 +11,8 @@ namespace {
 formats::BakedModel unit_cube() {
     const VoxelBox box{{-1, -1, -1}, {1, 1, 1}};
     VoxelGrid grid(box);
-    for (int corner = 0; corner < 8; ++corner) grid.set({-(corner & 1), -(corner >> 1 & 1), -(corner >> 2)}, voxel_solid | 0xffffff);
+    for (int corner = 0; corner < 8; ++corner)
+        grid.set({-(corner & 1), -(corner >> 1 & 1), -(corner >> 2)}, voxel_solid | 0xffffff);
     return {"cube", .5f, box, grid.mesh()};
 }
 
@@ -44,7 +45,8 @@ Asset<Mesh> Mesh::build(std::span<const Vec3> positions, std::span<const Vec2> u
     const auto mesh = std::make_shared<Mesh>();
     for (const int signed_index : triangles.first(triangles.size() / 3 * 3)) {
         const auto index = static_cast<std::size_t>(signed_index);
-        if (index >= positions.size()) throw Fault(fmt::format("a triangle names vertex {} of {}", signed_index, positions.size()));
+        if (index >= positions.size())
+            throw Fault(fmt::format("a triangle names vertex {} of {}", signed_index, positions.size()));
         mesh->corners_.push_back({positions[index], index < uvs.size() ? uvs[index] : Vec2()});
     }
     if (!positions.empty()) mesh->bounds_.center = positions.front();

@@ -65,7 +65,8 @@ void ParticleSystem::advance_all(float seconds) {
     for (std::size_t index = 0; index < advancing.size(); ++index) {
         if (const Ref<ParticleSystem> system = advancing[index]) system->advance(seconds);
     }
-    std::erase_if(advancing, [](Ref<ParticleSystem> system) { return !system || !(system->listed_ = system->awaits_end_); });
+    std::erase_if(advancing,
+                  [](Ref<ParticleSystem> system) { return !system || !(system->listed_ = system->awaits_end_); });
 }
 
 void ParticleSystem::advance(float seconds) {
@@ -118,7 +119,8 @@ ParticleSystem::Pose ParticleSystem::pose_of(const Particle& particle) const {
     const float around = random.real(0.f, 2.f * pi) + orbit * to_radians * age;
     const Vec3 outward(std::cos(around), std::sin(around), 0.f);
     const float along = pick(random, glm::cos(spread * to_radians));
-    const Vec3 launch = (outward * std::sqrt(std::max(1.f - along * along, 0.f)) + axis::forward * along) * pick(random, speed);
+    const Vec3 launch =
+        (outward * std::sqrt(std::max(1.f - along * along, 0.f)) + axis::forward * along) * pick(random, speed);
     const float kept_speed = std::exp(-drag * age), travel = drag > 0.f ? (1.f - kept_speed) / drag : age;
     const Vec3 offset = place.rotation * (outward * pick(random, radius) + launch * travel);
 
@@ -130,7 +132,8 @@ ParticleSystem::Pose ParticleSystem::pose_of(const Particle& particle) const {
     pose.angle += pick(random, spin) * age;
     pose.size = pick(random, size) * glm::mix(1.f, end_size, progress) * place.scale;
     const Color start = colors.empty() ? Color() : colors[random.integer(0, static_cast<int>(colors.size()))];
-    pose.colour = start.vector() * glm::mix(Vec4(1.f), end_color.vector(), progress) * current_material().color.vector();
+    pose.colour =
+        start.vector() * glm::mix(Vec4(1.f), end_color.vector(), progress) * current_material().color.vector();
     pose.presence = fade > 0.f ? clamp01((1.f - progress) / fade) : 1.f;
     if (rests_on_ground) pose.position.y = std::max(pose.position.y, ground_clearance);
     return pose;
@@ -138,7 +141,8 @@ ParticleSystem::Pose ParticleSystem::pose_of(const Particle& particle) const {
 
 Bounds ParticleSystem::local_bounds() const {
     Bounds box;
-    for (const Particle& particle : particles_) box = box.merged({object().point_to_local(pose_of(particle).position), Vec3(size.y)});
+    for (const Particle& particle : particles_)
+        box = box.merged({object().point_to_local(pose_of(particle).position), Vec3(size.y)});
     return box;
 }
 
@@ -156,11 +160,14 @@ void ParticleSystem::draw(DrawList& list) const {
 }
 
 void ParticleSystem::draw_model(DrawList& list, const Pose& pose) const {
-    const Quat rotation = facing == Facing::velocity ? look_rotation(pose.velocity) : angle_axis(pose.angle, pose.tumble_axis);
+    const Quat rotation =
+        facing == Facing::velocity ? look_rotation(pose.velocity) : angle_axis(pose.angle, pose.tumble_axis);
     Mat4 matrix(glm::mat3_cast(rotation) * (pose.size * pose.presence));
     matrix[3] = Vec4(pose.position, 1.f);
     list.add_model(*mesh->voxels(), matrix,
-                   {.tint = Vec4(linear(Color::from(pose.colour)) * actor_brightness, pose.colour.a), .lit = !additive, .casts_shadow = false});
+                   {.tint = Vec4(linear(Color::from(pose.colour)) * actor_brightness, pose.colour.a),
+                    .lit = !additive,
+                    .casts_shadow = false});
 }
 
 void ParticleSystem::draw_quad(DrawList& list, const Pose& pose, Vec4 uv) const {

@@ -36,11 +36,11 @@ class ParticleSystem : public Renderer {
     Asset<Mesh> mesh;   // a model; without it a quad
     SpriteName sprite;  // of the quad; without it a soft spot
     Facing facing = Facing::camera;
-    float stretch = 3.f;  // length to width, when it faces along its velocity
-    Vec2 size{.1f};       // a quad's width, or a model's scale
-    float end_size = 1.f;  // as a factor of `size`
-    Vec2 spin;             // degrees a second; a spinning particle starts at any angle
-    std::vector<Color> colors;  // one is picked
+    float stretch = 3.f;                      // length to width, when it faces along its velocity
+    Vec2 size{.1f};                           // a quad's width, or a model's scale
+    float end_size = 1.f;                     // as a factor of `size`
+    Vec2 spin;                                // degrees a second; a spinning particle starts at any angle
+    std::vector<Color> colors;                // one is picked
     Color end_color = engine::colors::white;  // multiplies it toward the end
     float fade = .5f;       // the last share of its life, in which a quad fades and a model shrinks away
     bool additive = false;  // a quad adds light; a model is unlit
@@ -98,7 +98,7 @@ private:
     float owed_ = 0.f;       // the fraction of a particle that the rate has earned
     bool burst_due_ = false;
     bool emitting_ = false;
-    bool listed_ = false;    // among the systems that advance
+    bool listed_ = false;  // among the systems that advance
     bool awaits_end_ = false;
 };
 

@@ -68,7 +68,8 @@ void MeshRenderer::draw(DrawList& list) const {
     list.begin_flat(flat_style(look, look.texture ? look.texture->image.get() : nullptr), box.center, order);
     const glm::u8vec4 colour = flat_colour(look);
     for (const Mesh::Corner& corner : mesh->corners()) {
-        list.add_vertex({object().point_to_world(corner.position), Vec3(corner.uv * look.texture_scale + look.texture_offset, 0.f), colour});
+        list.add_vertex({object().point_to_world(corner.position),
+                         Vec3(corner.uv * look.texture_scale + look.texture_offset, 0.f), colour});
     }
 }
 
@@ -99,13 +100,15 @@ void SpriteRenderer::draw(DrawList& list) const {
 
     const glm::u8vec4 colour = flat_colour(current_material(), color);
     const auto vertex = [&](int column, int row) {
-        return FlatVertex{object().point_to_world({edges[column].x, edges[row].y, 0.f}), {uvs[column].x, uvs[row].y, 0.f}, colour};
+        return FlatVertex{
+            object().point_to_world({edges[column].x, edges[row].y, 0.f}), {uvs[column].x, uvs[row].y, 0.f}, colour};
     };
     list.begin_flat(flat_style(current_material(), picture->image), object().position(), order);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (edges[column].x == edges[column + 1].x || edges[row].y == edges[row + 1].y) continue;
-            list.add_quad({vertex(column, row), vertex(column + 1, row), vertex(column, row + 1), vertex(column + 1, row + 1)});
+            list.add_quad(
+                {vertex(column, row), vertex(column + 1, row), vertex(column, row + 1), vertex(column + 1, row + 1)});
         }
     }
 }
@@ -140,7 +143,8 @@ void LineRenderer::draw(DrawList& list) const {
         const Vec3 across = normalized(glm::cross(view, point(index + 1) - point(index - 1))) *
                             (glm::mix(start_width, end_width, progress) / 2.f);
         const glm::u8vec4 colour = flat_colour(look, lerp_clamped(start_color, end_color, progress));
-        return std::array<FlatVertex, 2>{{{point(index) - across, {u, uv.y, 0.f}, colour}, {point(index) + across, {u, uv.w, 0.f}, colour}}};
+        return std::array<FlatVertex, 2>{
+            {{point(index) - across, {u, uv.y, 0.f}, colour}, {point(index) + across, {u, uv.w, 0.f}, colour}}};
     };
     const Image* image = picture ? picture->image : look.texture ? look.texture->image.get() : nullptr;
     list.begin_flat(flat_style(look, image), world_bounds().center, order);

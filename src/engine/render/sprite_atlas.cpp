@@ -25,10 +25,11 @@ struct Atlas {
         const Texture& texture = *textures.at(baked.texture);
         const auto& [x, y, width, height, density, border] = baked.layout;
         const Vec2 texels(texture.width, texture.height);
-        sprites[baked.name] = {texture.image.get(),
-                               Vec4(x, texture.height - y - height, x + width, texture.height - y) / Vec4(texels, texels),
-                               Vec2(width, height) / (density * Sprite::pixels_per_unit),
-                               Vec4(border[0], border[3], border[2], border[1]) / Sprite::pixels_per_unit};
+        sprites[baked.name] = {
+            texture.image.get(),
+            Vec4(x, texture.height - y - height, x + width, texture.height - y) / Vec4(texels, texels),
+            Vec2(width, height) / (density * Sprite::pixels_per_unit),
+            Vec4(border[0], border[3], border[2], border[1]) / Sprite::pixels_per_unit};
     }
 
     std::map<std::string, Asset<Texture>, std::less<>> textures;

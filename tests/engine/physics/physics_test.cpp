@@ -13,7 +13,8 @@ TEST_F(Bodies, ABoxThrownDownTouchesTheGroundAndComesToRest) {
     const auto floor = make(ground)->add<Probe>();
     floor->set_enabled(false);
     const auto box = make<RigidBody>(
-        "{name: box, position: [0, 3, 0], RigidBody: {is_kinematic: true}, BoxCollider: {center: [0, 0.2, 0], size: 0.4}}");
+        "{name: box, position: [0, 3, 0], RigidBody: {is_kinematic: true}, BoxCollider: {center: [0, 0.2, 0], size: "
+        "0.4}}");
     run(.5f);
     EXPECT_EQ(box->object().position().y, 3.f);
     Probe::take_journal();

@@ -18,10 +18,12 @@ using Particles = EngineTest;
 TEST_F(Cameras, PointsComeBackFromTheScreen) {
     for (const char* fields : {"{}", "{orthographic: true}", "{viewport: [0.5, 0.25, 0.5, 0.5]}"}) {
         SCOPED_TRACE(fields);
-        const auto camera = make<Camera>(fmt::format("{{position: [2, 3, -2], rotation: [44, -46, -3], Camera: {}}}", fields));
+        const auto camera =
+            make<Camera>(fmt::format("{{position: [2, 3, -2], rotation: [44, -46, -3], Camera: {}}}", fields));
         const Rect rect = camera->pixel_rect();
         const Vec3 ahead = camera->object().position() + Vec3(-.517f, -.695f, .5f) * 4.f, aside(.4f, 0.f, .7f);
-        EXPECT_TRUE(is_near(camera->world_to_screen(ahead), {rect.x + rect.width / 2.f, rect.y + rect.height / 2.f, 4.f}, 1.f));
+        EXPECT_TRUE(
+            is_near(camera->world_to_screen(ahead), {rect.x + rect.width / 2.f, rect.y + rect.height / 2.f, 4.f}, 1.f));
         EXPECT_GT(camera->world_to_viewport(ahead + axis::up).y, .5f);
         EXPECT_GT(camera->world_to_viewport(ahead + camera->object().right()).x, .5f);
 
@@ -64,7 +66,8 @@ TEST_F(Renderers, AnOwnMaterialTouchesNoOtherRenderer) {
 }
 
 TEST_F(Texts, BoundsFollowAtOnceUnderAnInactiveParent) {
-    const auto label = make<TextMesh>("{active: false, children: {label: {TextMesh: {text: ab, size: 1, alignment: left}}}}");
+    const auto label =
+        make<TextMesh>("{active: false, children: {label: {TextMesh: {text: ab, size: 1, alignment: left}}}}");
     const Bounds before = label->bounds();
     EXPECT_NEAR(before.min().x, 0.f, 1e-5f);
     label->text = "abab\nb";
@@ -111,7 +114,8 @@ TEST_F(Particles, LoopUntilStoppedWithoutTouchingTheGamesDice) {
     Rng::seed(4);
     const float expected = Rng::real();
     Rng::seed(4);
-    const auto system = make<ParticleSystem>("ParticleSystem: {loop: true, duration: 0.2, rate: 30, lifetime: [0.9, 1.1]}");
+    const auto system =
+        make<ParticleSystem>("ParticleSystem: {loop: true, duration: 0.2, rate: 30, lifetime: [0.9, 1.1]}");
     run(3.f);
     EXPECT_NEAR(system->particle_count(), 30, 4);
     system->stop();

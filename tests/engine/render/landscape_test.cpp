@@ -29,10 +29,13 @@ std::vector<std::string> painted(const Value& field) {
     std::vector<std::string> rows(static_cast<int>(counts.z), std::string(static_cast<int>(counts.x), '#'));
     for (const Value& name : field.find("VoxelField")->find("tile_blocks")->items) {
         const Value& block = child(field, name.text);
-        const auto cell = [&](const char* corner) { return Vec3i(vector_of(child(block, corner).find("position")) + counts / 2.f); };
+        const auto cell = [&](const char* corner) {
+            return Vec3i(vector_of(child(block, corner).find("position")) + counts / 2.f);
+        };
         const bool spawns = block.find("GMapTileBlock")->find("set_represent_id")->text == "-1";
         for (int z = cell("low_corner").z; z <= cell("high_corner").z; ++z) {
-            for (int x = cell("low_corner").x; x <= cell("high_corner").x; ++x) rows.at(rows.size() - 1 - z).at(x) = spawns ? '.' : ',';
+            for (int x = cell("low_corner").x; x <= cell("high_corner").x; ++x)
+                rows.at(rows.size() - 1 - z).at(x) = spawns ? '.' : ',';
         }
     }
     return rows;
@@ -53,7 +56,8 @@ TEST_F(StagePlans, OneGridGivesTileBlocksObjectsAndScenery) {
           legend:
             P: {name: start, spawns: false, position: [0, 1, 0.25]}
             b: {name: box, under: boxes, ground: "."})");
-    EXPECT_EQ(painted(child(stage, "field")), (std::vector<std::string>{"######", "#..###", "#.,.##", "##...#", "######"}));
+    EXPECT_EQ(painted(child(stage, "field")),
+              (std::vector<std::string>{"######", "#..###", "#.,.##", "##...#", "######"}));
     EXPECT_EQ(vector_of(child(stage, "start").find("position")), Vec3(-.5f, 1.f, .25f));
     EXPECT_EQ(vector_of(child(stage, "runner/boxes/box_0").find("position")), Vec3(-1.5f, 0.f, 1.f));
     EXPECT_EQ(vector_of(child(stage, "runner/boxes/box_1").find("position")), Vec3(1.5f, 0.f, -1.f));
@@ -92,8 +96,10 @@ TEST_F(Landscapes, NoThemeHidesAFigureOnOpenGround) {
                 const Bounds box = placed.mesh->bounds().transformed(placed.matrix);
                 constexpr float head_height = .45f;
                 const Vec2 hidden = Vec2(box.center.x, box.center.z) + landscape->lean * (box.max().y - head_height);
-                const bool is_slim = std::max(box.size.x, box.size.z) < .5f || terrain.kind_under({box.center.x, box.center.z}).wall;
-                EXPECT_FALSE(box.max().y > head_height && !is_slim && terrain.kind_under(hidden).open) << name << " " << cell;
+                const bool is_slim =
+                    std::max(box.size.x, box.size.z) < .5f || terrain.kind_under({box.center.x, box.center.z}).wall;
+                EXPECT_FALSE(box.max().y > head_height && !is_slim && terrain.kind_under(hidden).open)
+                    << name << " " << cell;
             }
         }
         EXPECT_GT(props, 100) << name;

@@ -38,7 +38,8 @@ protected:
 
     int count(Vec3 colour) const {
         int found = 0;
-        for (int pixel = 0; pixel < side * side; ++pixel) found += glm::distance(at(pixel % side, pixel / side), colour) < .1f;
+        for (int pixel = 0; pixel < side * side; ++pixel)
+            found += glm::distance(at(pixel % side, pixel / side), colour) < .1f;
         return found;
     }
 

@@ -57,10 +57,14 @@ TEST_F(ProgressionTest, ALevelUpIsCheckedInOrderAndPaidWholeOrNotAtAll) {
         RET result;
     };
     const Case cases[] = {
-        {Skill::HP, 9999, 0, 0, 0, 0, RET::MAX_LEVEL},       {Skill::AIM, 5, 5, 999, 999, 9, RET::NEED_HP_LEVEL},
-        {Skill::HP, 7, 3, 999, 999, 9, RET::NEED_SKILL_LEVEL}, {Skill::HP, 7, 4, 119, 0, 0, RET::XP_LESS},
-        {Skill::HP, 8, 8, 120, 999, 2, RET::NEED_GEM},       {Skill::SPEED, 9, 8, 120, 299, 9, RET::NEED_COIN},
-        {Skill::HP, 8, 8, 120, 0, 3, RET::SUCCESS},          {Skill::SPEED, 9, 8, 120, 300, 0, RET::SUCCESS},
+        {Skill::HP, 9999, 0, 0, 0, 0, RET::MAX_LEVEL},
+        {Skill::AIM, 5, 5, 999, 999, 9, RET::NEED_HP_LEVEL},
+        {Skill::HP, 7, 3, 999, 999, 9, RET::NEED_SKILL_LEVEL},
+        {Skill::HP, 7, 4, 119, 0, 0, RET::XP_LESS},
+        {Skill::HP, 8, 8, 120, 999, 2, RET::NEED_GEM},
+        {Skill::SPEED, 9, 8, 120, 299, 9, RET::NEED_COIN},
+        {Skill::HP, 8, 8, 120, 0, 3, RET::SUCCESS},
+        {Skill::SPEED, 9, 8, 120, 300, 0, RET::SUCCESS},
     };
     boot();
     for (const Case& test : cases) {
@@ -71,14 +75,16 @@ TEST_F(ProgressionTest, ALevelUpIsCheckedInOrderAndPaidWholeOrNotAtAll) {
 
         EXPECT_EQ(hub().searchSkill(test.skill)->tryToLevelUp(), test.result);
         const bool is_paid = test.result == RET::SUCCESS;
-        EXPECT_EQ(count(Item::XP) + count(Item::COIN) + count(Item::GEM), is_paid ? 0 : test.xp + test.coins + test.gems);
+        EXPECT_EQ(count(Item::XP) + count(Item::COIN) + count(Item::GEM),
+                  is_paid ? 0 : test.xp + test.coins + test.gems);
         EXPECT_EQ(Prefs::get_int(fmt::format("SKI-{}", to_int(test.skill))), is_paid ? 9 : 0);
     }
 }
 
 TEST_F(ProgressionTest, ShownNumbersFollowSinglePrecision) {
     boot();
-    const std::tuple<int, const char*, int> cases[] = {{0, "1000", 31}, {1, "1062", 31}, {13, "2496", 48}, {18, "4000", 61}};
+    const std::tuple<int, const char*, int> cases[] = {
+        {0, "1000", 31}, {1, "1062", 31}, {13, "2496", 48}, {18, "4000", 61}};
     for (const auto& [level, hp, bonus_xp] : cases) {
         Hub::Skill_HP->setCurLevel(level);
         EXPECT_EQ(Hub::Skill_HP->GetUserSeeOnlySkillString(), hp);
@@ -90,8 +96,9 @@ TEST_F(ProgressionTest, TheSpeedBandsDecideTheGaits) {
     const auto speed = make<VornSkill_SPEED>(
         "VornSkill_SPEED: {stop_speed: 0.25, walk_min: 0.5, walk_max: 1, run_min: 1.5, run_max: 2}");
     const std::tuple<float, float, const char*, Smile> cases[] = {
-        {0.2f, 1.f, "X, X", Smile::Bad},    {0.25f, 1.f, "0.5 / X", Smile::Bad},    {2.f, 0.5f, "1 / X", Smile::Bad},
-        {2.f, 1.f, "1 / 2", Smile::NotBad}, {3.f, 0.5f, "0.5 / 1.5", Smile::NotBad}, {5.f, 0.5f, "0.5 / 1", Smile::Happy}};
+        {0.2f, 1.f, "X, X", Smile::Bad},         {0.25f, 1.f, "0.5 / X", Smile::Bad},
+        {2.f, 0.5f, "1 / X", Smile::Bad},        {2.f, 1.f, "1 / 2", Smile::NotBad},
+        {3.f, 0.5f, "0.5 / 1.5", Smile::NotBad}, {5.f, 0.5f, "0.5 / 1", Smile::Happy}};
     for (const auto& [value, slow_factor, shown, smile] : cases) {
         speed->callback_calculate_spce_func = {speed, [value = value] { return value; }};
         speed->calculateSpec(slow_factor);

@@ -13,11 +13,17 @@ using MessagesTest = LobbyTest;
 
 TEST_F(MessagesTest, TheReminderFallsOnAWeekdayEveningOrAtTheWeekend) {
     const auto at = [](int day, minutes time) -> local_seconds { return local_days(2023y / October / day) + time; };
-    const std::pair<local_seconds, local_seconds> cases[] = {  // the 1st is a Sunday
-        {at(1, 9h), at(3, 19h)},         {at(3, 23h), at(5, 19h)},         {at(4, 0h), at(7, 19h)},
-        {at(5, 15h), at(7, 10h)},        {at(6, 11h + 59min), at(7, 10h)}, {at(6, 12h + 30min), at(7, 13h)},
-        {at(6, 21h + 59min), at(7, 21h + 59min)},                          {at(6, 22h), at(7, 21h)},
-        {at(7, 13h + 5min), at(8, 13h + 5min)},                            {at(7, 22h + 30min), at(10, 19h)}};
+    const std::pair<local_seconds, local_seconds> cases[] = {// the 1st is a Sunday
+                                                             {at(1, 9h), at(3, 19h)},
+                                                             {at(3, 23h), at(5, 19h)},
+                                                             {at(4, 0h), at(7, 19h)},
+                                                             {at(5, 15h), at(7, 10h)},
+                                                             {at(6, 11h + 59min), at(7, 10h)},
+                                                             {at(6, 12h + 30min), at(7, 13h)},
+                                                             {at(6, 21h + 59min), at(7, 21h + 59min)},
+                                                             {at(6, 22h), at(7, 21h)},
+                                                             {at(7, 13h + 5min), at(8, 13h + 5min)},
+                                                             {at(7, 22h + 30min), at(10, 19h)}};
     for (const auto& [now, reminder] : cases) EXPECT_EQ(VornNoti::reminder_time(now), reminder);
 }
 

@@ -29,7 +29,8 @@ protected:
     /// Expects exactly one answer.
     static Result ask(void (UserDataManager::*request)(UserDataManager::callbackTryToCloud)) {
         const auto answers = std::make_shared<std::vector<Result>>();
-        (save().*request)(UserDataManager::callbackTryToCloud::unowned([answers](Result result) { answers->push_back(result); }));
+        (save().*request)(
+            UserDataManager::callbackTryToCloud::unowned([answers](Result result) { answers->push_back(result); }));
         step(4);
         EXPECT_EQ(answers->size(), 1u);
         return answers->empty() ? Result::None : answers->front();
@@ -37,10 +38,11 @@ protected:
     static Result upload() { return ask(&UserDataManager::TryToCloudSave); }
     static Result download() { return ask(&UserDataManager::TryToCloudLoad); }
 
-    const Prefs::Values full_save{
-        {"VER", "A"},   {"STA", "1,b2,True"}, {"EXP", 200},     {"SKI-0", 1},    {"SKI-1", 2},     {"SKI-2", 3},
-        {"SKI-3", 17},  {"SKI-4", 0},         {"BUF-1", 30},    {"COI", 100},    {"ZAM", 3},       {"ROG", "1700000000000.25"},
-        {"ITM-102", 300}, {"ITM-401", 1},     {"ITU-401", 2},   {"ITM-500", 1},  {"INV", "401,500"}, {"CTM", "cap,boots"}};
+    const Prefs::Values full_save{{"VER", "A"},       {"STA", "1,b2,True"}, {"EXP", 200},   {"SKI-0", 1},
+                                  {"SKI-1", 2},       {"SKI-2", 3},         {"SKI-3", 17},  {"SKI-4", 0},
+                                  {"BUF-1", 30},      {"COI", 100},         {"ZAM", 3},     {"ROG", "1700000000000.25"},
+                                  {"ITM-102", 300},   {"ITM-401", 1},       {"ITU-401", 2}, {"ITM-500", 1},
+                                  {"INV", "401,500"}, {"CTM", "cap,boots"}};
     const std::string full_text =
         R"({"E":"B","S":"1,b2,True","W":"64,3,1700000000000.25","K":"C8,1,2,3,11,0","B":"FFFFFFFF,1E,FFFFFFFF,FFFFFFFF",)"
         R"("I":"66=12C,191=1/2,1F4=1","V":"191,1F4","C":"cap,boots"})";
@@ -167,10 +169,17 @@ TEST_F(SavesTest, ADamagedKeyCostsOnlyItself) {
         std::optional<Prefs::Value> read_as;
     };
     const Case cases[] = {
-        {"VER", "G", std::nullopt},       {"VER", "123456789", std::nullopt}, {"VER", 10, std::nullopt},
-        {"STA", "z,b0", std::nullopt},    {"STA", "", std::nullopt},          {"STA", "?!", std::nullopt},
-        {"INV", "401,x,,99999999999,500", "401,500"},                         {"CTM", 5, std::nullopt},
-        {"COI", "100", 0},                {"ITM-102", "many", std::nullopt},  {"ROG", "1e300", "0"},
+        {"VER", "G", std::nullopt},
+        {"VER", "123456789", std::nullopt},
+        {"VER", 10, std::nullopt},
+        {"STA", "z,b0", std::nullopt},
+        {"STA", "", std::nullopt},
+        {"STA", "?!", std::nullopt},
+        {"INV", "401,x,,99999999999,500", "401,500"},
+        {"CTM", 5, std::nullopt},
+        {"COI", "100", 0},
+        {"ITM-102", "many", std::nullopt},
+        {"ROG", "1e300", "0"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.key);

@@ -142,7 +142,8 @@ bool Expander::declares(const Value& source, const std::string& parameter) const
 }
 
 // `passed_on` holds the arguments that a document does not declare itself; it is null below the document's root.
-Parameters Expander::apply_bases(Value& target, const Value& node, const Parameters& scope, const Parameters* passed_on) {
+Parameters Expander::apply_bases(Value& target, const Value& node, const Parameters& scope,
+                                 const Parameters* passed_on) {
     Parameters arguments = passed_on ? *passed_on : Parameters();
     if (const Value* with = node.find("with")) {
         for (const Value& argument : substitute(*with, scope).items) arguments.emplace(argument.key, argument);

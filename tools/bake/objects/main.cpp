@@ -40,7 +40,8 @@ void bake_documents(const fs::path& content, const fs::path& baked, Mistakes& mi
         const std::string kind = *relative.begin();
         if (kind == "sounds") continue;
         kinds.insert(kind);
-        mistakes.attempt([&] { library.add(kind, parse_yaml(read_whole_file(file), ("content" / relative).string())); });
+        mistakes.attempt(
+            [&] { library.add(kind, parse_yaml(read_whole_file(file), ("content" / relative).string())); });
     }
 
     engine::DocumentPack pack;
@@ -73,7 +74,8 @@ void write_manifest(const fs::path& baked) {
     std::string manifest;
     for (const fs::path& file : files) {
         const std::string bytes = read_whole_file(file);
-        manifest += fmt::format("{:08x} {} {}\n", engine::checksum(bytes), bytes.size(), file.lexically_relative(baked).string());
+        manifest += fmt::format("{:08x} {} {}\n", engine::checksum(bytes), bytes.size(),
+                                file.lexically_relative(baked).string());
     }
     write_whole_file(baked / engine::manifest_file, fmt::format("{}{}\n", manifest, engine::manifest_end));
 }

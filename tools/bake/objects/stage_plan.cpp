@@ -30,7 +30,8 @@ const Value* find_path(const Value* node, std::initializer_list<std::string_view
 
 /// The path to the shallowest object of that name below `owner`.
 std::optional<std::string> path_to(const Value& owner, const std::string& name) {
-    for (std::deque<std::pair<const Value*, std::string>> waiting{{&owner, ""}}; !waiting.empty(); waiting.pop_front()) {
+    for (std::deque<std::pair<const Value*, std::string>> waiting{{&owner, ""}}; !waiting.empty();
+         waiting.pop_front()) {
         const auto& [object, path] = waiting.front();
         const Value* children = object->find("children");
         if (!children) continue;
@@ -84,7 +85,9 @@ private:
 
     int width() const { return static_cast<int>(rows_.front().size()); }
     int depth() const { return static_cast<int>(rows_.size()); }
-    std::array<float, 3> centre_of(int column, int row) const { return {column + .5f - width() / 2.f, 0.f, depth() / 2.f - row - .5f}; }
+    std::array<float, 3> centre_of(int column, int row) const {
+        return {column + .5f - width() / 2.f, 0.f, depth() / 2.f - row - .5f};
+    }
 
     void read_grid() {
         grid_ = plan_.find("grid");
@@ -105,7 +108,8 @@ private:
         if (!found || found->is_null()) return {};
         std::vector<Value> entries = found->is_list() ? found->items : std::vector{*found};
         for (Value& entry : entries) {
-            if (entry.is_scalar()) entry = {Value::Kind::map, {}, {}, {scalar("extends", entry.text)}, entry.file, entry.line};
+            if (entry.is_scalar())
+                entry = {Value::Kind::map, {}, {}, {scalar("extends", entry.text)}, entry.file, entry.line};
         }
         return entries;
     }
@@ -143,11 +147,13 @@ private:
                 }
             }
         }
-        return votes.empty() ? plain_ground : std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; })->first;
+        return votes.empty() ? plain_ground
+                             : std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; })->first;
     }
 
     [[noreturn]] void fail_unknown(char symbol, int column, int row) const {
-        fail_at(*grid_, fmt::format("row {}, column {} of the grid: '{}' is not in the theme; add it to the `legend`", row + 1, column + 1, symbol));
+        fail_at(*grid_, fmt::format("row {}, column {} of the grid: '{}' is not in the theme; add it to the `legend`",
+                                    row + 1, column + 1, symbol));
     }
 
     /// Way points and shots need a ring of blocked cells around the floor.
@@ -200,17 +206,20 @@ private:
                     std::fill(unpainted[end_row].begin() + column, unpainted[end_row].begin() + end_column, Cell());
                 }
                 names.items.push_back(scalar("", fmt::format("tile_block_{}", names.items.size())));
-                blocks.items.push_back(tile_block(names.items.back().text, footing, centre_of(column, end_row - 1), centre_of(end_column - 1, row)));
+                blocks.items.push_back(tile_block(names.items.back().text, footing, centre_of(column, end_row - 1),
+                                                  centre_of(end_column - 1, row)));
             }
         }
         const Value counts = vector("map_grid_count", {static_cast<float>(width()), 1.f, static_cast<float>(depth())});
         children_.items.push_back(map(path, {map("VoxelField", {counts, names}), blocks}));
     }
 
-    Value tile_block(const std::string& name, Footing footing, std::array<float, 3> low, std::array<float, 3> high) const {
+    Value tile_block(const std::string& name, Footing footing, std::array<float, 3> low,
+                     std::array<float, 3> high) const {
         const Value id = scalar("set_represent_id", std::to_string(static_cast<int>(footing)));
         return map(name, {map("GMapTileBlock", {id, scalar("start_go", "low_corner"), scalar("end_go", "high_corner")}),
-                          map("children", {map("low_corner", {vector("position", low)}), map("high_corner", {vector("position", high)})})});
+                          map("children", {map("low_corner", {vector("position", low)}),
+                                           map("high_corner", {vector("position", high)})})});
     }
 
     void place_legend() {
@@ -236,7 +245,8 @@ private:
         if (!name || !name->is_scalar()) fail_at(entry, "give this entry of the legend a `name`");
         if (const Value* offset = entry.find("position")) {
             for (std::size_t axis = 0; axis < position.size(); ++axis) {
-                const auto number = offset->items.size() == 3 ? engine::parse_float(offset->items[axis].text) : std::nullopt;
+                const auto number =
+                    offset->items.size() == 3 ? engine::parse_float(offset->items[axis].text) : std::nullopt;
                 if (!number) fail_at(*offset, "write the offset from the cell's centre as [x, y, z]");
                 position[axis] += *number;
             }
@@ -244,7 +254,8 @@ private:
         Value object = entry;
         object.key = holder_path(entry) + name->text;
         std::erase_if(object.items, [](const Value& member) {
-            return is_about_the_cell(member) || member.key == "name" || member.key == "under" || member.key == "position";
+            return is_about_the_cell(member) || member.key == "name" || member.key == "under" ||
+                   member.key == "position";
         });
         object.items.push_back(vector("position", position));
         return object;
@@ -254,7 +265,9 @@ private:
         const Value* under = entry.find("under");
         if (!under || under->is_null()) return "";
         const auto path = under->text.find('/') == std::string::npos ? path_to(owner_, under->text) : under->text;
-        if (!path) fail_at(*under, fmt::format("there is no '{}' below the plan's object; add it to its `children`", under->text));
+        if (!path)
+            fail_at(*under,
+                    fmt::format("there is no '{}' below the plan's object; add it to its `children`", under->text));
         return *path + "/";
     }
 

@@ -22,7 +22,8 @@ Value convert(const YAML::Node& node, std::string_view file) {
             Value member = convert(entry.second, file);
             member.key = entry.first.Scalar();
             member.line = entry.first.Mark().line + 1;
-            if (value.find(member.key)) fail_at(member, fmt::format("'{0}' is written twice; call one '{0}#2'", member.key));
+            if (value.find(member.key))
+                fail_at(member, fmt::format("'{0}' is written twice; call one '{0}#2'", member.key));
             if (member.key == "<<") {
                 merged_in = std::move(member.items);
             } else {
@@ -42,8 +43,8 @@ Value parse_yaml(const std::string& text, std::string_view file_name) {
     try {
         return convert(YAML::Load(text), engine::intern_file_name(file_name));
     } catch (const YAML::Exception& error) {
-        throw engine::ContentError(fmt::format("{}:{}: {}; mend the YAML (inside [] or {{}}, quote \"${{...}}\")", file_name,
-                                               error.mark.line + 1, error.msg));
+        throw engine::ContentError(fmt::format("{}:{}: {}; mend the YAML (inside [] or {{}}, quote \"${{...}}\")",
+                                               file_name, error.mark.line + 1, error.msg));
     }
 }
 

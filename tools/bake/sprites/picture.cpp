@@ -17,7 +17,9 @@ Picture Picture::load(const std::filesystem::path& path) {
     Picture picture = blank(width, height);
     const stbi_uc* source = data.get();
     for (Pixel& pixel : picture.pixels) {
-        const auto weighted = [&](int channel) { return static_cast<std::uint8_t>((source[channel] * source[3] + 127) / 255); };
+        const auto weighted = [&](int channel) {
+            return static_cast<std::uint8_t>((source[channel] * source[3] + 127) / 255);
+        };
         pixel = {weighted(0), weighted(1), weighted(2), source[3]};
         source += 4;
     }

@@ -11,6 +11,7 @@ std::vector<SvgVariant> svg_variants(const std::filesystem::path& path);
 
 /// Renders an SVG file with rsvg-convert. Renders are kept in `cache_folder` under a hash of their source.
 /// A stand-alone texture keeps its nominal size.
-SpritePicture render_svg(const std::filesystem::path& path, SvgVariant variant, bool stand_alone, const std::filesystem::path& cache_folder);
+SpritePicture render_svg(const std::filesystem::path& path, SvgVariant variant, bool stand_alone,
+                         const std::filesystem::path& cache_folder);
 
 }  // namespace bake

@@ -5,7 +5,9 @@ namespace {
 
 using Kind = Shader::Kind;
 
-Vec4 tint_of(const Material& material) { return shader_kind(material) == Kind::plain ? Vec4(1.f) : material.color.vector(); }
+Vec4 tint_of(const Material& material) {
+    return shader_kind(material) == Kind::plain ? Vec4(1.f) : material.color.vector();
+}
 
 template <class T>
 T property(const std::map<std::string, T>& properties, const std::string& name, T otherwise) {
@@ -18,8 +20,9 @@ T property(const std::map<std::string, T>& properties, const std::string& name, 
 FlatStyle flat_style(const Material& material, const Image* image) {
     const Kind kind = shader_kind(material);
     if (kind == Kind::peephole) {
-        return {FlatShading::peephole, nullptr, false,
-                Vec3(Vec2(property(material.vectors, "_Center", Vec4(.5f))), property(material.floats, "_Radius", .09f))};
+        return {
+            FlatShading::peephole, nullptr, false,
+            Vec3(Vec2(property(material.vectors, "_Center", Vec4(.5f))), property(material.floats, "_Radius", .09f))};
     }
     return {kind == Kind::grey ? FlatShading::grey_picture : FlatShading::picture, image, kind != Kind::overlay};
 }

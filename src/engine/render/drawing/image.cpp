@@ -14,7 +14,9 @@ std::vector<std::uint8_t> Image::load_texels() const {
     const std::string bytes = Content::file(file).value_or("");
     int file_width = 0, file_height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> data(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &file_width, &file_height, nullptr, channels), stbi_image_free);
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                              &file_width, &file_height, nullptr, channels),
+        stbi_image_free);
     if (!data || file_width != width || file_height != height) {
         throw ContentError(file + " is missing or damaged; build or install the game again");
     }

@@ -16,7 +16,7 @@ struct Image {
     bool repeats = false;
     std::vector<std::uint8_t> texels;
     std::string file;  // a baked PNG that stands in for `texels`, so that a run that draws nothing never decodes it
-    int revision = 0;            // raised after a change of `texels`
+    int revision = 0;  // raised after a change of `texels`
 
     /// The texels, decoded from the file if need be. Throws ContentError for a damaged file.
     std::vector<std::uint8_t> load_texels() const;

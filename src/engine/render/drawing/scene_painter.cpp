@@ -27,7 +27,8 @@ Lighting lighting_of(const Atmosphere& atmosphere, std::span<const Ref<Light>> l
                       .fog = linear(atmosphere.fog),
                       .fog_start_end_strength = Vec3(atmosphere.fog_range, atmosphere.fog_strength),
                       .screen_corners = linear(atmosphere.vignette)};
-    if (const auto& sky = atmosphere.sky) lighting.sky = {{as_shown((*sky)[0]), as_shown((*sky)[1]), as_shown((*sky)[2])}};
+    if (const auto& sky = atmosphere.sky)
+        lighting.sky = {{as_shown((*sky)[0]), as_shown((*sky)[1]), as_shown((*sky)[2])}};
     for (const Ref<Light> light : lights) {
         if (light->kind != Light::Kind::directional) continue;
         // A setting sun stays a little above the horizon, or shadows would grow without end.
@@ -60,7 +61,8 @@ void ScenePainter::paint(const std::function<void(const DrawList&)>& draw) {
     const auto renderers = running<Renderer>();
     const auto lights = running<Light>();
     const auto atmospheres = running<Atmosphere>();
-    const Lighting lighting = atmospheres.empty() ? lighting_of(Atmosphere(), lights) : lighting_of(*atmospheres.back(), lights);
+    const Lighting lighting =
+        atmospheres.empty() ? lighting_of(Atmosphere(), lights) : lighting_of(*atmospheres.back(), lights);
 
     for (const Ref<Camera> camera : Camera::all()) {
         list_.begin(view_of(*camera, lighting));
@@ -68,7 +70,8 @@ void ScenePainter::paint(const std::function<void(const DrawList&)>& draw) {
             if (camera->layers.contains(renderer->object().layer())) renderer->draw(list_);
         }
         for (const Ref<Light> light : lights) {
-            if (light->kind == Light::Kind::point && camera->layers.contains(light->object().layer())) draw_lamp(*light, list_);
+            if (light->kind == Light::Kind::point && camera->layers.contains(light->object().layer()))
+                draw_lamp(*light, list_);
         }
         list_.finish();
         draw(list_);

@@ -45,7 +45,8 @@ void Device::draw_interface(const DrawList& list) {
     begin_view(screen_, list);
     if (!list.models().empty()) {
         constexpr QualitySettings unshadowed{.light_per_pixel = true};
-        if (!interface_program_) interface_program_.emplace(shaders::model, model_definitions(false, false, unshadowed));
+        if (!interface_program_)
+            interface_program_.emplace(shaders::model, model_definitions(false, false, unshadowed));
         set_lighting(*interface_program_, list);
         models_.draw_visible(list, false);
     }

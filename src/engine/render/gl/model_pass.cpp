@@ -20,9 +20,10 @@ void append_corners(const VoxelQuad& quad, std::vector<Vertex>& vertices) {
     normal[quad.axis()] = static_cast<std::int8_t>(quad.direction());
     for (const int corner : quad.clockwise_corners()) {
         const VoxelPoint point = quad.corner_point(corner);
-        vertices.push_back({{point[0], point[1], point[2], 0},
-                            normal,
-                            {quad.voxel >> 16 & 0xff, quad.voxel >> 8 & 0xff, quad.voxel & 0xff, quad.corner_light(corner) * 255.f}});
+        vertices.push_back(
+            {{point[0], point[1], point[2], 0},
+             normal,
+             {quad.voxel >> 16 & 0xff, quad.voxel >> 8 & 0xff, quad.voxel & 0xff, quad.corner_light(corner) * 255.f}});
     }
 }
 
@@ -78,8 +79,9 @@ void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool spli
     // What throws no shadow is mostly ground: drawn late, much of it fails the depth test.
     const std::uint64_t stage = is_blended(model) ? 2 : !model.look.casts_shadow;
     const bool mirrored = volume < 0.f;
-    entries_.push_back({&model, sides, mirrored,
-                        stage << 62 | model.mesh->id.value() << 7 | Sides{mirrored} << 6 | (split_by_facing ? sides : 0)});
+    entries_.push_back(
+        {&model, sides, mirrored,
+         stage << 62 | model.mesh->id.value() << 7 | Sides{mirrored} << 6 | (split_by_facing ? sides : 0)});
 }
 
 void ModelPass::draw_entries(bool split_by_facing) {
@@ -89,7 +91,11 @@ void ModelPass::draw_entries(bool split_by_facing) {
         const ModelLook& look = entry.model->look;
         glm::mat4 matrix = entry.model->matrix;
         for (int axis = 0; axis < 3; ++axis) matrix[axis] *= entry.model->mesh->voxel_size;
-        instances_.push_back({glm::mat3x4(glm::transpose(matrix)), look.tint, {look.emission, look.grey ? -1.f : look.lit ? 0.f : 1.f}});
+        instances_.push_back({glm::mat3x4(glm::transpose(matrix)),
+                              look.tint,
+                              {look.emission, look.grey  ? -1.f
+                                              : look.lit ? 0.f
+                                                         : 1.f}});
     }
     upload<Instance>(GL_ARRAY_BUFFER, instance_buffer_, instances_, GL_STREAM_DRAW);
 
@@ -115,7 +121,8 @@ void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides) {
     reserve_indices(mesh.side_starts.back());
     glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
     for (GLuint row = 0; row < sizeof(Instance) / sizeof(glm::vec4); ++row) {
-        set_attribute(3 + row, 4, GL_FLOAT, false, sizeof(Instance), first * sizeof(Instance) + row * sizeof(glm::vec4), 1);
+        set_attribute(3 + row, 4, GL_FLOAT, false, sizeof(Instance), first * sizeof(Instance) + row * sizeof(glm::vec4),
+                      1);
     }
     glFrontFace(entry.mirrored ? GL_CCW : GL_CW);
     set_enabled(GL_BLEND, is_blended(*entry.model));

@@ -15,7 +15,8 @@ Program::Program(const char* source, const std::string& definitions) : name_(glC
     std::string messages;
     char message[1024] = "";
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
-        const char* pieces[] = {version, stage == GL_VERTEX_SHADER ? vertex_stage : fragment_stage, definitions.c_str(), source};
+        const char* pieces[] = {version, stage == GL_VERTEX_SHADER ? vertex_stage : fragment_stage, definitions.c_str(),
+                                source};
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, std::size(pieces), pieces, nullptr);
         glCompileShader(shader);
@@ -66,7 +67,8 @@ MapTarget::MapTarget(int size, GLenum format, Unit unit) : size_(size) {
     if (holds_depth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glActiveTexture(GL_TEXTURE0 + picture_unit);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, holds_depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, holds_depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           texture_, 0);
 }
 
 void MapTarget::begin_drawing() const {

@@ -37,7 +37,8 @@ void draw_prop(DrawList& list, const PlacedProp& placed, Vec3 origin) {
     matrix[3] += Vec4(origin, 0.f);
     if (prop.lamp) draw_lamp(list, *prop.lamp, matrix);
     if (!placed.mesh || !placed.mesh->voxels() || (prop.small && !prop.lamp && Graphics::quality() == 0)) return;
-    list.add_model(*placed.mesh->voxels(), matrix, {.casts_shadow = !prop.small, .contact_shade = prop.small ? 0.f : .5f});
+    list.add_model(*placed.mesh->voxels(), matrix,
+                   {.casts_shadow = !prop.small, .contact_shade = prop.small ? 0.f : .5f});
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ Landscape::Chunk& Landscape::chunk_at(Vec2i first_cell) const {
     for (const Extra& extra : extras) {
         const Vec2 point = extra.at + Vec2(terrain().size()) / 2.f;
         const auto prop = theme.props.find(extra.prop);
-        if (prop == theme.props.end()) throw ContentError(object().path() + ": the theme has no prop '" + extra.prop + "'");
+        if (prop == theme.props.end())
+            throw ContentError(object().path() + ": the theme has no prop '" + extra.prop + "'");
         if (chunk_under(point) == first_cell) chunk.props.push_back(place_prop(prop->second, point, extra.yaw, random));
     }
     return chunk;
@@ -79,7 +81,8 @@ void Landscape::draw(DrawList& list) const {
 }
 
 void Landscape::draw_chunk(DrawList& list, Vec2i first_cell, Vec3 origin) const {
-    const Vec3 corner = origin + Vec3(first_cell.x, 0.f, first_cell.y), half = Vec3(chunk_cells, 0.f, chunk_cells) / 2.f;
+    const Vec3 corner = origin + Vec3(first_cell.x, 0.f, first_cell.y),
+               half = Vec3(chunk_cells, 0.f, chunk_cells) / 2.f;
     const Vec3 rise = axis::up * (tallest_prop / 2.f);
     if (!list.may_show(corner + half + rise, half + rise + Vec3(widest_overhang, 0.f, widest_overhang))) return;
 

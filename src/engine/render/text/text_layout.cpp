@@ -14,7 +14,8 @@ std::u32string decode(std::string_view utf8) {
         const int length = std::countl_one(lead);
         char32_t letter = lead & (0x7f >> length);
         int read = 1;
-        for (; read < length && next < utf8.size() && (utf8[next] & 0xc0) == 0x80; ++read) letter = letter << 6 | (utf8[next++] & 0x3f);
+        for (; read < length && next < utf8.size() && (utf8[next] & 0xc0) == 0x80; ++read)
+            letter = letter << 6 | (utf8[next++] & 0x3f);
         letters += length == 0 || (read == length && length > 1 && length <= 4) ? letter : U'?';
     }
     std::erase(letters, U'\r');

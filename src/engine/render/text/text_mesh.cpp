@@ -16,7 +16,9 @@ float share_above(TextMesh::Anchor anchor) {
     return anchor == TextMesh::Anchor::top ? 0.f : anchor == TextMesh::Anchor::bottom ? 1.f : .5f;
 }
 
-Color greyed(Color color) { return Color::from(Vec4(Vec3(glm::dot(Vec3(color.vector()), Vec3(.24f, .46f, .1f))), color.a)); }
+Color greyed(Color color) {
+    return Color::from(Vec4(Vec3(glm::dot(Vec3(color.vector()), Vec3(.24f, .46f, .1f))), color.a));
+}
 
 }  // namespace
 
@@ -24,7 +26,8 @@ REGISTER_COMPONENT(TextMesh)
 
 const TextLayout& TextMesh::layout() const {
     const float wrap_at = wrap_width > 0.f && size > 0.f ? wrap_width / size : 0.f;
-    if (!layout_ || layout_->text != text || layout_->wrap_width != wrap_at) layout_ = std::make_shared<TextLayout>(text, wrap_at);
+    if (!layout_ || layout_->text != text || layout_->wrap_width != wrap_at)
+        layout_ = std::make_shared<TextLayout>(text, wrap_at);
     return *layout_;
 }
 
@@ -55,7 +58,9 @@ void TextMesh::draw(DrawList& list) const {
                 const auto [field, uv] = font.glyph(letter.code);
                 const Vec2 half = (Vec2(field.z, field.w) - Vec2(field)) / 2.f;
                 const Vec2 centre = Vec2(letter.x - line.width * share_left(alignment), baseline) + Vec2(field) + half;
-                if (half.x > 0.f) list.add_quad(origin + right * centre.x + up * centre.y, right * half.x, up * half.y, uv, colour, ink_edge);
+                if (half.x > 0.f)
+                    list.add_quad(origin + right * centre.x + up * centre.y, right * half.x, up * half.y, uv, colour,
+                                  ink_edge);
             }
             baseline -= TextLayout::line_step;
         }

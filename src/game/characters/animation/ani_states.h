@@ -6,17 +6,17 @@
 /// The names that the controllers and the animator graphs agree on, by kind.
 namespace vorn::ani_states {
 
-inline constexpr auto idle = std::to_array<std::string_view>(
-    {"IDLE_NORMAL", "Idle_spear", "warrior_Idle", "Knight_Idle", "hammer_Idle", "Sorceress_Idle", "Archery_idle",
-     "Idle Armed", "Wizard Idle", "Zombie_Idle_2"});
+inline constexpr auto idle =
+    std::to_array<std::string_view>({"IDLE_NORMAL", "Idle_spear", "warrior_Idle", "Knight_Idle", "hammer_Idle",
+                                     "Sorceress_Idle", "Archery_idle", "Idle Armed", "Wizard Idle", "Zombie_Idle_2"});
 
-inline constexpr auto walk = std::to_array<std::string_view>(
-    {"Man Walk", "Strafe Walk", "Zb Walk", "HammerWalk", "Knight Walk", "Warrior Walk", "Sorcer Fly", "Archer Walk",
-     "Armed Walk", "Wizard Walk", "Zombie_Chase_1"});
+inline constexpr auto walk =
+    std::to_array<std::string_view>({"Man Walk", "Strafe Walk", "Zb Walk", "HammerWalk", "Knight Walk", "Warrior Walk",
+                                     "Sorcer Fly", "Archer Walk", "Armed Walk", "Wizard Walk", "Zombie_Chase_1"});
 
-inline constexpr auto run = std::to_array<std::string_view>(
-    {"Run Normal", "Run Fat", "spear_Run", "hammer_Run", "Knight_Run", "warrior_Run", "Sorcer RFly", "archer_Run",
-     "Armed Run", "Cast Run", "Zombie_HyperChase_1_IP"});
+inline constexpr auto run =
+    std::to_array<std::string_view>({"Run Normal", "Run Fat", "spear_Run", "hammer_Run", "Knight_Run", "warrior_Run",
+                                     "Sorcer RFly", "archer_Run", "Armed Run", "Cast Run", "Zombie_HyperChase_1_IP"});
 
 struct Attack {
     std::string_view state;

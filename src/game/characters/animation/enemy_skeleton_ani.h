@@ -46,7 +46,9 @@ class EnemySkeletonAni : public OvixAniCtrl {
     void setToRun(bool immediately, int kind, float speed) { set_gait(AniState::RunForward, immediately, kind, speed); }
 
     void setToAttack(bool immediately, bool is_onetime, int kind) override;
-    void setToAttack(bool immediately, bool is_onetime) { setToAttack(immediately, is_onetime, ANI_ASSIGN_ATT_DEFAULT); }
+    void setToAttack(bool immediately, bool is_onetime) {
+        setToAttack(immediately, is_onetime, ANI_ASSIGN_ATT_DEFAULT);
+    }
     /// Plays the attack `loop_num` times, each pass taking `attack_time` seconds.
     void setToAttack(bool immediately, int loop_num, int kind, float attack_time);
     void setToAttack(bool immediately, int loop_num, float attack_time) {

@@ -25,11 +25,13 @@ std::string_view attack_state(int kind, int last_kind) {
 
 void TrialAniCtrl::install_logging_hooks(std::string falling_back_label) {
     callback_attack_point_func = {this, [](Ref<OvixAniCtrl> controller, int kind, int) {
-        Log::info("callbackFinish   Attack>  in_ani_ctrl : {}, {}", controller->object().name(), kind);
-    }};
+                                      Log::info("callbackFinish   Attack>  in_ani_ctrl : {}, {}",
+                                                controller->object().name(), kind);
+                                  }};
     callback_finish_falling_back_func = {this, [this, falling_back_label] {
-        Log::info("callbackFinish   FallingBack>  {}{}", falling_back_label, object().name());
-    }};
+                                             Log::info("callbackFinish   FallingBack>  {}{}", falling_back_label,
+                                                       object().name());
+                                         }};
 }
 
 void TrialAniCtrl::attackPoint(int attack_kind) {

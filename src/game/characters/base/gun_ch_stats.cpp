@@ -70,7 +70,9 @@ bool GunChStats::isMoreThan(int kind, int value, bool include_same) const {
     return _type != TYPE::UNKNOWN && !isLessThan(kind, value, !include_same);
 }
 
-float GunChStats::GetRate(float value) const { return _type == TYPE::FLT && _flt[MAX] != 0.f ? value / _flt[MAX] : 0.f; }
+float GunChStats::GetRate(float value) const {
+    return _type == TYPE::FLT && _flt[MAX] != 0.f ? value / _flt[MAX] : 0.f;
+}
 
 std::partial_ordering GunChStats::compare(int kind, double value) const {
     if (_type == TYPE::FLT) return _flt.at(kind) <=> value;

@@ -99,7 +99,8 @@ void ArmedEnemy::dealNowByBodyForward() {
 
     const auto bullet_count = static_cast<float>(shot->FIRE_COUNT_PER_ROUND * shot->num_in_one_bullet);
     for (int index = 0; index < shot->num_in_one_bullet; ++index) {
-        if (!createOneBullet_and_shot(shot->bullet_templates, start, shot->GetForwardByAngle(aim, index), bullet_count)) {
+        if (!createOneBullet_and_shot(shot->bullet_templates, start, shot->GetForwardByAngle(aim, index),
+                                      bullet_count)) {
             return;
         }
     }

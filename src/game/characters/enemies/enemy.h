@@ -32,7 +32,7 @@ class Enemy : public StageCh {
     float settle_check_r = -1.f;        // the wake-up radius; below 0 it is active from the start
     Ref<AreaChecker> area_checker;      // optional: the area that it guards
     float return_speed_up_f = 3.f;
-    Ref<Object> spine_pivot;  // where debuff effects hang
+    Ref<Object> spine_pivot;         // where debuff effects hang
     Ref<AutoSoundFx> warning_sound;  // optional: heard as it winds up
     FIELDS(flash_out_eff, life_tick, settle_check_r, area_checker, return_speed_up_f, spine_pivot, warning_sound)
 

@@ -14,9 +14,9 @@ constexpr float GAIT_TIME = 2.f;  // seconds
 constexpr float ARM_HOLD_TIME = 2.f;
 constexpr std::string_view GAITS[] = {"Walk", "Walk Backwards", "Run", "Idle"};
 constexpr std::string_view TEST_PIECES[] = {
-    "TEST_LEG_L", "TEST_LOWLEG_L",  "TEST_FOOT_L", "TEST_LEG_R", "TEST_LOWLEG_R",
-    "TEST_FOOT_R", "TEST_ARM_L", "TEST_LOW_ARM_L", "TEST_HAND_L", "TEST_ARM_R",
-    "TEST_LOW_ARM_R", "TEST_HAND_R", "TEST_HEAD", "TEST_NECK", "TEST_SPINE",
+    "TEST_LEG_L",     "TEST_LOWLEG_L", "TEST_FOOT_L",    "TEST_LEG_R",  "TEST_LOWLEG_R",
+    "TEST_FOOT_R",    "TEST_ARM_L",    "TEST_LOW_ARM_L", "TEST_HAND_L", "TEST_ARM_R",
+    "TEST_LOW_ARM_R", "TEST_HAND_R",   "TEST_HEAD",      "TEST_NECK",   "TEST_SPINE",
 };
 
 void log_shot(KespArms::ANI_KIND kind, Vec3 point, Vec3 forward) {

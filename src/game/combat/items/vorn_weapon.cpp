@@ -12,13 +12,14 @@ namespace vorn {
 namespace {
 
 // By family.
-constexpr std::string_view default_icons[] = {"ic_weapon_type_revolver", "ic_weapon_type_pistol", "ic_weapon_type_ar",
-                                              "ic_weapon_type_shotgun",  "ic_weapon_type_mg",     "ic_weapon_type_rocket",
-                                              "ic_weapon_type_fire"};
+constexpr std::string_view default_icons[] = {
+    "ic_weapon_type_revolver", "ic_weapon_type_pistol", "ic_weapon_type_ar",  "ic_weapon_type_shotgun",
+    "ic_weapon_type_mg",       "ic_weapon_type_rocket", "ic_weapon_type_fire"};
 constexpr std::string_view gray_icons[] = {"wps_weapon_type_revolver_gray", "wps_weapon_type_pistol_gray",
                                            "wps_weapon_type_ar_gray", "wps_weapon_type_shotgun_gray"};
 
-Ref<NormalPlane> create_icon(Ref<NormalPlane> old, std::span<const std::string_view> icons, VornWeapon::WK_KIND family) {
+Ref<NormalPlane> create_icon(Ref<NormalPlane> old, std::span<const std::string_view> icons,
+                             VornWeapon::WK_KIND family) {
     return has_index(icons, to_int(family)) ? QvDef::CreateIcon(old, icons[to_int(family)]) : nullptr;
 }
 
@@ -148,13 +149,14 @@ float VornWeapon::getDamagePerRound() const {
 }
 
 bool VornWeapon::IsEnableBulletItem(KIND bullet_kind) const {
-    return std::ranges::any_of(_enable_bullet_item, [&](Ref<VornBullet> bullet) { return bullet->kind == bullet_kind; });
+    return std::ranges::any_of(_enable_bullet_item,
+                               [&](Ref<VornBullet> bullet) { return bullet->kind == bullet_kind; });
 }
 
 Ref<VornBullet> VornWeapon::Search_HaveOtherBullets(Ref<VornBullet> except) const {
-    const auto found = std::find_if(_enable_bullet_item.rbegin(), _enable_bullet_item.rend(), [&](Ref<VornBullet> bullet) {
-        return bullet != except && !bullet->DoYouHaveNothing();
-    });
+    const auto found =
+        std::find_if(_enable_bullet_item.rbegin(), _enable_bullet_item.rend(),
+                     [&](Ref<VornBullet> bullet) { return bullet != except && !bullet->DoYouHaveNothing(); });
     return found == _enable_bullet_item.rend() ? nullptr : *found;
 }
 

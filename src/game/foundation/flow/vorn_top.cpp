@@ -135,7 +135,8 @@ void VornTop::ending_finished() {
 
 void VornTop::pay_next_pending_reward() {
     const UserAchieve::IDX pending = UserAchieve::GetPendingReward();
-    if (pending != UserAchieve::IDX::None && UserAchieve::rewardNow_atTop(pending, {this, &VornTop::rewardNow_finished})) {
+    if (pending != UserAchieve::IDX::None &&
+        UserAchieve::rewardNow_atTop(pending, {this, &VornTop::rewardNow_finished})) {
         return set_enabled(false);
     }
     ChangeState(State::Prepare);
@@ -161,9 +162,8 @@ bool VornTop::showRatingPop() {
     dialog->setTitle(localized("RATING_T"));
     dialog->setInfoText(localized("RATING_I"));
     dialog->show_ok(Qop_Dialog::OK_KIND::Check);
-    dialog->openNow({this, [this](const Qop_Pop_Result* result) {
-                         view_rating_pop_closed(Qop_Dialog_Result::accepted(result));
-                     }});
+    dialog->openNow(
+        {this, [this](const Qop_Pop_Result* result) { view_rating_pop_closed(Qop_Dialog_Result::accepted(result)); }});
     return true;
 }
 

@@ -27,7 +27,9 @@ ResultCostume DontDestroyRes::InsertMyCostume(Ref<VornItem> item) {
     return ResultCostume::Success;
 }
 
-bool DontDestroyRes::RemoveMyCostume(Ref<VornCostume> costume) { return !costume || std::erase(_my_costume, costume) > 0; }
+bool DontDestroyRes::RemoveMyCostume(Ref<VornCostume> costume) {
+    return !costume || std::erase(_my_costume, costume) > 0;
+}
 
 DontDestroyRes::CostumeChoice DontDestroyRes::GetNew_n_old_Costume() const {
     if (_my_costume.empty()) return {};

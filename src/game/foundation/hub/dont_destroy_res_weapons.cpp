@@ -34,7 +34,8 @@ Weapons DontDestroyRes::table_weapons() const {
 }
 
 Ref<VornWeapon> DontDestroyRes::searchBestWeapon_fromMyInven() const {
-    return best_of(_my_inven, [](const VornWeapon&) { return true; }, level_then_family);
+    return best_of(
+        _my_inven, [](const VornWeapon&) { return true; }, level_then_family);
 }
 
 Ref<VornWeapon> DontDestroyRes::searchHaveBulletWeapon_fromMyInven() const {
@@ -51,7 +52,9 @@ bool DontDestroyRes::searchWeapon_fromMyInven(VornItem::KIND kind) const {
 }
 
 Ref<VornWeapon> DontDestroyRes::searchEnableInfiniteWeapon_topscene() const {
-    const auto qualifies = [](const VornWeapon& weapon) { return weapon.is_infinite_bullet() && weapon.IsEnableToSelect(); };
+    const auto qualifies = [](const VornWeapon& weapon) {
+        return weapon.is_infinite_bullet() && weapon.IsEnableToSelect();
+    };
     const auto best = best_of(table_weapons(), qualifies, &VornWeapon::GetApplyLevel);
     if (!best) Log::error("[CHECK THIS & FATAL ERROR] searchEnableInfiniteWeapon :: failed!!!!");
     return best;

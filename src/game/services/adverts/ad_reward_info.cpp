@@ -155,7 +155,9 @@ void ADRewardInfo::Get_one_gem(Closed closed_func) {
     pay_and_show({Item::GEM, 1}, closed_func);
 }
 
-void ADRewardInfo::Get_random_coin(Closed closed_func, int quantity) { pay_and_show({Item::COIN, quantity}, closed_func); }
+void ADRewardInfo::Get_random_coin(Closed closed_func, int quantity) {
+    pay_and_show({Item::COIN, quantity}, closed_func);
+}
 
 void ADRewardInfo::Get_random_coin(Closed closed_func) {
     Get_random_coin(closed_func, _default_coin_info ? dice_info[*_default_coin_info].GetQuantity() : 0);
@@ -180,7 +182,8 @@ void ADRewardInfo::Get_buff(Closed closed_func, VornBuff::KIND buff_kind, float 
     if (!buff || buff->AddRandomTypeNow(add_time) != VornBuff::RET::SUCCESS) return Get_random_coin(closed_func);
     hub->setPlayerSpecToMax();
     play_sound(SoundFx::KIND::Get_random_buff);
-    show_reward(buff->buff_name(), buff->GetUserSeeReward(add_time), {buff->sprite_large, large_icon_scale}, closed_func);
+    show_reward(buff->buff_name(), buff->GetUserSeeReward(add_time), {buff->sprite_large, large_icon_scale},
+                closed_func);
 }
 
 }  // namespace vorn

@@ -24,7 +24,8 @@ void AD::SetVideos() {
     const auto adapter = ADAdapter::Instance();
     const Settings& settings = Services::settings();
     adapter->setRewardAdmob(settings.id("adverts.first.app"), settings.id("adverts.first.unit"), false);
-    adapter->setZentuADS(settings.id("adverts.second.app"), settings.id("adverts.second.placement"), LogCat::is_debug());
+    adapter->setZentuADS(settings.id("adverts.second.app"), settings.id("adverts.second.placement"),
+                         LogCat::is_debug());
     for (const Provider provider : {Provider::REWARD_ADMOB, Provider::ZENTU_AD}) {
         adapter->setShowVideoFinishedCallback(provider, {this, &AD::callbackVideoFinish});
     }
@@ -43,7 +44,9 @@ bool AD::IsReadyVideo(Provider priority) {
     return _ready_type != Provider::UNKNOWN;
 }
 
-bool AD::ShowVideo(Provider priority) { return IsReadyVideo(priority) && ADAdapter::Instance()->showVideo(_ready_type); }
+bool AD::ShowVideo(Provider priority) {
+    return IsReadyVideo(priority) && ADAdapter::Instance()->showVideo(_ready_type);
+}
 
 void AD::callbackVideoFinish(Provider, bool is_success) { is_success ? successShowVideo() : failShowVideo(); }
 

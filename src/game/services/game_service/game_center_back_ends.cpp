@@ -54,7 +54,9 @@ void GoogleGamecenter::showAchievement() { Services::game().show_achievements();
 void GoogleGamecenter::LoadFromCloud(delegateLoadCloudData callback) {
     using Bytes = std::optional<std::string>;
     _callback_LoadCloudData = callback;
-    const auto answer = [this](const Bytes& bytes) { _callback_LoadCloudData(bytes.has_value(), bytes.value_or(""), 0); };
+    const auto answer = [this](const Bytes& bytes) {
+        _callback_LoadCloudData(bytes.has_value(), bytes.value_or(""), 0);
+    };
     Services::game().read_saved_game(m_saveFileName, Callback<void(Bytes)>(this, answer));
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/platform/services/services.h"
 #include "engine/storage/prefs.h"
-#include "game/foundation/hub/game_control.h"
 #include "game/foundation/flow/vorn_top.h"
+#include "game/foundation/hub/game_control.h"
 #include "game/screens/common/prompts.h"
 #include "game/screens/hud/qop_stage_top.h"
 #include "game/screens/lobby/qop_top_view.h"
@@ -102,8 +102,8 @@ void UserAchieve::CheckKillZombies(int kill_num) {
 bool UserAchieve::unlock_if_due(IDX what) {
     if (GetRewardState(what) != RewardState::Yet) return false;
     unlock_at_service(what, GameCenter::delegateReportProgressResult::unowned([what](bool is_success) {
-        is_success ? saveDiskPendingReward(what) : unlockFailed(what);
-    }));
+                          is_success ? saveDiskPendingReward(what) : unlockFailed(what);
+                      }));
     return true;
 }
 

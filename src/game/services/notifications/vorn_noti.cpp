@@ -36,7 +36,9 @@ std::chrono::local_seconds VornNoti::reminder_time(std::chrono::local_seconds no
     const local_days today = floor<days>(now);
     const weekday day(today);
     const auto hour = floor<hours>(now - today).count();
-    const auto at = [&](int days_ahead, int at_hour) -> local_seconds { return today + days(days_ahead) + hours(at_hour); };
+    const auto at = [&](int days_ahead, int at_hour) -> local_seconds {
+        return today + days(days_ahead) + hours(at_hour);
+    };
 
     if (day == Wednesday) return at(3, noti_Afternoon);
     if (day == Thursday) return at(2, noti_Morning);

@@ -13,9 +13,7 @@ namespace vorn {
 
 REGISTER_COMPONENT(AdvertPlacard)
 
-void AdvertPlacard::on_start() {
-    close_button->init(EnvInfo::Instance()->GetCamera(EnvInfo::POP));
-}
+void AdvertPlacard::on_start() { close_button->init(EnvInfo::Instance()->GetCamera(EnvInfo::POP)); }
 
 void AdvertPlacard::on_update() {
     Placard& placard = Services::placard();

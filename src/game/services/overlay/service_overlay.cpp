@@ -34,7 +34,8 @@ std::string text_of(Prefs::Notice::Kind kind) {
 
 bool is_lobby_idle() {
     const auto top = VornTop::Instance();
-    return top && (top->cur_state() == VornTop::State::InTopPage || top->cur_state() == VornTop::State::InTopDungeonPage);
+    return top &&
+           (top->cur_state() == VornTop::State::InTopPage || top->cur_state() == VornTop::State::InTopDungeonPage);
 }
 
 }  // namespace

@@ -56,9 +56,15 @@ bool CloudZentu::tryWriteStr(const std::string& tag, const std::string& value) {
     return answer_write(tag);
 }
 
-bool CloudZentu::tryReadItg(const std::string& tag) { return answer_read(callback_read_itg_finish, tag, Prefs::get_int(tag)); }
-bool CloudZentu::tryReadFlt(const std::string& tag) { return answer_read(callback_read_flt_finish, tag, Prefs::get_float(tag)); }
-bool CloudZentu::tryReadStr(const std::string& tag) { return answer_read(callback_read_str_finish, tag, Prefs::get_text(tag)); }
+bool CloudZentu::tryReadItg(const std::string& tag) {
+    return answer_read(callback_read_itg_finish, tag, Prefs::get_int(tag));
+}
+bool CloudZentu::tryReadFlt(const std::string& tag) {
+    return answer_read(callback_read_flt_finish, tag, Prefs::get_float(tag));
+}
+bool CloudZentu::tryReadStr(const std::string& tag) {
+    return answer_read(callback_read_str_finish, tag, Prefs::get_text(tag));
+}
 
 Ref<CloudAdaptor> CloudAdaptor::Instance() { return find_or_make_lasting(_instance); }
 
@@ -100,7 +106,8 @@ bool CloudAdaptor::tryWriteFlt(const std::string& tag, float value, CloudWrite::
     return write(callback, [&](CloudWrite& writer) { return writer.tryWriteFlt(tag, value); });
 }
 
-bool CloudAdaptor::tryWriteStr(const std::string& tag, const std::string& value, CloudWrite::delegateWriteFinish callback) {
+bool CloudAdaptor::tryWriteStr(const std::string& tag, const std::string& value,
+                               CloudWrite::delegateWriteFinish callback) {
     return write(callback, [&](CloudWrite& writer) { return writer.tryWriteStr(tag, value); });
 }
 

@@ -42,7 +42,9 @@ const UserData& UserDataManager::record() const {
 
 // ---- Reading ----
 
-SectorKind UserDataManager::GetSectorKind() const { return static_cast<SectorKind>(not_negative(record().GetSector())); }
+SectorKind UserDataManager::GetSectorKind() const {
+    return static_cast<SectorKind>(not_negative(record().GetSector()));
+}
 int UserDataManager::GetStageNum() const { return not_negative(record().GetStage()); }
 bool UserDataManager::GetQuarnMode() const { return record().IsQuarnMode(); }
 int UserDataManager::GetExp() const { return not_negative(record().GetExp()); }

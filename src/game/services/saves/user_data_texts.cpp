@@ -57,7 +57,8 @@ bool read_gift_time(std::string_view text, double& time) {
     time = 0.0;
     const std::string_view word = trim(text);
     double unusable;
-    return word.empty() || std::from_chars(word.data(), word.data() + word.size(), unusable).ptr != word.data() + word.size();
+    return word.empty() ||
+           std::from_chars(word.data(), word.data() + word.size(), unusable).ptr != word.data() + word.size();
 }
 
 bool is_known_sector(int sector) {

@@ -80,8 +80,8 @@ void VornSectorManager::setCurrentStage() {
     const VornSector::KIND kind = save->GetSectorKind();
     if (kind == VornSector::KIND::Max) return saveQuarnModeNow();
 
-    const auto found =
-        std::ranges::find_if(sector_info, [kind](Ref<VornSector> sector) { return sector && sector->sector_kind == kind; });
+    const auto found = std::ranges::find_if(
+        sector_info, [kind](Ref<VornSector> sector) { return sector && sector->sector_kind == kind; });
     _scenario = {found == sector_info.end() ? nullptr : *found, save->GetStageNum()};
     _QUARN_Mode = save->GetQuarnMode();
     reportPosition();

@@ -26,11 +26,13 @@ void GMap::pickCell(Vec3i index) {
 }
 
 bool GMap::isPushed() {
-    return WInput::instance()->first_state() == WInput::INPUT_ST::PUSHED && castAt(WInput::instance()->first_cur_pos(), _collider);
+    return WInput::instance()->first_state() == WInput::INPUT_ST::PUSHED &&
+           castAt(WInput::instance()->first_cur_pos(), _collider);
 }
 
 bool GMap::isPoped() {
-    return WInput::instance()->first_state() == WInput::INPUT_ST::POPED && castAt(WInput::instance()->first_cur_pos(), _collider);
+    return WInput::instance()->first_state() == WInput::INPUT_ST::POPED &&
+           castAt(WInput::instance()->first_cur_pos(), _collider);
 }
 
 bool GMap::getInput() {

@@ -34,7 +34,8 @@ bool VornRunner::runAdvent() {
         if (npc) npc->run(GameControl::frame_tick);
     }
     if (_is_advent_running) return true;
-    if (const auto area = adv_manager->runArea2D(player_inst->object().local_position())) adv_manager->runAreaEvent(area);
+    if (const auto area = adv_manager->runArea2D(player_inst->object().local_position()))
+        adv_manager->runAreaEvent(area);
     return _is_advent_running;
 }
 

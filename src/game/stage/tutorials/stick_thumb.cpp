@@ -20,7 +20,8 @@ bool StickThumb::make(Ref<ThumbHint> thumb_template) {
 }
 
 void StickThumb::point_at(Ref<ThumbHint> thumb_template, Ref<Object> target) {
-    if (make(thumb_template)) thumb_->Show(pad()->base_img, player()->object(), target, pad()->radius_from_center_pivot);
+    if (make(thumb_template))
+        thumb_->Show(pad()->base_img, player()->object(), target, pad()->radius_from_center_pivot);
 }
 
 void StickThumb::point_at(Ref<ThumbHint> thumb_template, Vec3 world_position) {

@@ -34,8 +34,8 @@ class Tutorial : public Component {
     TextTag short_tag;         // optional: floats while it waits for the player
     TextTag sucess_tag;        // optional
     Precondition precondition;
-    VornView::TYPE execute_view_type = VornView::TYPE::UNKNOWN;      // the page on which it starts
-    GunGo::GO_TYPE search_type = GunGo::GO_TYPE::UNKNOWN;  // it starts only with such a target near the player
+    VornView::TYPE execute_view_type = VornView::TYPE::UNKNOWN;  // the page on which it starts
+    GunGo::GO_TYPE search_type = GunGo::GO_TYPE::UNKNOWN;        // it starts only with such a target near the player
     float search_range = 1.f;
     Ref<Object> template_here_point;  // optional: a marker above that target
     std::vector<Info> infoes;
@@ -83,7 +83,7 @@ protected:
     bool showShortFloating();
 
     Ref<VornRunner> gun_runner;  // empty in the lobby
-    Ref<VornView> _block_view;  // gets its buttons back when the lesson ends
+    Ref<VornView> _block_view;   // gets its buttons back when the lesson ends
 
 private:
     void on_start() override;

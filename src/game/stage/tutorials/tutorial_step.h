@@ -11,7 +11,7 @@ class NoticeLine;
 struct TutorialStep {
     Ref<NoticeLine> notice_line_template;  // set: the text stands beside the hand, and the step ends at once
     std::vector<TextTag> tutorial_tag;     // the lines of the pop; a notice line shows only the first
-    VornView::TYPE view_type = VornView::TYPE::UNKNOWN;    // the page that the step switches to
+    VornView::TYPE view_type = VornView::TYPE::UNKNOWN;  // the page that the step switches to
     int view_sub_page = -1;
     bool show_hand = false;
     std::string hand_tag;      // the name of the button; empty: point at hand_pos
