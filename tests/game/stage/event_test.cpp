@@ -85,6 +85,21 @@ action: {ADVentCB: {_cb_uid: 950}})");
     EXPECT_TRUE(is_free_to_play());
 }
 
+TEST_F(Events, OfTwoCompanionsMetAtOnceNeitherIsLeftTalking) {
+    start_arena(R"(with: {mission: ADVCB_CALLBACK}
+children:
+  runner/one: {extends: companion, position: [2, 0, 0], FantasyNPCAi: {advent_list: [first]}}
+  runner/two: {extends: companion, position: [2, 0, 0], FantasyNPCAi: {advent_list: [second]}}
+  events/first: {ADVentTalk: {talk_lines_tag: WREN_HELP}}
+  events/second: {ADVentTalk: {talk_lines_tag: WREN_HELP}})");
+    walk_up_to({2.f, 0.f, 0.f});
+    choose("second");
+    named<FantasyNPCAi>("two")->object().set_local_position({-3.f, 0.f, 3.f});
+    walk_up_to({2.f, 0.f, 0.f});
+    choose("first");
+    EXPECT_TRUE(named<ADVent>("first")->is_finished());
+}
+
 TEST_F(Events, AFailedCheckCanBeTriedAgain) {
     start_with_companion(
         R"(first: {ADVentCheck: {_check_type: ITEM_HAS, _target: [{go: "@item_10001", quantity: 1}], _success_list: [win]}}

@@ -92,6 +92,13 @@ TEST_F(Mission, ADyingPlayerWinsNothing) {
     EXPECT_EQ(GameControl::Where_am_i, GameControl::Where::TopDungeon);
 }
 
+TEST_F(Mission, ABlowThatLandsAfterTheWinDoesNoHarm) {
+    start_arena("with: {time: 1}");
+    ASSERT_TRUE(run_until([] { return runner()->mission_state() == State::SUCCESS; }, 2.f));
+    runner()->playerHurtMax();
+    EXPECT_FALSE(player()->is_die());
+}
+
 TEST_F(Mission, CollectingPaysCoinsTimesBlueOverRed) {
     start_arena(R"(with: {mission: COLLECT, time: 2}
 children: {items/coins: {extends: pickup_coin, FieldItem: {quantity: 10}}})");

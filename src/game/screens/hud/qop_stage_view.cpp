@@ -43,7 +43,7 @@ void Qop_StageView::set_up() {
     autoDefaultPadTab();
     left_pad->init(camera);
     right_pad->init(camera);
-    _damage_labels.fill(damage_effect_template, dammage_num, object());
+    _damage_effect.fill(damage_effect_template, dammage_num, object());
     set_shown(enemy_bar, false);
     set_shown(named_enemy_bar, false);
     hurt_screen->Init();

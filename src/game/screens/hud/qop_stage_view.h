@@ -103,9 +103,9 @@ private:
     float _vertical_tab_pad = 3.f;
     bool _right_pad_enable = true;
     bool _left_pad_enable = true;
-    LabelPool _miss_labels;
-    LabelPool _damage_labels;
-    LabelPool _hurt_labels;
+    LabelPool _miss_effect_inst;
+    LabelPool _damage_effect;
+    LabelPool _attacked_effect;
     std::vector<Ref<DamageEffectEx>> _got_msg_list;  // newest first
     std::vector<Ref<DamageEffectEx>> _got_msg_inactive_list;
     BarTarget _enemy;

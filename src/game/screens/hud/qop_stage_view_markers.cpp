@@ -24,7 +24,7 @@ Vec3 marker_position(Vec3 world_position) { return world_to_ui(world_position, Q
 }  // namespace
 
 void Qop_StageView::ShowDamageEffect(Vec3 world_position, int damage, bool is_critical) {
-    _damage_labels.show(marker_position(world_position), StringUtil::controlMaxColoum(damage, DAMAGE_DIGIT_MAX),
+    _damage_effect.show(marker_position(world_position), StringUtil::controlMaxColoum(damage, DAMAGE_DIGIT_MAX),
                         is_critical);
 }
 
@@ -33,14 +33,14 @@ void Qop_StageView::ShowHurtEffect(Vec3 world_position, int damage, bool is_crit
 }
 
 void Qop_StageView::ShowHurtEffect(Vec3 world_position, const std::string& text, bool is_critical) {
-    if (!_hurt_labels.is_filled()) _hurt_labels.fill(hurt_effect_template, hurt_num, object());
+    if (!_attacked_effect.is_filled()) _attacked_effect.fill(hurt_effect_template, hurt_num, object());
     const bool may_take_over = is_critical;
-    _hurt_labels.show(marker_position(world_position), text, is_critical, may_take_over);
+    _attacked_effect.show(marker_position(world_position), text, is_critical, may_take_over);
 }
 
 void Qop_StageView::ShowMissEffect(Vec3 world_position, const std::string& text, bool is_critical) {
-    if (!_miss_labels.is_filled()) _miss_labels.fill(miss_effect_template, miss_num, object());
-    _miss_labels.show(marker_position(world_position), text, is_critical);
+    if (!_miss_effect_inst.is_filled()) _miss_effect_inst.fill(miss_effect_template, miss_num, object());
+    _miss_effect_inst.show(marker_position(world_position), text, is_critical);
 }
 
 void Qop_StageView::ShowGotEffect(const std::string& sprite, float sprite_scale, Vec3 world_position,

@@ -6,8 +6,6 @@
 
 namespace vorn {
 
-class Bullet;
-
 /// One piece of advice as a card.
 class ToolTip : public JustBtn {
     COMPONENT(ToolTip, JustBtn)

@@ -23,7 +23,8 @@ REGISTER_COMPONENT(InvenCardStage)
 REGISTER_COMPONENT(InvenCard)
 
 int InvenCardStage::CompareTo(Ref<InvenCardStage> other) const {
-    if (!other || !_weapon_item || !other->_weapon_item) return 1;
+    if (!other || !_weapon_item) return 1;
+    if (!other->_weapon_item) return -1;
     return to_int(_weapon_item->wk_kind) - to_int(other->_weapon_item->wk_kind);
 }
 
@@ -55,6 +56,7 @@ void InvenCardStage::refreshJustBulletNumber() {
 }
 
 void InvenCardStage::refreshJustBulletUserSelect(VornItem::KIND bullet_kind) {
+    if (!_weapon_item) return show_count("", false);
     for (const Ref<VornBullet> bullet : _weapon_item->enable_bullet_item()) {
         if (bullet->kind == bullet_kind) show_rounds(bullet);
     }
@@ -86,6 +88,10 @@ void InvenCardStage::Run() {
 void InvenCardStage::showInfiniteIcon() { show_infinite_mark(_infinite_np, object(), {.271f, -.257f, -.02f}); }
 
 void InvenCardStage::hideInfiniteIcon() { set_shown(_infinite_np, false); }
+
+int InvenCard::CompareTo(Ref<InvenCardStage> other) const {
+    return other && other->weapon_item() ? Super::CompareTo(other) : 1;
+}
 
 void InvenCard::initCard(VornWeapon::WK_KIND family, Ref<Camera> camera) {
     Super::initCard(family, camera);

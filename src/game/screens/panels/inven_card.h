@@ -23,7 +23,7 @@ class InvenCardStage : public JustBtn {
     FIELDS(tm_bullet_num, warning_icon, img_selector)
 
     Ref<VornWeapon> weapon_item() const { return _weapon_item; }
-    /// By weapon family. It answers 1 both ways when a card is empty, so it is no ordering for std::sort.
+    /// By weapon family, with an empty card last.
     virtual int CompareTo(Ref<InvenCardStage> other) const;
     virtual void initCard(VornWeapon::WK_KIND family, Ref<Camera> camera);
     void refreshNowInStage(Ref<VornWeapon> weapon);
@@ -52,6 +52,8 @@ private:
 class InvenCard : public InvenCardStage {
     COMPONENT(InvenCard, InvenCardStage)
 
+    /// Answers 1 both ways when a card is empty, so it is no ordering for std::sort.
+    int CompareTo(Ref<InvenCardStage> other) const override;
     void initCard(VornWeapon::WK_KIND family, Ref<Camera> camera) override;
     /// For the lobby, which counts the ammunition that the player chose last.
     void refreshNow(Ref<VornWeapon> weapon);

@@ -35,8 +35,10 @@ void show_missing_xp(Ref<VornSkill> skill) {
 
 /// A higher weapon skill may have made an owned weapon usable: one such weapon takes its family's empty slot.
 void checkNewWeapon_emptyInventory() {
+    using enum VornWeapon::WK_KIND;
+    constexpr std::array slots{WK_PISTOL, WK_ASSULT_RIFLE, WK_SHOTGUN};
     for (const Ref<VornWeapon> weapon : shop_weapons()) {
-        if (weapon->wk_kind == VornWeapon::WK_KIND::WK_STD_PISTOL) continue;
+        if (std::ranges::count(slots, weapon->wk_kind) == 0) continue;
         if (!weapon->IsEnableToSelect() || weapon->CheckNeedSkill()) continue;
         if (hub()->searchWeapon_fromMyInven(weapon->wk_kind)) continue;
         hub()->insertMyInven(weapon, /*need_high_level=*/false);

@@ -32,6 +32,10 @@ void Qop_BuyDialog::setPriceHorizontal(const std::vector<ItemNeed>& price, Ref<V
     _is_vertical = false;
     pivot_price->set_local_position(org_pivot_price + axis::right * (tab_between_price_n_item / 2.f));
     _prices.show(price, price_rect_templates, pivot_price);
+    setNum(item, quantity);
+}
+
+void Qop_BuyDialog::setNum(Ref<VornItem> item, int quantity) {
     if (!_item_rect_inst) {
         _item_rect_inst = make_part(item_rect_template, pivot_price, axis::left * tab_between_price_n_item);
     }

@@ -32,6 +32,8 @@ class Qop_BuyDialog : public Qop_Dialog {
     void setPriceHorizontal(const std::vector<ItemNeed>& price, Ref<VornItem> item, int quantity);
 
 private:
+    void setNum(Ref<VornItem> item, int quantity);
+
     Vec3 org_pivot_price;
     bool _is_vertical = true;
     PriceColumn _prices;

@@ -52,6 +52,7 @@ void VornADVManager::callbackInit(Ref<ADVent> event) {
 bool VornADVManager::beginADVentRunList(Ref<GunCh> character) {
     _cur_area = nullptr;
     resetCurADV();
+    if (_cur_advent_npc != character) releaseCharacter();
     _cur_advent_npc = character.as<FantasyNPCAi>();
     if (_cur_advent_npc) return runList(_cur_advent_npc->advent_list);
     Log::error("[NEED] coding: ");

@@ -212,7 +212,8 @@ float VornRunner::playerHurt(float power, What what, Vec3 attacker_position, flo
 void VornRunner::playerHurtMax() { playerHurt(player_inst->stats->max_hp(), What::None, 1.f); }
 
 void VornRunner::playerHurt(float power, What what, float damage_rate) {
-    if (player_inst->is_die()) return;
+    // A blow that is under way still lands after the win, and must not send a dying player into the next stage.
+    if (player_inst->is_die() || _mission_state == MISSION::STATE::SUCCESS) return;
     play_hurt_sound(what, damage_rate);
     showHurtEff(player_position(), power, damage_rate > large_hit_rate);
     flinch(*player_inst->player_kespch, damage_rate);

@@ -42,7 +42,7 @@ Ref<TimerBar> reload_bar_of(const VornRunner& runner) { return runner.stage_view
 void VornMoveTutorial::showTutorialDlg(const Info& step) {
     showBottomLine(step);
     _inst_moving_target = make_at(target_template, target_world_pos);
-    _left_thumb.point_at(thumb_hit_template, target_world_pos);
+    _left_thumb_inst_2d.point_at(thumb_hit_template, target_world_pos);
     startNextStep();
 }
 
@@ -52,13 +52,13 @@ void VornMoveTutorial::startNextStep() {
 }
 
 bool VornMoveTutorial::runToCheckClear() {
-    _left_thumb.follow_stick();
+    _left_thumb_inst_2d.follow_stick();
     return glm::distance(gun_runner->player_position(), target_world_pos) < target_radius;
 }
 
 void VornMoveTutorial::DestroyTimer() {
     discard(_inst_moving_target);
-    _left_thumb.remove();
+    _left_thumb_inst_2d.remove();
     pop_manager()->destoryNoticeBottom();
     Tutorial::DestroyTimer();
 }
@@ -77,19 +77,19 @@ Routine VornFieldShotTutorial::introduceTarget() {
 }
 
 void VornFieldShotTutorial::askForShots() {
-    _right_thumb.point_at(right_thumb_hit_template, shot_target());
+    _right_thumb_inst_2d.point_at(right_thumb_hit_template, shot_target());
     gun_runner->stage_view()->SetRightPadEnable();
     startToCheckClear();
 }
 
 bool VornFieldShotTutorial::runToCheckClear() {
     if (!shot_target()) return true;
-    _right_thumb.follow_stick();
+    _right_thumb_inst_2d.follow_stick();
     return false;
 }
 
 void VornFieldShotTutorial::DestroyTimer() {
-    _right_thumb.remove();
+    _right_thumb_inst_2d.remove();
     Tutorial::DestroyTimer();
 }
 
@@ -128,8 +128,8 @@ Routine VornMoveShotTutorial::introduceTargets() {
     for (const TargetInfo& info : arTargetInfo) {
         if (makeTarget(info)) co_await wait_seconds(looking_time);
     }
-    if (_inst_moving_target) _left_thumb.point_at(left_thumb_hit_template, _inst_moving_target);
-    _right_thumb.point_at(right_thumb_hit_template, shot_target());
+    if (_inst_moving_target) _left_thumb_inst_2d.point_at(left_thumb_hit_template, _inst_moving_target);
+    _right_thumb_inst_2d.point_at(right_thumb_hit_template, shot_target());
     startToCheckClear();
 }
 
@@ -165,17 +165,18 @@ bool VornMoveShotTutorial::runToCheckClear() {
     const std::optional<Vec3> place = destination();
     const bool has_arrived =
         !place || glm::distance(*place, gun_runner->player_position()) < moving_target_info.target_radius;
-    if (!has_arrived) _left_thumb.follow_stick();
+    if (!has_arrived) _left_thumb_inst_2d.follow_stick();
     if (!gun_runner->ai_manager->searchAliveOppoenetFirst(GunGo::HOSTILE::FRIEND)) return has_arrived;
-    if (_right_thumb.give_way_to_finger()) _right_thumb.point_at(right_thumb_hit_template, shot_target());
+    if (_right_thumb_inst_2d.give_way_to_finger())
+        _right_thumb_inst_2d.point_at(right_thumb_hit_template, shot_target());
     return false;
 }
 
 void VornMoveShotTutorial::DestroyTimer() {
     for (const Ref<Object> target : std::exchange(_inst_target_list, {})) destroy(target);
     discard(_inst_moving_target);
-    _left_thumb.remove();
-    _right_thumb.remove();
+    _left_thumb_inst_2d.remove();
+    _right_thumb_inst_2d.remove();
     Tutorial::DestroyTimer();
 }
 
@@ -198,20 +199,20 @@ Routine VornReloadTutorial::waitForReload() {
 
 void VornReloadTutorial::askToFireFirst() {
     if (!pop_manager()->ShowNoticeLine(localized("NEW_R09"))) return;
-    _right_thumb.point_on_screen(right_thumb_hit_template, axis::right);
+    _right_thumb_inst_2d.point_on_screen(right_thumb_hit_template, axis::right);
     gun_runner->stage_view()->SetRightPadEnable();
 }
 
 bool VornReloadTutorial::runToCheckClear() {
     if (hinted_button()->isPushed()) pop_manager()->HideHole_CurrentHinter();
-    _right_thumb.give_way_to_finger();
+    _right_thumb_inst_2d.give_way_to_finger();
     return false;
 }
 
 void VornReloadTutorial::DestroyTimer() {
     reload_bar_of(*gun_runner)->finish_callback_func = nullptr;
     DontDestroyRes::Instance()->bullet_is_full_func = nullptr;
-    _right_thumb.remove();
+    _right_thumb_inst_2d.remove();
     Tutorial::DestroyTimer();
 }
 

@@ -25,7 +25,7 @@ private:
     void DestroyTimer() override;
 
     Ref<Object> _inst_moving_target;
-    StickThumb _left_thumb{StickThumb::Stick::left};
+    StickThumb _left_thumb_inst_2d{StickThumb::Stick::left};
 };
 
 /// Destroy the box or the enemy that `search_type` found near the player.
@@ -45,7 +45,7 @@ private:
     bool runToCheckClear() override;
     Routine introduceTarget();
 
-    StickThumb _right_thumb{StickThumb::Stick::right};
+    StickThumb _right_thumb_inst_2d{StickThumb::Stick::right};
 };
 
 /// The same with only its first step, as a line at the bottom, and without a pause.
@@ -93,8 +93,8 @@ private:
 
     std::vector<Ref<Object>> _inst_target_list;
     Ref<Object> _inst_moving_target;
-    StickThumb _left_thumb{StickThumb::Stick::left};
-    StickThumb _right_thumb{StickThumb::Stick::right};
+    StickThumb _left_thumb_inst_2d{StickThumb::Stick::left};
+    StickThumb _right_thumb_inst_2d{StickThumb::Stick::right};
 };
 
 /// Press the hinted reload button; done when a reload ends.
@@ -112,7 +112,7 @@ private:
     Routine waitForReload();
     void askToFireFirst();
 
-    StickThumb _right_thumb{StickThumb::Stick::right};
+    StickThumb _right_thumb_inst_2d{StickThumb::Stick::right};
 };
 
 }  // namespace vorn
