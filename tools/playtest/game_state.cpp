@@ -10,6 +10,7 @@
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/stage/campaign/vorn_sector_manager.h"
 #include "game/stage/runner/vorn_runner.h"
+#include "game/stage/tutorials/tutorial.h"
 #include "game/ui/pops/qop_pop.h"
 #include "game/ui/root/vorn_ui.h"
 
@@ -65,6 +66,8 @@ Json stage() {
 
 Json mission() { return VornRunner::Instance() ? enum_name(VornRunner::Instance()->mission_state()) : "none"; }
 
+Json lesson() { return current_lesson() ? std::string(current_lesson()->tutorial_tag) : "none"; }
+
 Json hit_points() {
     const Ref<DontDestroyRes> hub = DontDestroyRes::Instance();
     return hub && hub->player_inst ? QvDef::ConvertVisualHP(hub->player_inst->stats->hp().getCurFLT()) : 0;
@@ -91,6 +94,7 @@ constexpr StateKey state_keys[] = {
     {"sector", [] { return Json(to_int(VornSectorManager::scenario_sector_kind())); }},
     {"quarn", [] { return Json(VornSectorManager::QUARN_MODE()); }},
     {"mission", mission},
+    {"lesson", lesson},
     {"hp", hit_points},
     {"coin", [] { return quantity(DontDestroyRes::MY_COIN); }},
     {"gem", [] { return quantity(DontDestroyRes::MY_GEM); }},
@@ -105,6 +109,12 @@ constexpr StateKey state_keys[] = {
 std::string plain_text(const Json& json) { return json.is_string() ? json.get<std::string>() : dump(json); }
 
 }  // namespace
+
+Ref<Tutorial> current_lesson() {
+    if (VornRunner::Instance()) return VornRunner::Instance()->cur_tutorial();
+    const Ref<Tutorial> lesson = Scene::find<Tutorial>();
+    return lesson && !lesson->is_over() ? lesson : nullptr;
+}
 
 std::optional<std::string> read_state(std::string_view key) {
     if (constexpr std::string_view prefix = "pref:"; key.starts_with(prefix)) {

@@ -2,9 +2,16 @@
 
 #include "game/prelude.h"
 
+namespace vorn {
+class Tutorial;
+}
+
 namespace playtest {
 
 using namespace vorn;
+
+/// The lesson that has begun and is not over, in a stage or in the lobby.
+Ref<Tutorial> current_lesson();
 
 /// The present value of a state key, or of the preference KEY for `pref:KEY`. Nothing for an unknown key.
 std::optional<std::string> read_state(std::string_view key);

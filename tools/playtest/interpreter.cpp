@@ -209,9 +209,10 @@ void Interpreter::settle(Words& words) {
 }
 
 void Interpreter::bot(Words& words) {
-    switch (words.one_of({"spends", "saves", "report"})) {
+    switch (words.one_of({"spends", "saves", "fumbles", "report"})) {
         case 0: return bot_.set_spending(true);
         case 1: return bot_.set_spending(false);
+        case 2: return bot_.make_clumsy();
         default: return fmt::print("{}", bot_.report());
     }
 }

@@ -26,8 +26,7 @@ constexpr float seconds_of_patience = 420.f;  // a scene that takes longer is gi
 constexpr double seconds_between_weapon_changes = 8.;
 
 Ref<Tutorial> running_lesson() {
-    const Ref<Tutorial> lesson =
-        VornRunner::Instance() ? VornRunner::Instance()->cur_tutorial() : Scene::find<Tutorial>();
+    const Ref<Tutorial> lesson = current_lesson();
     return lesson && lesson->act() == Tutorial::ACT::CheckClear ? lesson : nullptr;
 }
 
@@ -113,7 +112,9 @@ bool Bot::follow_lesson() {
     const Ref<JustBtn> button = lesson->hinted_button();
     if (!VornRunner::Instance()) {
         is_led_astray_ = true;
-        if (!button || !hands_.tap(button->object())) hands_.tap(Screen::size() / 2.f);
+        if (button && hands_.tap(button->object())) return true;
+        const bool is_elsewhere = open_page() && open_page()->view_type() != VornView::TYPE::TOP;
+        is_elsewhere ? hands_.press_back() : hands_.tap(Screen::size() / 2.f);
         return true;
     }
     // In a stage it fights on between its presses: a full magazine cannot be reloaded.
@@ -147,10 +148,11 @@ void Bot::play_mission(VornRunner& runner) {
     fighter_.play(runner, hands_);
 }
 
-/// One stage leads straight into the next, so a trip to the shops means giving up at a stage's start.
+/// One stage leads straight into the next, so a trip to the shops means giving up at a stage's start. A beginner
+/// does not think of it, and plays on until beaten.
 bool Bot::wants_to_go_home() const {
     if (logbook_.seconds_in_scene() > seconds_of_patience) return true;
-    return spends_ && logbook_.seconds_in_stage() < 2.f && !running_lesson() &&
+    return spends_ && !fighter_.is_clumsy && logbook_.seconds_in_stage() < 2.f && !running_lesson() &&
            last_shopping_at_ != read_state("stage") &&
            Shopper::is_trip_due(DontDestroyRes::Instance()->sector_manager->GetStageLevel());
 }

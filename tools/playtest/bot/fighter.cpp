@@ -18,9 +18,15 @@ namespace playtest {
 
 namespace {
 
-constexpr int frames_between_thoughts = 6;
-constexpr float comfort_distance = 1.5f;  // nearer enemies push the bot away
-constexpr int loot_steps = 5;             // how far it walks for loot while enemies are about
+struct Talent {
+    int frames_between_thoughts;
+    int aim_error;           // degrees to either side
+    float comfort_distance;  // nearer enemies push the bot away
+    bool dodges;
+};
+
+constexpr Talent deft{6, 0, 1.5f, true}, clumsy{18, 30, .9f, false};
+constexpr int loot_steps = 5;  // how far it walks for loot while enemies are about
 constexpr int key_count = 4;
 constexpr float stride = .6f;  // how far ahead it weighs a direction
 constexpr float life_to_heal_at = .7f, life_to_run_for_a_kit = .45f;
@@ -33,8 +39,11 @@ VornItem::KIND key_of_door(int door) { return static_cast<VornItem::KIND>(to_int
 
 /// What the bot sees at one thought.
 struct Fighter::Situation {
-    explicit Situation(VornRunner& stage)
-        : runner(stage), here(place_of(*stage.player_inst)), ways(*VoxelFieldManager::cur_field(), here) {
+    Situation(VornRunner& stage, const Talent& talent)
+        : runner(stage),
+          comfort_distance(talent.comfort_distance),
+          here(place_of(*stage.player_inst)),
+          ways(*VoxelFieldManager::cur_field(), here) {
         const Ref<VornBulletDetail> spread = DontDestroyRes::Instance()->equipped_bullet_item()->detail;
         range = spread && spread->num_in_one_bullet > 1 ? spread->radius : stage.player_inst->cur_weapon()->distance();
 
@@ -81,6 +90,7 @@ struct Fighter::Situation {
     }
 
     VornRunner& runner;
+    float comfort_distance;
     Vec3 here;
     Navigator ways;
     float range = 0.f;
@@ -96,13 +106,16 @@ void Fighter::play(VornRunner& runner, Hands& hands) {
     const bool fires_on_release =
         DontDestroyRes::Instance()->equipped_weapon_item()->wk_kind == VornWeapon::WK_KIND::WK_ROCKET;
     frames_aimed_ = target_ && !(fires_on_release && frames_aimed_ > 20) ? frames_aimed_ + 1 : 0;
-    hands.aim(player.right_pad, frames_aimed_ > 0 ? place_of(*target_) - place_of(player) : Vec3(0.f));
+    const Vec3 to_target = frames_aimed_ > 0 ? place_of(*target_) - place_of(player) : Vec3(0.f);
+    hands.aim(player.right_pad, angle_axis(aim_error_, axis::up) * to_target);
 }
 
 void Fighter::think(VornRunner& runner) {
-    next_thought_ = Time::frame() + frames_between_thoughts;
-    const Situation now(runner);
-    hazards_.survey(runner);
+    const Talent& talent = is_clumsy ? clumsy : deft;
+    next_thought_ = Time::frame() + talent.frames_between_thoughts;
+    aim_error_ = static_cast<float>(tremor_.integer(-talent.aim_error, talent.aim_error + 1));
+    const Situation now(runner, talent);
+    if (talent.dodges) hazards_.survey(runner);
     target_ = choose_target(now);
     const std::optional<Vec3> goal = choose_goal(now);
     const bool has_arrived = !goal || glm::distance(flattened(*goal), now.here) < .08f;
@@ -238,7 +251,7 @@ float Fighter::risk_of(const Situation& now, Vec3 direction) const {
     // Open floor further on keeps it out of corners.
     if (direction == Vec3(0.f) || !now.ways.is_open(next + direction * stride * 2.f)) risk += .4f;
     for (const Ref<GunGo> enemy : now.enemies) {
-        const float closeness = comfort_distance + stride - glm::distance(next, place_of(*enemy));
+        const float closeness = now.comfort_distance + stride - glm::distance(next, place_of(*enemy));
         if (closeness > 0.f) risk += closeness * closeness;
     }
     return risk;

@@ -16,6 +16,9 @@ class Navigator;
 /// Plays a stage: picks a goal and a target ten times a second, as a quick player would, and steers between.
 class Fighter {
 public:
+    /// A clumsy one stands in for a beginner: it thinks slowly, aims wide, lets enemies come close and dodges nothing.
+    bool is_clumsy = false;
+
     void play(VornRunner& runner, Hands& hands);
 
 private:
@@ -38,6 +41,8 @@ private:
     Vec3 heading_;
     std::int64_t next_thought_ = 0;
     int frames_aimed_ = 0;
+    float aim_error_ = 0.f;  // degrees
+    RandomStream tremor_;
     std::vector<Ref<FieldItem>> refused_;  // pick-ups that stayed when walked over
     std::size_t story_stop_ = 0;
 };
