@@ -1,9 +1,12 @@
+#include "engine/platform/services/services.h"
 #include "engine/render/camera.h"
 #include "game/ai/ai_manager.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/combat/boxes/gun_box.h"
 #include "game/combat/buildings/vorn_bd.h"
 #include "game/combat/pickups/field_item.h"
+#include "game/services/adverts/morvath_ad.h"
+#include "game/services/game_service/game_center_manager.h"
 #include "game/stage/map/voxel_field.h"
 #include "support/stage_test.h"
 
@@ -21,6 +24,7 @@ protected:
         return static_cast<int>(std::ranges::count_if(
             runner()->field_items(), [kind](Ref<FieldItem> item) { return item && item->item_kind == kind; }));
     }
+    static bool shows_reward() { return Qop_Pop::TOP_POP() && Qop_Pop::TOP_POP()->pop_kind() == Qop_Pop::KIND::GOT; }
     static bool leave_for(const std::string& scene) {
         return tap_until([&] { return Scene::name() == scene; });
     }
@@ -106,6 +110,34 @@ children: {items/coins: {extends: pickup_coin, FieldItem: {quantity: 10}}})");
     runner()->addHasItem(Kind::CARD_RED, 0);
     ASSERT_TRUE(leave_for("vorn_top_menu"));
     EXPECT_EQ(DontDestroyRes::MY_COIN->quantity(), 70);
+}
+
+TEST_F(Mission, AForcedAdvertLetsThePlayerGoWhetherItPlaysOrFails) {
+    for (const ServiceBehaviour behaviour : {ServiceBehaviour::ok, ServiceBehaviour::fail}) {
+        start_arena();
+        Services::set_behaviour(Services::Which::adverts, behaviour);
+        hub()->qv_AD->_FORCE_SHOW_TERM = .5f;
+        hub()->qv_AD->need_stage_clear = {};
+        run(1.f);
+        runner()->GoHome();
+        const bool is_rewarded = run_until(shows_reward, 5.f);
+        EXPECT_EQ(is_rewarded, behaviour == ServiceBehaviour::ok);
+        ASSERT_TRUE(leave_for("vorn_top_menu"));
+    }
+}
+
+TEST_F(Mission, PlayGoesOnAfterALessonsReward) {
+    start_arena();
+    GameCenterManager::Init();
+    GameCenterManager::TryToConnect(nullptr);
+    run(1.f);
+    runner()->JustUnlock_n_RewardRightNow(UserAchieve::IDX::NEWBIE_CLEAR);
+    ASSERT_TRUE(run_until(shows_reward, 2.f));
+    wait_for_play();
+    run(1.f);
+    EXPECT_EQ(DontDestroyRes::MY_GEM->quantity(), 1);
+    EXPECT_TRUE(VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE));
+    EXPECT_FALSE(GameControl::pause_in_game);
 }
 
 TEST_F(Mission, TheFirstPersonCameraStaysBehind) {
