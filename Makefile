@@ -28,6 +28,11 @@ test: check-format build/release/build.ninja build/sanitize/build.ninja  ## Ever
 	cmake --build build/release --parallel $(JOBS)
 	$(CTEST) --test-dir build/release
 
+soak: build build/sanitize/build.ninja  ## The long robustness trials of docs/robustness.md
+	cmake --build build/sanitize --parallel $(JOBS) --target vorn-playtest content
+	JOBS=$(JOBS) tools/soak/soak $(BIN)/vorn-playtest long marathon moves kills keys clock focus slow
+	JOBS=$(JOBS) tools/soak/soak build/sanitize/bin/vorn-playtest long sanitized
+
 package: build  ## build/vorn_VERSION_ARCH.deb
 	@$(INSTALL) dpkg-dev file
 	cpack --config build/release/CPackConfig.cmake -B build

@@ -1,5 +1,7 @@
 #include "playtest/game_state.h"
 
+#include <malloc.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/pack.h"
@@ -106,6 +108,11 @@ constexpr StateKey state_keys[] = {
     {"digest", digest},
 };
 
+std::size_t heap_kibibytes() {
+    const auto heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / 1024;
+}
+
 std::string plain_text(const Json& json) { return json.is_string() ? json.get<std::string>() : dump(json); }
 
 }  // namespace
@@ -121,6 +128,8 @@ std::optional<std::string> read_state(std::string_view key) {
         const auto found = Prefs::all().find(key.substr(prefix.size()));
         return found == Prefs::all().end() ? "none" : plain_text(to_json(found->second));
     }
+    // Not among the state keys, which read the same whenever a game is played again.
+    if (key == "memory") return std::to_string(heap_kibibytes());
     const auto* found = std::ranges::find(state_keys, key, &StateKey::name);
     return found == std::end(state_keys) ? std::nullopt : std::optional(plain_text(found->read()));
 }

@@ -80,6 +80,7 @@ void Interpreter::run(std::string_view line) {
         {"monkey", &Interpreter::monkey},     {"shot", &Interpreter::shot},       {"scene", &Interpreter::scene},
         {"spawn", &Interpreter::spawn},       {"pref", &Interpreter::pref},       {"prefs", &Interpreter::prefs},
         {"cloud", &Interpreter::cloud},       {"service", &Interpreter::service}, {"clock", &Interpreter::clock},
+{"print", &Interpreter::print},
     };
     Words words(line);
     if (words.is_empty()) return;
@@ -130,6 +131,13 @@ void Interpreter::mark(Words& words) {
 void Interpreter::state(Words&) {
     driver_.boot();
     fmt::print("{}\n", state_json());
+}
+
+void Interpreter::print(Words& words) {
+    driver_.boot();
+    std::string line = state_of(words.word());
+    while (!words.is_empty()) line += ' ' + state_of(words.word());
+    fmt::print("{}\n", line);
 }
 
 void Interpreter::buttons(Words&) {

@@ -26,6 +26,7 @@ private:
     void expect(Words& words);
     void mark(Words& words);
     void state(Words& words);
+    void print(Words& words);
     void buttons(Words& words);
     void tree(Words& words);
     void tap(Words& words);
