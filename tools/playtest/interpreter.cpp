@@ -80,7 +80,7 @@ void Interpreter::run(std::string_view line) {
         {"monkey", &Interpreter::monkey},     {"shot", &Interpreter::shot},       {"scene", &Interpreter::scene},
         {"spawn", &Interpreter::spawn},       {"pref", &Interpreter::pref},       {"prefs", &Interpreter::prefs},
         {"cloud", &Interpreter::cloud},       {"service", &Interpreter::service}, {"clock", &Interpreter::clock},
-{"print", &Interpreter::print},
+{"print", &Interpreter::print}, {"draw", &Interpreter::draw},
     };
     Words words(line);
     if (words.is_empty()) return;
@@ -236,6 +236,10 @@ void Interpreter::monkey(Words& words) {
 void Interpreter::shot(Words& words) {
     driver_.boot();
     driver_.window().save_picture(words.word());
+}
+
+void Interpreter::draw(Words& words) {
+    driver_.run(words.number(), {}, [this] { driver_.window().draw(); });
 }
 
 void Interpreter::scene(Words& words) { driver_.load_scene(words.word()); }

@@ -39,6 +39,7 @@ private:
     void bot(Words& words);
     void monkey(Words& words);
     void shot(Words& words);
+    void draw(Words& words);
     void scene(Words& words);
     void spawn(Words& words);
     void pref(Words& words);

@@ -38,7 +38,7 @@ run_marathon() {
         END { printf "%s: %.2f game hours in %d games\n", trial, frames / 60 / 3600, games }'
 }
 
-trial_marathon() { run_marathon "$(by_form 2 40)" "$(by_form 2 10)"; }
+trial_marathon() { run_marathon "$(by_form 2 50)" "$(by_form 2 10)"; }
 
 # A share of other games, small enough for a sanitized driver.
 trial_sanitized() { first_seed=$((first_seed + 1000)) run_marathon "$(by_form 1 8)" "$(by_form 2 4)"; }

@@ -8,7 +8,7 @@ there_and_back() {
 tap start
 autoplay 60 until mission RUN
 autoplay 3
-shot stage.png
+draw 0.02
 settle 30
 tap pause
 until page OPTION 3
@@ -18,9 +18,12 @@ wait 0.5
 tap ok
 autoplay 60 until scene vorn_top_menu
 settle 60
-shot lobby.png
+draw 0.02
 END
 }
+
+# The renderer lets go of a mesh only when 300 frames were drawn without it.
+measure() { printf '%s\n' 'draw 5.5' 'print objects memory'; }
 
 trial_moves() {
     local moves warm_up_moves=10 move objects_before memory_before objects_after memory_after
@@ -31,7 +34,7 @@ trial_moves() {
         printf '%s\n' 'pref set STA text 0,vigil,False' 'bot saves' 'settle 60'
         for ((move = 2; move <= warm_up_moves + moves; move += 2)); do
             there_and_back
-            if ((move >= warm_up_moves)); then echo "print objects memory"; fi
+            if ((move == warm_up_moves || move == warm_up_moves + moves)); then measure; fi
         done
     } >moves.play
     play moves --seed "$first_seed" --size 480x240 --quality 0 || return 0

@@ -1,5 +1,6 @@
 #include "game/services/saves/user_data_manager.h"
 
+#include "game/foundation/flow/vorn_start.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/services/game_service/gamecenter_adapter.h"
 #include "game/services/lasting_object.h"
@@ -114,17 +115,32 @@ void UserDataManager::SaveDiskCostume() {
 
 // ---- The cloud ----
 
-void UserDataManager::TryToCloudLoad(callbackTryToCloud callback) {
+// The player waits behind a pop that takes no input, so a service that never answers counts as one that failed.
+void UserDataManager::await_cloud(callbackTryToCloud callback) {
     _cloud_func_result = callback;
+    stop_routines();
+    call_after(VornStart::LIMIT_WAITING_TIME, [this] {
+        _last_sync_result = Result::Failed;
+        _cloud_func_result.take()(Result::Failed);
+    });
+}
+
+void UserDataManager::answer(Result result) {
+    stop_routines();
+    _cloud_func_result(result);
+}
+
+void UserDataManager::TryToCloudLoad(callbackTryToCloud callback) {
+    await_cloud(callback);
     const auto service = GamecenterAdapter::Instance();
     if (service->IsAuthenticated()) return service->LoadFromCloud({this, &UserDataManager::ResultLoadFromCloud});
     _last_sync_result = Result::NeedSignIn;
-    _cloud_func_result(_last_sync_result);
+    answer(_last_sync_result);
 }
 
 void UserDataManager::ResultLoadFromCloud(bool is_success, const std::string& bytes, int code) {
     _last_sync_result = is_success ? accept_cloud_copy(bytes) : failure_of(code);
-    _cloud_func_result(_last_sync_result);
+    answer(_last_sync_result);
 }
 
 Result UserDataManager::accept_cloud_copy(const std::string& bytes) {
@@ -139,25 +155,25 @@ Result UserDataManager::accept_cloud_copy(const std::string& bytes) {
 }
 
 void UserDataManager::TryToCloudSave(callbackTryToCloud callback) {
-    _cloud_func_result = callback;
-    if (!_user_data_disk) return _cloud_func_result(Result::UnknownError);
-    if (!_user_data_disk->IsAnyVaildData()) return _cloud_func_result(Result::NoData);
+    await_cloud(callback);
+    if (!_user_data_disk) return answer(Result::UnknownError);
+    if (!_user_data_disk->IsAnyVaildData()) return answer(Result::NoData);
     const auto service = GamecenterAdapter::Instance();
-    if (!service->IsAuthenticated()) return _cloud_func_result(Result::NeedSignIn);
+    if (!service->IsAuthenticated()) return answer(Result::NeedSignIn);
 
     _user_data_array_to_cloudsave = _user_data_disk->GetByteArray_WithNewVersionCode();
     if (!service->SaveToCloud(_user_data_array_to_cloudsave, {this, &UserDataManager::ResultSaveToCloud})) {
-        _cloud_func_result(Result::NeedSignIn);
+        answer(Result::NeedSignIn);
     }
 }
 
 void UserDataManager::ResultSaveToCloud(bool is_success, int code) {
-    if (!is_success) return _cloud_func_result(failure_of(code));
+    if (!is_success) return answer(failure_of(code));
     _last_sync_result = Result::Success;
     _last_user_data_json = UserDataJson::from_bytes(std::exchange(_user_data_array_to_cloudsave, {}));
     _user_data_disk->SaveLastVersionInfo();
     _user_data_disk->SaveSyncTime(WallClock::now_ms());
-    _cloud_func_result(Result::Success);
+    answer(Result::Success);
 }
 
 bool UserDataManager::OverwriteNow() {

@@ -58,7 +58,7 @@ class UserDataManager : public Component {
     void TryToCloudSave(callbackTryToCloud callback);
     /// Replaces the save by the cloud copy, if the last result was a success.
     bool OverwriteNow();
-    /// Of the last load, or of a later save that succeeded.
+    /// Of the last load, or of a later save that succeeded or went unanswered.
     CloudSyncResult last_sync_result() const { return _last_sync_result; }
     const std::optional<UserDataJson>& last_user_json() const { return _last_user_data_json; }
 
@@ -67,6 +67,8 @@ private:
     bool has_record() const;
     /// The record, or an empty one.
     const UserData& record() const;
+    void await_cloud(callbackTryToCloud callback);
+    void answer(CloudSyncResult result);
     void ResultLoadFromCloud(bool is_success, const std::string& bytes, int code);
     void ResultSaveToCloud(bool is_success, int code);
     CloudSyncResult accept_cloud_copy(const std::string& bytes);
