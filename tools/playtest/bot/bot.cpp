@@ -114,7 +114,7 @@ bool Bot::follow_lesson() {
         is_led_astray_ = true;
         if (button && hands_.tap(button->object())) return true;
         // A lesson can begin while the lobby is already giving way to another page.
-        const bool is_elsewhere = button && open_page() && open_page()->view_type() != VornView::TYPE::TOP;
+        const bool is_elsewhere = open_page() && open_page()->view_type() != VornView::TYPE::TOP;
         is_elsewhere ? hands_.press_back() : hands_.tap(Screen::size() / 2.f);
         return true;
     }

@@ -14,7 +14,11 @@ constexpr char random_room_scene[] = "random_stage_00";
 
 void DontDestroyRes::load_stage_scene_ForScenario() {
     const std::string scene_name = sector_manager->GetTargetSenarioStageName();
-    if (scene_name.empty()) return fall_back_to_top_scene("target stage");
+    if (scene_name.empty()) {
+        // A damaged save names no stage. Left so, it would send the player back to the lobby at every start.
+        sector_manager->move_to_start_of_sector();
+        return fall_back_to_top_scene("target stage");
+    }
     sector_manager->setCurrentStageBySceneName(scene_name);
     Scene::load(scene_name);
 }

@@ -87,6 +87,10 @@ void VornSectorManager::setCurrentStage() {
     reportPosition();
 }
 
+void VornSectorManager::move_to_start_of_sector() {
+    _scenario = _scenario.sector ? StageRef{_scenario.sector, 0} : scenarioStage(0, 0);
+}
+
 VornSectorManager::ClearResult VornSectorManager::clearStageAndSetToNext() {
     if (!IsCurrent_ScenarioStage()) return ClearResult::IsNot_Scenario;
     if (_scenario.index + 1 < _scenario.sector->stage_count()) {

@@ -61,6 +61,8 @@ class VornSectorManager : public Component {
 
     /// Restores the position from the stored progress.
     void setCurrentStage();
+    /// Of the first sector, when the position has none. The save is left as it is until a stage is cleared.
+    void move_to_start_of_sector();
     ClearResult clearStageAndSetToNext();
     /// Starts the second pass.
     void saveQuarnModeNow();
