@@ -100,7 +100,7 @@ trial_slow() {
     for ((seed = first_seed; seed < first_seed + $(by_form 2 30); ++seed)); do
         {
             random_save
-            printf '%s\n' 'frame 0.3334' 'autoplay 120' 'monkey 300' 'autoplay 120'
+            printf '%s\n' 'frame 0.3334' 'autoplay 120' 'monkey 300' 'autoplay 120' 'bot saves'
             game_goes_on
         } >"$seed.play"
         start $seed $seed

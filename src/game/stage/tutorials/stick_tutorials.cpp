@@ -3,6 +3,7 @@
 #include "game/ai/ai_manager.h"
 #include "game/characters/enemies/enemy_skeleton.h"
 #include "game/combat/boxes/gun_box.h"
+#include "game/combat/items/vorn_weapon.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/foundation/util/scene_helpers.h"
@@ -34,6 +35,11 @@ Ref<Object> make_at(Ref<Object> source, Vec3 world_position) {
 }
 
 Ref<TimerBar> reload_bar_of(const VornRunner& runner) { return runner.stage_view()->ui_stage_right->reload_bar; }
+
+bool is_loaded_with_pellets() {
+    const Ref<VornBullet> bullet = DontDestroyRes::Instance()->equipped_bullet_item();
+    return bullet && bullet->detail && bullet->detail->num_in_one_bullet > 1;
+}
 
 }  // namespace
 
@@ -79,6 +85,8 @@ Routine VornFieldShotTutorial::introduceTarget() {
 void VornFieldShotTutorial::askForShots() {
     _right_thumb_inst_2d.point_at(right_thumb_hit_template, shot_target());
     gun_runner->stage_view()->SetRightPadEnable();
+    // Pellets can fall short of the target from where the lesson holds the player.
+    if (is_loaded_with_pellets()) gun_runner->stage_view()->SetLeftPadEnable();
     startToCheckClear();
 }
 
