@@ -211,6 +211,24 @@ TEST_F(SavesTest, CloudRequestsThatCannotBeMadeAreAnswered) {
     EXPECT_EQ(Prefs::all(), full_save);
 }
 
+TEST_F(SavesTest, AnUnansweredUploadLeavesTheKnownCloudCopyUsableButAnUnansweredDownloadDoesNot) {
+    load(full_save);
+    sign_in();
+    ASSERT_EQ(upload(), Result::Success);
+    Services::set_behaviour(Services::Which::game, ServiceBehaviour::silent);
+    std::vector<Result> answers;
+    const auto note = UserDataManager::callbackTryToCloud::unowned([&](Result result) { answers.push_back(result); });
+
+    save().TryToCloudSave(note);
+    step(4 * 61, 0.25f);
+    EXPECT_TRUE(save().OverwriteNow());
+
+    save().TryToCloudLoad(note);
+    step(4 * 61, 0.25f);
+    EXPECT_FALSE(save().OverwriteNow());
+    EXPECT_EQ(answers, std::vector(2, Result::Failed));
+}
+
 TEST_F(SavesTest, QuickChangesAreWrittenOnlyNowAndThen) {
     load({{"EXP", 1}});
     const auto spend = [](Item kind, int left, const char* key) {

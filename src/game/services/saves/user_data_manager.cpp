@@ -119,10 +119,7 @@ void UserDataManager::SaveDiskCostume() {
 void UserDataManager::await_cloud(callbackTryToCloud callback) {
     _cloud_func_result = callback;
     stop_routines();
-    call_after(VornStart::LIMIT_WAITING_TIME, [this] {
-        _last_sync_result = Result::Failed;
-        _cloud_func_result.take()(Result::Failed);
-    });
+    call_after(VornStart::LIMIT_WAITING_TIME, [this] { _cloud_func_result.take()(Result::Failed); });
 }
 
 void UserDataManager::answer(Result result) {
@@ -133,9 +130,12 @@ void UserDataManager::answer(Result result) {
 void UserDataManager::TryToCloudLoad(callbackTryToCloud callback) {
     await_cloud(callback);
     const auto service = GamecenterAdapter::Instance();
-    if (service->IsAuthenticated()) return service->LoadFromCloud({this, &UserDataManager::ResultLoadFromCloud});
-    _last_sync_result = Result::NeedSignIn;
-    answer(_last_sync_result);
+    if (!service->IsAuthenticated()) {
+        _last_sync_result = Result::NeedSignIn;
+        return answer(_last_sync_result);
+    }
+    _last_sync_result = Result::Failed;  // stands if the service never answers
+    service->LoadFromCloud({this, &UserDataManager::ResultLoadFromCloud});
 }
 
 void UserDataManager::ResultLoadFromCloud(bool is_success, const std::string& bytes, int code) {
