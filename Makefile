@@ -2,8 +2,7 @@
 
 BUILD_PACKAGES := g++ cmake pkg-config ninja-build mold ccache libsdl2-dev libgles-dev libegl-dev libegl-mesa0 \
 	libgl1-mesa-dri libglm-dev libbullet-dev libopenal-dev libfreetype-dev libstb-dev libsqlite3-dev libyaml-cpp-dev \
-	nlohmann-json3-dev libfmt-dev libcli11-dev librsvg2-bin fonts-league-spartan fonts-nanum libgtest-dev \
-	libbenchmark-dev
+	nlohmann-json3-dev libfmt-dev libcli11-dev librsvg2-bin fonts-league-spartan fonts-nanum libgtest-dev
 TEST_PACKAGES := clang-format xvfb xauth xdotool
 
 JOBS ?= $(shell nproc)
@@ -12,7 +11,7 @@ INSTALL := tools/scripts/install-packages
 BIN := build/release/bin
 CTEST := ctest --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: run build test bench soak package format check-format tidy packages clean
+.PHONY: run build test bench record-bench soak package format check-format tidy packages clean
 .NOTPARALLEL:
 
 run: build/release/build.ninja  ## Play. ARGS='--fullscreen' passes options on.
@@ -32,6 +31,16 @@ soak: build build/sanitize/build.ninja  ## The long robustness trials of docs/ro
 	cmake --build build/sanitize --parallel $(JOBS) --target vorn-playtest content
 	JOBS=$(JOBS) tools/soak/soak $(BIN)/vorn-playtest long marathon moves kills keys clock focus slow
 	JOBS=$(JOBS) tools/soak/soak build/sanitize/bin/vorn-playtest long sanitized
+
+bench: build/release/build.ninja  ## Speed and size against their targets; also in build/bench.json
+	cmake --build build/release --parallel $(JOBS) --target vorn vorn-bench content
+	rm -rf build/installed
+	cmake --install build/release --strip --prefix build/installed >/dev/null
+	$(BIN)/vorn-bench build --installed build/installed
+
+record-bench: bench  ## The same, and the table replaces the one in docs/benchmarks.md
+	sed -i '/^| What /,$$d' docs/benchmarks.md
+	cat build/bench.md >>docs/benchmarks.md
 
 package: build  ## build/vorn_VERSION_ARCH.deb
 	@$(INSTALL) dpkg-dev file
