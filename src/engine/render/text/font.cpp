@@ -69,6 +69,8 @@ Font::Font() : faces_(std::make_unique<Faces>()), atlas_{.width = atlas_side, .h
 
 Font::~Font() = default;
 
+bool Font::covers(char32_t letter) { return faces_->find(letter).index != 0; }
+
 Font& Font::shared() {
     static Font font;
     return font;

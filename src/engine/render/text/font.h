@@ -25,6 +25,8 @@ public:
     static Font& shared();
     ~Font();
 
+    /// False for a letter that no face has.
+    bool covers(char32_t letter);
     /// How far the pen moves past `letter`, with the kerning toward `next` (0 for none).
     float advance(char32_t letter, char32_t next);
     /// Renders the letter into the atlas at its first use.

@@ -7,22 +7,6 @@
 namespace engine {
 namespace {
 
-std::u32string decode(std::string_view utf8) {
-    std::u32string letters;
-    for (std::size_t next = 0; next < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[next++]);
-        const int length = std::countl_one(lead);
-        char32_t letter = lead & (0x7f >> length);
-        int read = 1;
-        for (; read < length && next < utf8.size() && (utf8[next] & 0xc0) == 0x80; ++read)
-            letter = letter << 6 | (utf8[next++] & 0x3f);
-        letters += length == 0 || (read == length && length > 1 && length <= 4) ? letter : U'?';
-    }
-    std::erase(letters, U'\r');
-    std::ranges::replace(letters, U'\t', U' ');
-    return letters;
-}
-
 TextLayout::Line set_line(std::u32string_view letters) {
     TextLayout::Line line;
     for (std::size_t index = 0; index < letters.size(); ++index) {
@@ -52,8 +36,24 @@ void add_paragraph(std::u32string_view paragraph, float wrap_width, std::vector<
 
 }  // namespace
 
+std::u32string decode_utf8(std::string_view utf8) {
+    std::u32string letters;
+    for (std::size_t next = 0; next < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[next++]);
+        const int length = std::countl_one(lead);
+        char32_t letter = lead & (0x7f >> length);
+        int read = 1;
+        for (; read < length && next < utf8.size() && (utf8[next] & 0xc0) == 0x80; ++read)
+            letter = letter << 6 | (utf8[next++] & 0x3f);
+        letters += length == 0 || (read == length && length > 1 && length <= 4) ? letter : U'?';
+    }
+    std::erase(letters, U'\r');
+    std::ranges::replace(letters, U'\t', U' ');
+    return letters;
+}
+
 TextLayout::TextLayout(std::string utf8, float wrap_at) : text(std::move(utf8)), wrap_width(wrap_at) {
-    const std::u32string letters = decode(text);
+    const std::u32string letters = decode_utf8(text);
     for (std::size_t start = 0; !letters.empty() && start <= letters.size();) {
         const std::size_t end = std::min(letters.find(U'\n', start), letters.size());
         add_paragraph(std::u32string_view(letters).substr(start, end - start), wrap_width, lines);

@@ -29,4 +29,6 @@ struct TextLayout {
     float width = 0.f;
 };
 
+std::u32string decode_utf8(std::string_view utf8);
+
 }  // namespace engine
