@@ -24,7 +24,7 @@ public:
 private:
     void walk(const Value& value) {
         // The manager lists every bullet, fired or not.
-        if (value.key == "bullet_def") return;
+        if (value.key == "bullet_def" && value.is_list()) return;
         if (const ComponentType* type = ComponentType::find(value.key)) classes_.insert(type);
         if (value.is_scalar()) values_.emplace(value.key, value.text);
         if (value.text.starts_with('@')) {
