@@ -30,7 +30,7 @@ protected:
     }
 
     /// Three sleeping skeletons in a row, and a crate that holds one gem.
-    static constexpr const char* sleepers = R"(children:
+    const std::string sleepers = R"(children:
   runner/enemy_${index}: {each: 3, extends: skeleton, with: {wake: 0.1}, position: ["${index + 2}", 0, 4]}
   boxes/crate:
     extends: crate
@@ -76,7 +76,7 @@ TEST_F(Mission, AWinBanksThePickUpsAndTheBonusAndLeadsToTheNextStage) {
 }
 
 TEST_F(Mission, AKillMissionNeedsItsTargetsAndItsEnemies) {
-    start_arena(std::string("with: {mission: KILL_EM_ALL, targets: [crate]}\n") + sleepers);
+    start_arena("with: {mission: KILL_EM_ALL, targets: [crate]}\n" + sleepers);
     for (const char* name : {"enemy_0", "enemy_1", "enemy_2"}) kill(name);
     run(1.f);
     EXPECT_EQ(runner()->mission_state(), State::RUN);
@@ -159,7 +159,7 @@ TEST_F(Mission, TheFirstPersonCameraOutlivesThePlayer) {
 }
 
 TEST_F(Mission, TheKeyFallsOnceAtTheCountedDeath) {
-    start_arena(std::string("with: {key_drop: ZOMBIE_DEATH_COUNT_DROP}\n") + sleepers);
+    start_arena("with: {key_drop: ZOMBIE_DEATH_COUNT_DROP}\n" + sleepers);
     runner()->final_dropper.death_num = 2;
     smash("crate");
     kill("enemy_0");
@@ -170,7 +170,7 @@ TEST_F(Mission, TheKeyFallsOnceAtTheCountedDeath) {
 }
 
 TEST_F(Mission, RageSpeedsTheEnemiesUp) {
-    start_arena(std::string("with: {rage: 2}\n") + sleepers);
+    start_arena("with: {rage: 2}\n" + sleepers);
     const float calm = named<Enemy>("enemy_0")->moving_v();
     EXPECT_FALSE(runner()->is_outrage());
     run(2.1f);
@@ -190,7 +190,7 @@ TEST_F(Mission, ASplashFadesToNothingAtItsRange) {
 }
 
 TEST_F(Mission, AnEnemysBlastKillsWithoutLootButReleasesTheKey) {
-    start_arena(std::string("with: {key_drop: ZOMBIE_DROP}\n") + sleepers);
+    start_arena("with: {key_drop: ZOMBIE_DROP}\n" + sleepers);
     runner()->splashDamageBoom({3.f, 0.f, 4.f}, -1, 1000.f, 2.f, false, Bullet::WHAT::CannonBall);
     EXPECT_EQ(runner()->kill_opponent_num(), 0);
     EXPECT_EQ(runner()->field_items().size(), 1u);

@@ -4,6 +4,7 @@
 #include "game/ai/behaviours/dash_point_ai.h"
 #include "game/characters/enemies/enemy_bomber.h"
 #include "game/characters/enemies/enemy_zombie.h"
+#include "game/combat/boxes/vorn_drop_box.h"
 #include "game/combat/bullets/direct_rolling_bullet.h"
 #include "game/combat/bullets/lobbed_bullets.h"
 #include "game/combat/weapons/weapon_manager.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float safety_margin = .2f;
 constexpr float shot_lane_length = 2.6f, shot_lane_radius = .22f, wide_lane_radius = .55f;
+constexpr float falling_box_radius = .6f;
 constexpr double seconds_to_cross_spikes = .8;
 
 }  // namespace
@@ -34,6 +36,10 @@ void Hazards::survey(const VornRunner& runner) {
     add_spikes();
     for (const Ref<ProjectorScaling> ring : Scene::find_all<ProjectorScaling>()) {
         if (ring->sub_state == ProjectorScaling::SubState::Normal) add_circle(ring->object(), ring->end_scale);
+    }
+    // A box's ring is gone before it lands.
+    for (const Ref<VornDropBox> box : Scene::find_all<VornDropBox>()) {
+        if (box->uid() < 0) add_circle(box->object(), falling_box_radius);
     }
 }
 
