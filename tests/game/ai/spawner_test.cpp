@@ -92,6 +92,21 @@ TEST_F(SpawnerTest, AnAreaSpawnerSendsItsWavesOnTimeAndSetsEachEnemyUp) {
     }
 }
 
+TEST_F(SpawnerTest, AnEnemyKeepsItsLevelWhenItsGeneratorIsDestroyed) {
+    start_arena();
+    const auto source = generator("ZombieGenerator", "gen_tick_arr: [1], " + area + ", " + single);
+    source->object().get<AutoStageLevelInfo>()->attack_f_max = .5f;
+    ASSERT_EQ(waves(source, 1), std::vector{1});
+    GameControl::pass_time_normalize = .5f;
+    const float attack = source->object().get<StageLevelInfo>()->GetAttack();
+
+    destroy(source->object());
+    run(.1f);
+    ASSERT_TRUE(enemy(0)->stage_level_info) << "a dash, a sprint or the way home reads it";
+    GameControl::pass_time_normalize = .5f;
+    EXPECT_EQ(enemy(0)->stage_level_info->GetAttack(), attack);
+}
+
 TEST_F(SpawnerTest, MistakesInTheTablesAreLoggedAndSpawnNothing) {
     start_arena();
     const std::string due = "gen_tick_arr: [1], ";

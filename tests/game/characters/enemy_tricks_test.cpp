@@ -112,6 +112,10 @@ TEST_F(EnemyTricks, TheChariotTurnsRollsABombAndDropsItsRider) {
     ASSERT_TRUE(run_until([&] { return rider->object().position().y == 0.f; }, 2));
     EXPECT_EQ(AiManager::Instance()->searchAI(rider->uid()), rider);
     EXPECT_GT(rider->moving_v(), 0.f);
+
+    destroy(chariot->object());
+    run(.1f);
+    EXPECT_TRUE(rider->stage_level_info) << "the level that it took from the chariot outlasts the wreck";
 }
 
 TEST_F(EnemyTricks, TheBossFollowsItsSpeedTableAlsoInRage) {

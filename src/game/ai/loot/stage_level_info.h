@@ -21,7 +21,12 @@ class StageLevelInfo : public Component {
     virtual float GetAttack() const { return curve() * attack_f; }
     float GetSpeed() const { return stanard_speed; }
 
+    /// The same numbers on `owner`, for one that reads them later and may outlive this table's object.
+    Ref<StageLevelInfo> copy_to(Object& owner) const;
+
 private:
+    /// A table of the same class, with only that class's own numbers filled in.
+    virtual Ref<StageLevelInfo> add_alike(Object& owner) const { return owner.add<StageLevelInfo>(); }
     float curve() const;
 };
 
@@ -38,6 +43,7 @@ class AutoStageLevelInfo : public StageLevelInfo {
     float GetAttack() const override { return grown(attack_f, attack_f_max); }
 
 private:
+    Ref<StageLevelInfo> add_alike(Object& owner) const override;
     float grown(float first, float last) const;
 };
 

@@ -19,7 +19,7 @@ std::optional<float> draw_from(std::span<const float> range) {
 }
 
 void give_strength(Enemy& enemy, const EnemyOrder& order) {
-    if (order.level) enemy.stage_level_info = order.level;
+    if (order.level) enemy.stage_level_info = order.level->copy_to(enemy.object());
     enemy.settle_hp_f = order.hp_factor.value_or(enemy.settle_hp_f);
     enemy.settle_attack_f = order.attack_factor.value_or(enemy.settle_attack_f);
     const auto speed = draw_from(order.speed_factor);

@@ -145,7 +145,7 @@ void EnemyChariot::setSpecPeople() {
     for (const Ref<GunCh> rider : riders()) {
         const Ref<EnemySkeleton> skeleton = as_skeleton(rider);
         if (!skeleton) continue;
-        if (!skeleton->stage_level_info) skeleton->stage_level_info = stage_level_info;
+        if (!skeleton->stage_level_info) skeleton->stage_level_info = stage_level_info->copy_to(skeleton->object());
         skeleton->setSpec();
         skeleton->setMovingV(0.f);
         skeleton->setActiveState(skeleton->settle_check_r < 0.f);

@@ -13,7 +13,7 @@ BulletHitTest::BulletHitTest(Bullet& bullet, Vec3 start)
     : bullet_(bullet),
       registry_(*AiManager::Instance()),
       sweep_(start, bullet.getRealCurWorldPos()),
-      direction_(normalized(sweep_.to - sweep_.from)),
+      _bullet_dir_normalized(normalized(sweep_.to - sweep_.from)),
       radius_(bullet.GetCheckRange()) {}
 
 void BulletHitTest::run() {
@@ -26,7 +26,7 @@ bool BulletHitTest::searchGunCh() {
     for (auto target = registry_.searchTargetOppoenetFirst(side); target;
          target = registry_.searchTargetOppoentNext(side)) {
         if (const auto point = sweep_.hit(target->object().position(), target->applyed_bullet_crash_r + radius_)) {
-            bullet_.setCrashWith(target, *point, -direction_);
+            bullet_.setCrashWith(target, *point, -_bullet_dir_normalized);
             return true;
         }
     }
@@ -40,7 +40,7 @@ bool BulletHitTest::searchBox() {
         auto point = sweep_.hit(box->object().position(), reach);
         if (point && box->HasColldier() && !sweep_.is_long_for(reach)) point = cast_at(*box);
         if (point) {
-            bullet_.setCrashWithBox(box, *point, -direction_);
+            bullet_.setCrashWithBox(box, *point, -_bullet_dir_normalized);
             return true;
         }
     }
@@ -51,11 +51,11 @@ std::optional<Vec3> BulletHitTest::cast_at(const GunBox& box) {
     // The player cannot aim up or down, so a shot that would pass over a low box hits it halfway up.
     const Bounds bounds = box.box_collider()->bounds();
     if (sweep_.from.y >= bounds.max().y) sweep_.from.y = bounds.center.y;
-    if (const auto hit = box.isCrashedWithRay({sweep_.from, direction_}, sweep_.length)) return hit->point;
+    if (const auto hit = box.isCrashedWithRay({sweep_.from, _bullet_dir_normalized}, sweep_.length)) return hit->point;
 
     // A ray that starts inside the box misses it; the one from the far end finds where the bullet left.
     sweep_.to.y = sweep_.from.y;
-    if (const auto hit = box.isCrashedWithRay({sweep_.to, -direction_}, sweep_.length)) return hit->point;
+    if (const auto hit = box.isCrashedWithRay({sweep_.to, -_bullet_dir_normalized}, sweep_.length)) return hit->point;
     return std::nullopt;
 }
 
@@ -64,7 +64,7 @@ bool BulletHitTest::searchBuildingOrObjects() {
     const Vec3 position = bullet_.object().local_position();
     int x = 0, z = 0, id = 0;
     if (!field.getMapXYInfoByLocal(position.x, position.z, x, z, id) || id == GMap::NOT_MOVE) {
-        bullet_.setCrashWithBD(nullptr, sweep_.to, -direction_);
+        bullet_.setCrashWithBD(nullptr, sweep_.to, -_bullet_dir_normalized);
         return true;
     }
 
@@ -77,7 +77,7 @@ bool BulletHitTest::searchBuildingOrObjects() {
         return true;
     }
     if (building->is_pass_bullet) return false;
-    bullet_.setCrashWithBD(building, sweep_.to, -direction_);
+    bullet_.setCrashWithBD(building, sweep_.to, -_bullet_dir_normalized);
     return true;
 }
 
@@ -91,7 +91,7 @@ void BulletHitTest::DamageBox(const BoxBullet& sweeper) {
         if (!target || !target->isEnableTargetting()) continue;
         const Vec3 gap = glm::abs(target->object().position() - area.center) - area.extents();
         if (std::max(gap.x, gap.z) <= target->applyed_bullet_crash_r) {
-            bullet_.setCrashWith(target, sweep_.to, -direction_);
+            bullet_.setCrashWith(target, sweep_.to, -_bullet_dir_normalized);
         }
     }
 }

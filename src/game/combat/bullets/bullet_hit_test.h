@@ -29,7 +29,7 @@ private:
     Bullet& bullet_;
     AiManager& registry_;
     GroundSweep sweep_;
-    Vec3 direction_;
+    Vec3 _bullet_dir_normalized;
     float radius_;
 };
 
