@@ -31,7 +31,8 @@ TEST_F(Utilities, TickerEasesAndNeverOvershoots) {
     EXPECT_EQ(ticker.f, 1.f);
     EXPECT_EQ(ticker.remain_tick(), 0.f);
     ticker.setInfoAndStart(0.f);
-    EXPECT_TRUE(ticker.runTick(.01f));
+    EXPECT_TRUE(ticker.runTick(0.f));
+    EXPECT_EQ(ticker.f, 1.f);
 }
 
 TEST_F(Utilities, PlaneGeometry) {

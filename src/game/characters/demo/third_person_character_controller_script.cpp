@@ -95,8 +95,10 @@ void ThirdPersonCharacterControllerScript::flash_muzzle() {
         if (sprite) sprite->color = randomMuzzleColor;
     }
     if (muzzleflashHolder) {
-        muzzleflashHolder->set_local_scale(Rng::real(muzzleMinSize, muzzleMaxSize));
-        muzzleflashHolder->rotate(axis::forward, Rng::real(muzzleRotateMin, muzzleRotateMax));
+        const float randomMuzzleSize = Rng::real(muzzleMinSize, muzzleMaxSize);
+        const float randomMuzzleRot = Rng::real(muzzleRotateMin, muzzleRotateMax);
+        muzzleflashHolder->set_local_scale(randomMuzzleSize);
+        muzzleflashHolder->rotate(axis::forward, randomMuzzleRot);
     }
     if (playSmoke) smokeParticles->play();
     if (playSparks) sparkParticles->play();

@@ -5,19 +5,6 @@
 
 namespace vorn {
 
-namespace {
-
-std::vector<std::string> tokens_of(std::string_view line) {
-    std::vector<std::string> tokens;
-    while (std::optional<std::string> token = StringUtil::parseString(line, "<>:,")) {
-        tokens.push_back(std::move(*token));
-        line.remove_prefix(StringUtil::end_offset() + 1);
-    }
-    return tokens;
-}
-
-}  // namespace
-
 std::optional<std::vector<float>> RigLine::numbers(std::size_t first, std::size_t count) const {
     std::vector<float> found;
     for (std::size_t index = first; index < first + count; ++index) {
@@ -38,7 +25,7 @@ bool read_rig_file(std::string_view resource, const std::function<bool(const Rig
     const std::optional<std::string> text = load_rig_text(resource);
     if (!text) return false;
     for (const std::string_view line : split_lines(*text)) {
-        const std::vector<std::string> tokens = tokens_of(line);
+        const std::vector<std::string> tokens = StringUtil::tokens_of(line);
         if (!tokens.empty() && !read({tokens.front(), {tokens.begin() + 1, tokens.end()}}))
             report_malformed(resource, line);
     }

@@ -42,7 +42,7 @@ bool EjectEx::begin() {
 
 void EjectEx::advance(float seconds) {
     if (time_left_.run(seconds)) return Stop();
-    if (!next_emission_.repeat(seconds, term_time)) return;
+    if (!_cur_term_time.repeat(seconds, term_time)) return;
     for (int index = 0; index < num_per_term; ++index) emit_copy();
 }
 

@@ -53,7 +53,7 @@ private:
     void emit_copy() const;
 
     Countdown time_left_;  // a start adds to it
-    Countdown next_emission_;
+    Countdown _cur_term_time;
 };
 
 }  // namespace vorn

@@ -45,14 +45,14 @@ void Fireball::wind_down(float) {
 
 bool FireballEx::begin() {
     if (!start_phases(steps_, step_life_time, life_time)) return false;
-    next_trail_.set(0.f);
+    _cur_moving_time.set(0.f);
     cur_go = make_copy(a_pos);
     return true;
 }
 
 void FireballEx::advance(float seconds) {
     if (steps_.run(seconds)) return end_step();
-    if (steps_.phase() == SubState::Moving && next_trail_.repeat(seconds, time_emitted_when_moving)) {
+    if (steps_.phase() == SubState::Moving && _cur_moving_time.repeat(seconds, time_emitted_when_moving)) {
         make_copy(glm::mix(a_pos, b_pos, ease(Ease::forward, steps_.remaining())));
     }
 }

@@ -59,7 +59,7 @@ private:
     Ref<Object> make_copy(Vec3 point) const;
 
     PhaseClock<SubState> steps_;
-    Countdown next_trail_;
+    Countdown _cur_moving_time;
     Ref<Object> cur_go;  // the charge or the burst
 };
 

@@ -27,13 +27,13 @@ void PooledStream::DoReset() {
 
 bool PooledStream::begin() {
     lifespan_.start(life_time);
-    next_emission_.set(0.f);
+    _cur_emit_time.set(0.f);
     return true;
 }
 
 void PooledStream::advance(float seconds) {
     if (lifespan_.run(seconds)) return Stop();
-    if (!next_emission_.repeat(seconds, particle_emit_time)) return;
+    if (!_cur_emit_time.repeat(seconds, particle_emit_time)) return;
     if (const Ref<Object> particle = first_hidden(pool_)) set_shown(particle, send(*particle));
 }
 
@@ -76,16 +76,16 @@ bool LineEff::begin() {
 
     const float in_flight = glm::distance(a_pos, b_pos) / tab;
     _delta_time = approximately(in_flight, 0.f) ? life_time : life_time / in_flight;
-    time_left_.set(life_time);
-    next_emission_.set(_delta_time);
+    _cur_life_time.set(life_time);
+    _cur_delta_time.set(_delta_time);
     remove_arrived();
     return make_particle();
 }
 
 void LineEff::advance(float seconds) {
     remove_arrived();
-    if (time_left_.run(seconds)) Stop();
-    if (next_emission_.repeat_afresh(seconds, _delta_time)) make_particle();
+    if (_cur_life_time.run(seconds)) Stop();
+    if (_cur_delta_time.repeat_afresh(seconds, _delta_time)) make_particle();
 }
 
 void LineEff::remove_arrived() {

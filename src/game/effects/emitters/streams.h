@@ -28,7 +28,7 @@ private:
 
     std::vector<Ref<Object>> pool_;
     Lifespan lifespan_;
-    Countdown next_emission_;
+    Countdown _cur_emit_time;
 };
 
 /// Along a line, each at a random speed.
@@ -89,8 +89,8 @@ private:
 
     std::vector<Ref<MoveStraight>> _particles;
     float _delta_time = 0.f;
-    Countdown time_left_;
-    Countdown next_emission_;
+    Countdown _cur_life_time;
+    Countdown _cur_delta_time;
 };
 
 }  // namespace vorn

@@ -26,12 +26,11 @@ void SpotLightSub::Run() {
 
 bool SpotLightEff::Preloading() {
     if (_preloading) return true;
-    if (particles.empty()) {
-        if (num <= 0 || !particle_template) {
-            const std::string template_name = particle_template ? particle_template->object().name() : "none";
-            return refuse_start("[NEED] num : {}, template : {} > {}", num, template_name, object().name());
-        }
-        particles.resize(num);
+    if (particles.empty() && particle_template) particles.resize(std::max(num, 0));
+    const bool has_gap = std::ranges::any_of(particles, [](Ref<SpotLightSub> glow) { return !glow; });
+    if (particles.empty() || (has_gap && !particle_template)) {
+        const std::string template_name = particle_template ? particle_template->object().name() : "none";
+        return refuse_start("[NEED] num : {}, template : {} > {}", num, template_name, object().name());
     }
     for (Ref<SpotLightSub>& glow : particles) {
         if (!glow) glow = spawn_under(object(), particle_template->object(), object().position())->get<SpotLightSub>();

@@ -24,7 +24,7 @@ void DontDestroyRes::load_stage_scene_ForScenario() {
 }
 
 void DontDestroyRes::load_stage_scene_ForScenario_WithRandomRoom() {
-    if (GameControl::Where_am_i == GameControl::Where::InGame) leave_stage();
+    if (GameControl::is_in_stage()) leave_stage();
     const auto* stage = sector_manager->GetTargetSenarioStageInfo();
     if (!stage || !stage->GetSubStage(0)) return load_stage_scene_ForScenario();
     sector_manager->SetCurrentSubStage(0);

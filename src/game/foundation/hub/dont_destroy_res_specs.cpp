@@ -9,8 +9,6 @@
 namespace vorn {
 namespace {
 
-bool is_in_stage() { return GameControl::Where_am_i == GameControl::Where::InGame; }
-
 /// Negative while the skill lags behind the weapon.
 float levels_ahead(int skill_level, const VornWeapon& weapon) {
     return static_cast<float>(skill_level - weapon.GetApplyLevel());
@@ -75,7 +73,7 @@ void DontDestroyRes::applyCostumeSpec() {
 
 void DontDestroyRes::setPlayerSpecToMax() {
     apply_max_hp();
-    if (!is_in_stage()) player_inst->stats->hp().setCurTo(GunChStats::MAX);
+    if (!GameControl::is_in_stage()) player_inst->stats->hp().setCurTo(GunChStats::MAX);
     apply_moves();
 }
 
@@ -119,7 +117,7 @@ void DontDestroyRes::BuffNowCompleted(VornBuff::KIND kind, int remain_min) {
         case VornBuff::KIND::Eagle: return Skill_AIM->calculateSpec();
         case VornBuff::KIND::Cheetah: return callbackApplySlowDownDebuff();
         case VornBuff::KIND::FlackSuit:
-            if (is_in_stage()) QopStageTop::Refresh_HP = true;
+            if (GameControl::is_in_stage()) QopStageTop::Refresh_HP = true;
             return applyCostumeSpec();
         case VornBuff::KIND::RomanSoldier: return apply_bullet_power();
         default: return;

@@ -15,6 +15,9 @@ struct GameControl {
     static inline bool pause_in_game = true;
     /// The part of the mission's time limit that has passed, 0 to 1.
     static inline float pass_time_normalize = 0.f;
+
+    static bool is_in_stage() { return Where_am_i == Where::InGame; }
+    static bool is_in_lobby() { return Where_am_i == Where::Top; }
 };
 
 }  // namespace vorn

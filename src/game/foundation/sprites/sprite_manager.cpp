@@ -13,16 +13,6 @@ namespace {
 
 using Tokens = std::vector<std::string>;
 
-Tokens tokens_of(std::string_view line) {
-    constexpr std::string_view parser_arr = "<>:,";
-    Tokens tokens;
-    while (auto token = StringUtil::parseString(line, parser_arr)) {
-        tokens.push_back(std::move(*token));
-        line.remove_prefix(StringUtil::end_offset() + 1);
-    }
-    return tokens;
-}
-
 /// Writes all four, or none.
 bool read_numbers(const Tokens& tokens, std::size_t first, std::array<float*, 4> targets) {
     if (tokens.size() < first + targets.size()) return false;
@@ -83,7 +73,7 @@ bool SpriteManager::loadImageInfo(std::string_view file) {
 }
 
 bool SpriteManager::read_line(std::string_view line) {
-    const Tokens tokens = tokens_of(line);
+    const Tokens tokens = StringUtil::tokens_of(line);
     if (tokens.empty()) return true;
     const std::string& keyword = tokens.front();
     if (keyword == "IMAGE") {

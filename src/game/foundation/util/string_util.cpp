@@ -104,6 +104,16 @@ std::optional<std::string> StringUtil::parseString(std::string_view text, std::s
     return std::string(text.substr(cursor.start_offset, cursor.len));
 }
 
+std::vector<std::string> StringUtil::tokens_of(std::string_view line) {
+    constexpr std::string_view parser_arr = "<>:,";
+    std::vector<std::string> tokens;
+    while (std::optional<std::string> token = parseString(line, parser_arr)) {
+        tokens.push_back(std::move(*token));
+        line.remove_prefix(end_offset() + 1);
+    }
+    return tokens;
+}
+
 int StringUtil::getStringArr(std::string_view text, std::string_view separators) {
     cursor.count = 0;
     std::size_t start = text.find_first_not_of(separators);

@@ -36,6 +36,8 @@ struct StringUtil {
     }
     static std::optional<std::string> parseString(std::string_view text, std::string_view openers,
                                                   std::string_view closers);
+    /// Every token of a line such as `<SIZE>4,3,`: each is closed by one of `<>:,`.
+    static std::vector<std::string> tokens_of(std::string_view line);
     /// Splits into the runs between separators, keeps the first ten in `str_arr` and returns how many it kept.
     static int getStringArr(std::string_view text, std::string_view separators);
     static int GetCountOfElement(std::string_view text, std::string_view separators);

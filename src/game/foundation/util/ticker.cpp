@@ -20,7 +20,7 @@ void Ticker::reStart() {
 bool Ticker::runTick(float added_tick) {
     if (state != STATE::RUN) return state == STATE::FINISH;
     _run_tick += added_tick;
-    f = _run_tick / _total_run_tick;
+    f = _total_run_tick == 0.f ? 1.f : _run_tick / _total_run_tick;
     if (f >= 1.f) {
         state = STATE::FINISH;
         f = sin_f = 1.f;

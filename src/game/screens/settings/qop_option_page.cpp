@@ -33,8 +33,6 @@ constexpr bool HIDE_JOYPAD_SETTING = true;
 constexpr Color OPTION_TEXT_ACTIVE_COLOR{226 / 255.f, 199 / 255.f, 153 / 255.f, 1.f};
 constexpr Color OPTION_TEXT_INACTIVE_COLOR{135 / 255.f, 120 / 255.f, 98 / 255.f, 1.f};
 
-bool is_in_stage() { return GameControl::Where_am_i == GameControl::Where::InGame; }
-
 int quality_of(Kind kind) { return to_int(kind) - to_int(Kind::Quality_0); }
 
 void show_on_or_off(const Qop_OptionPage::ButtonInfo* button, bool is_on) {
@@ -79,7 +77,7 @@ void Qop_OptionPage::set_up() {
 }
 
 void Qop_OptionPage::refresh_on_open() {
-    show_button(Kind::Stage_Out, is_in_stage());
+    show_button(Kind::Stage_Out, GameControl::is_in_stage());
     refresh_toggles();
     refreshQualtiy();
     refreshPadSetting();
@@ -129,16 +127,16 @@ void Qop_OptionPage::refreshPadSetting() {
 // The bars show the two thresholds in hundredths.
 void Qop_OptionPage::refreshAutoTarget() {
     if (!auto_target_min || !auto_target_perfect) return;
-    set_shown(auto_target_min, is_in_stage());
-    set_shown(auto_target_perfect, is_in_stage());
-    if (const Ref<AiManager> ai = is_in_stage() ? AiManager::Instance() : nullptr) {
+    set_shown(auto_target_min, GameControl::is_in_stage());
+    set_shown(auto_target_perfect, GameControl::is_in_stage());
+    if (const Ref<AiManager> ai = GameControl::is_in_stage() ? AiManager::Instance() : nullptr) {
         auto_target_min->SetNum(round_to_int(ai->FRONT_MIN_DOT_VALUE * 100.f));
         auto_target_perfect->SetNum(round_to_int(ai->FRONT_PERFECT_DOT_VALUE * 100.f));
     }
 }
 
 void Qop_OptionPage::applyAutoTarget() {
-    if (!auto_target_min || !auto_target_perfect || !is_in_stage()) return;
+    if (!auto_target_min || !auto_target_perfect || !GameControl::is_in_stage()) return;
     if (const Ref<AiManager> ai = AiManager::Instance()) {
         ai->FRONT_MIN_DOT_VALUE = static_cast<float>(auto_target_min->cur_num()) * .01f;
         ai->FRONT_PERFECT_DOT_VALUE = static_cast<float>(auto_target_perfect->cur_num()) * .01f;
@@ -152,9 +150,7 @@ void Qop_OptionPage::refreshGameCenter() {
     show_button(Kind::show_achievement, is_connected);
 }
 
-void Qop_OptionPage::refreshCloudMenu() {
-    show_button(Kind::gotoCloud, GameControl::Where_am_i == GameControl::Where::Top);
-}
+void Qop_OptionPage::refreshCloudMenu() { show_button(Kind::gotoCloud, GameControl::is_in_lobby()); }
 
 void Qop_OptionPage::gotoBack(const ButtonInfo&) {
     play_sound(SoundFx::KIND::Toolbox_close);

@@ -108,8 +108,8 @@ bool UserAchieve::unlock_if_due(IDX what) {
 }
 
 void UserAchieve::unlockFailed(IDX what) {
-    if (GameControl::Where_am_i == Where::Top) Qop_TopView::deleteShortFloating(GetUserSeeString(what));
-    if (GameControl::Where_am_i == Where::InGame) QopStageTop::deleteShortFloating(GetUserSeeString(what));
+    if (GameControl::is_in_lobby()) Qop_TopView::deleteShortFloating(GetUserSeeString(what));
+    if (GameControl::is_in_stage()) QopStageTop::deleteShortFloating(GetUserSeeString(what));
 }
 
 bool UserAchieve::JustUnlock_n_RewardRightNow(IDX what) {
@@ -175,9 +175,9 @@ void UserAchieve::pay(IDX what, Callback<void()> closed_func) {
 
 void UserAchieve::got_pop_finished() {
     if (std::exchange(_return_to_stage, false)) VornUI::Instance()->changeCurPage(VornView::TYPE::STAGE);
-    if (GameControl::Where_am_i == Where::Top) {
+    if (GameControl::is_in_lobby()) {
         VornTop::Instance()->startChangeStateAfter(VornTop::State::CheckTutorial, 1.f);
-    } else if (GameControl::Where_am_i == Where::InGame) {
+    } else if (GameControl::is_in_stage()) {
         VornRunner::Instance()->ChangeState(VornRunner::State::CheckTutorial);
     }
 }

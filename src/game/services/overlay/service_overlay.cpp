@@ -64,7 +64,7 @@ void ServiceOverlay::show_records() {
 }
 
 void ServiceOverlay::tell_store_notice() {
-    const bool is_in_stage = GameControl::Where_am_i == GameControl::Where::InGame;
+    const bool is_in_stage = GameControl::is_in_stage();
     if (Qop_Pop::TOP_POP() || (is_in_stage ? GameControl::pause_in_game : !is_lobby_idle())) return;
     const auto notice = Prefs::take_notice();
     if (!notice) return;

@@ -33,9 +33,6 @@ namespace {
 constexpr float height_above_enemy = 2.f;
 constexpr float height_above_box = .5f;
 
-bool is_in_stage() { return GameControl::Where_am_i == GameControl::Where::InGame; }
-bool is_in_lobby() { return GameControl::Where_am_i == GameControl::Where::Top; }
-
 }  // namespace
 
 Ref<Qop_PopManager> Tutorial::pop_manager() { return VornUI::Instance()->pop_manager; }
@@ -121,7 +118,7 @@ void Tutorial::nextNow() {
 }
 
 void Tutorial::PauseInGame() {
-    if (is_in_stage()) GameControl::pause_in_game = true;
+    if (GameControl::is_in_stage()) GameControl::pause_in_game = true;
 }
 
 void Tutorial::showTutorialDlg(const Info& step) {
@@ -176,7 +173,7 @@ void Tutorial::waitForButton() {
 
 void Tutorial::startToCheckClear() {
     _act = ACT::CheckClear;
-    if (need_resume && is_in_stage() && VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE)) {
+    if (need_resume && GameControl::is_in_stage() && VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE)) {
         GameControl::pause_in_game = false;
     }
 }
@@ -185,15 +182,15 @@ bool Tutorial::runToCheckClear() { return _last_btn ? _last_btn->isPushed() : WI
 
 bool Tutorial::showShortFloating() {
     if (short_tag.empty()) return false;
-    if (is_in_lobby()) Qop_TopView::showShortFloating(localized(short_tag));
-    if (is_in_stage()) QopStageTop::showShortFloating(localized(short_tag));
-    return is_in_lobby() || is_in_stage();
+    if (GameControl::is_in_lobby()) Qop_TopView::showShortFloating(localized(short_tag));
+    if (GameControl::is_in_stage()) QopStageTop::showShortFloating(localized(short_tag));
+    return GameControl::is_in_lobby() || GameControl::is_in_stage();
 }
 
 void Tutorial::destroyShortFloating() {
     if (short_tag.empty()) return;
-    if (is_in_lobby()) Qop_TopView::deleteShortFloating(localized(short_tag));
-    if (is_in_stage()) QopStageTop::deleteShortFloating(localized(short_tag));
+    if (GameControl::is_in_lobby()) Qop_TopView::deleteShortFloating(localized(short_tag));
+    if (GameControl::is_in_stage()) QopStageTop::deleteShortFloating(localized(short_tag));
 }
 
 // ---- The end ----
@@ -228,10 +225,10 @@ void Tutorial::recheckTutorial() {
     if (_block_view) _block_view->RevertOtherButtons();
     const UserAchieve::IDX achievement = precondition.link_achieve;
     const bool has_reward = achievement != UserAchieve::IDX::None;
-    if (is_in_lobby()) {
+    if (GameControl::is_in_lobby()) {
         if (has_reward) return VornTop::Instance()->JustUnlock_n_RewardRightNow(achievement);
         VornTop::Instance()->startChangeStateAfter(VornTop::State::CheckTutorial, 1.f);
-    } else if (is_in_stage()) {
+    } else if (GameControl::is_in_stage()) {
         if (has_reward) return gun_runner->JustUnlock_n_RewardRightNow(achievement);
         gun_runner->ChangeState(VornRunner::State::CheckTutorial);
     }
