@@ -17,9 +17,10 @@ marathon_round() {
     echo "autoplay $((1 + RANDOM % 60))"
     echo "monkey $((1 + RANDOM % 5))"
     echo "autoplay $((1 + RANDOM % 30))"
+    expect_no_debt
 }
 
-# run_marathon GAMES ROUNDS: a round is at least 80 seconds on average.
+# run_marathon GAMES ROUNDS: the hours are counted from the frames that each process prints at its end.
 run_marathon() {
     local seed round
     for ((seed = first_seed; seed < first_seed + $1; ++seed)); do

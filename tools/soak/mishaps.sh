@@ -27,7 +27,8 @@ look_around() {
     for button in weapons skills buffs shop options; do
         printf '%s\n' 'settle 60' "tap $button" 'wait 1' 'settle 60' back
     done
-    printf '%s\n' 'monkey 10' 'autoplay 3600 until mission RUN' 'autoplay 4'
+    printf '%s\n' 'monkey 10' 'autoplay 3600 until mission RUN' 'autoplay 10'
+    expect_no_debt
 }
 
 trial_keys() {

@@ -40,14 +40,10 @@ one_of() {
 
 count_runs() { find . -name '*.play' | wc -l; }
 
+expect_no_debt() { printf 'expect %s >=0\n' coin gem xp; }
+
 # The game goes on if the bot can leave the scene that it is in and get into a fight.
 game_goes_on() {
-    cat <<END
-mark scene
-autoplay 3600 until scene !=marked
-autoplay 3600 until mission RUN
-expect coin >=0
-expect gem >=0
-expect xp >=0
-END
+    printf '%s\n' 'mark scene' 'autoplay 3600 until scene !=marked' 'autoplay 3600 until mission RUN'
+    expect_no_debt
 }

@@ -17,7 +17,7 @@ random_save() {
     case $((RANDOM % 8)) in
         0) return ;;
         1) save_with 0 0 0 0 ;;
-        2) save_with 2000000000 2000000000 2000000000 "$level" ;;
+        2) save_with 2147483000 2147483640 2147483000 "$level" ;;
         3)
             save_with 50000 50 20000 60
             echo "pref set STA text $sector,first,True"
