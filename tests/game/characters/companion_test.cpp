@@ -61,5 +61,12 @@ TEST_F(CompanionTest, FollowsAndWaits) {
     }
 }
 
+TEST_F(CompanionTest, FallsAndSinksAwayWhenItDies) {
+    ASSERT_TRUE(companion->goDie(0, 1.f, 0));
+    EXPECT_TRUE(run_until([&] { return companion->zi_act() == Act::GO_DIRTY; }, 3));
+    EXPECT_TRUE(run_until([&] { return !companion; }, 12));
+    run(.1f);  // the runner must cope with the gap in its list
+}
+
 }  // namespace
 }  // namespace vorn

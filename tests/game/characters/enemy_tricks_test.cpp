@@ -45,6 +45,16 @@ TEST_F(EnemyTricks, AHitRaisesTheShieldForAWhile) {
     EXPECT_FALSE(knight->isShieldUp());
 }
 
+TEST_F(EnemyTricks, AShieldDoesNotStayOnTheCorpse) {
+    const Ref<Enemy> knight = start_with("extends: skeleton_shielded, position: [4, 0, 4]");
+    hit(knight, .1f);
+    ASSERT_TRUE(knight->object().find_descendant("bubble"));
+    kill(knight);
+    run(.1f);
+    ASSERT_TRUE(knight->is_die());
+    EXPECT_FALSE(knight->object().find_descendant("bubble"));
+}
+
 TEST_F(EnemyTricks, TheSpeederSprintsAndPantsOnceHit) {
     const Ref<Enemy> speeder = start_with("extends: skeleton_speeder, position: [4, 0, 4]");
     hit(speeder, .1f);

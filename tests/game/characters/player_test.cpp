@@ -145,6 +145,14 @@ TEST_F(PlayerTest, TheReloadIsStretchedToItsTimeUnlessThatIsZero) {
     EXPECT_EQ(arms.speed, 1.f);
 }
 
+TEST_F(PlayerTest, ArmsWithoutAReloadClipDoNotFreeze) {
+    start_arena();
+    const Ref<Animator> without_reload = body().lowbody->ani;
+    body().arm->cur_arm()->ani = without_reload;
+    body().reloadMagzine(2.f);
+    EXPECT_EQ(without_reload->speed, 1.f);
+}
+
 TEST_F(PlayerTest, AKnockBackDuringAStunHoldsUntilBothAreOver) {
     start_arena();
     player()->BlackOut(1.5f);

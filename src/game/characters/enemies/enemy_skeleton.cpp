@@ -220,7 +220,11 @@ void EnemySkeleton::show_hurt(float normal_damage) {
     ani_ctrl->show_hit(normal_damage);
 }
 
-void EnemySkeleton::show_death(int /*die_type*/) { ani_ctrl->fall_back({this, &EnemySkeleton::callbackAniFinish_die}); }
+void EnemySkeleton::show_death(int /*die_type*/) {
+    // Blasts and burns kill through a shield, whose timer stops with its owner.
+    if (isShieldUp()) shield_point_AI->DoReset();
+    ani_ctrl->fall_back({this, &EnemySkeleton::callbackAniFinish_die});
+}
 
 void EnemySkeleton::react_to_hurt() {
     if (takebreak_when_pursuit_ai) takebreak_when_pursuit_ai->setWakeUp();
