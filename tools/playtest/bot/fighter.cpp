@@ -216,7 +216,7 @@ std::optional<Vec3> Fighter::story_goal(const Situation& now) {
     if (stops.empty()) return std::nullopt;
     // A talk starts again only after the player has stepped away.
     if (stops.size() == 1) stops.push_back(now.runner.settle_coord);
-    if (glm::distance(stops[story_stop_ % stops.size()], now.here) < .2f) ++story_stop_;
+    if (glm::distance(stops[story_stop_ % stops.size()], now.here) < .45f) ++story_stop_;
     return stops[story_stop_ % stops.size()];
 }
 
