@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "game/characters/player/kesp_weapon.h"
+#include "game/foundation/util/string_util.h"
 
 namespace vorn {
 
@@ -20,8 +21,7 @@ constexpr std::string_view TEST_PIECES[] = {
 };
 
 void log_shot(KespArms::ANI_KIND kind, Vec3 point, Vec3 forward) {
-    Log::info("Shot : {} , ({:.1f}, {:.1f}, {:.1f}), dir: ({:.1f}, {:.1f}, {:.1f})", enum_name(kind), point.x, point.y,
-              point.z, forward.x, forward.y, forward.z);
+    Log::info("Shot : {} , {}, dir: {}", enum_name(kind), vector_text(point), vector_text(forward));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/effects/motion/turns.h"
 
 #include "game/foundation/util/log_cat.h"
+#include "game/foundation/util/string_util.h"
 
 namespace vorn {
 
@@ -25,9 +26,7 @@ bool MoveAccelInclination::begin() {
 
 void MoveAccelInclination::apply(float factor) {
     TurnTween::apply(factor);
-    if (!LogCat::is_debug()) return;
-    const Vec3 angles = object().local_euler();
-    LogCat::log(fmt::format("_cur_eular: ({}, {}, {})", angles.x, angles.y, angles.z));
+    if (LogCat::is_debug()) LogCat::log(fmt::format("_cur_eular: {}", vector_text(object().local_euler())));
 }
 
 bool RotateAmount::begin() {

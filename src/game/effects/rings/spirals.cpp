@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "game/foundation/util/log_cat.h"
+#include "game/foundation/util/string_util.h"
 
 namespace vorn {
 
@@ -31,7 +32,7 @@ void Whirlwind::apply(float factor) {
     const Vec3 point = raised(bearing(angle) * max_radius, max_height) * factor;
     object().set_local_position(point);
     if (!LogCat::is_debug()) return;
-    LogCat::log(fmt::format("_cur_angle: {}, factor: {}: ({}, {}, {})", angle, factor, point.x, point.y, point.z));
+    LogCat::log(fmt::format("_cur_angle: {}, factor: {}: {}", angle, factor, vector_text(point)));
 }
 
 void LineShape::CreatePoints() const {

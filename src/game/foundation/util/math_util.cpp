@@ -1,12 +1,11 @@
 #include "game/foundation/util/math_util.h"
 
 #include "game/foundation/util/log_cat.h"
+#include "game/foundation/util/string_util.h"
 
 namespace vorn {
 
 namespace {
-
-std::string vector_text(Vec3 v) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); }
 
 std::optional<Vec3> direction_between(std::string_view caller, Vec3 start, Vec3 end) {
     const Vec3 direction = normalized(end - start);

@@ -169,4 +169,6 @@ const std::array<std::string, 10>& StringUtil::str_arr() { return cursor.tokens;
 int StringUtil::count() { return cursor.count; }
 int StringUtil::append_line() { return cursor.pending_lines; }
 
+std::string vector_text(Vec3 vector) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", vector.x, vector.y, vector.z); }
+
 }  // namespace vorn

@@ -56,4 +56,7 @@ struct StringUtil {
     static int append_line();
 };
 
+/// "(1.0, 2.5, 0.0)", for log lines.
+std::string vector_text(Vec3 vector);
+
 }  // namespace vorn

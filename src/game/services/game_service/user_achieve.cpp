@@ -18,7 +18,6 @@ namespace vorn {
 namespace {
 
 using IDX = UserAchieve::IDX;
-using Where = GameControl::Where;
 
 struct Achievement {
     IDX idx;
