@@ -3,6 +3,8 @@
 
 #include "engine/render/text/font.h"
 #include "engine/render/text/text_layout.h"
+#include "game/combat/items/vorn_costume.h"
+#include "game/stage/campaign/vorn_sector_manager.h"
 #include "game/stage/runner/stage_mission.h"
 #include "support/engine_test.h"
 
@@ -61,7 +63,8 @@ using ShippedContent = EngineTest;
 
 TEST_F(ShippedContent, UsesEveryKindOfEnemyTurretBulletEventAndLesson) {
     const Usage usage;
-    for (const char* family : {"Enemy", "TurretBD", "Bullet", "ADVent", "Tutorial", "VornPointAI", "VornAI", "VornDeathAI"}) {
+    for (const char* family :
+         {"Enemy", "TurretBD", "Bullet", "ADVent", "Tutorial", "VornPointAI", "VornAI", "VornDeathAI"}) {
         ASSERT_TRUE(ComponentType::find(family)) << family;
         for (const std::string& name : ComponentType::all_names()) {
             const ComponentType& type = *ComponentType::find(name);
@@ -78,6 +81,32 @@ TEST_F(ShippedContent, UsesEveryMissionAndFinalDrop) {
     }
     for (const auto drop : enum_members<StageFinalDropper::DROP_TYPE>()) {
         EXPECT_TRUE(usage.has_value("drop_type", enum_name(drop))) << enum_name(drop);
+    }
+}
+
+TEST_F(ShippedContent, EveryCostumeIsWornAtFirstOrLiesInAStage) {
+    const Usage usage;
+    const auto manager = find_template("costume_manager")->get<CostumeManager>();
+    const auto& newbie = manager->newbie_costumes;
+    for (const Ref<VornCostume> costume : manager->costume_infos) {
+        const bool is_newbie = std::ranges::find(newbie, costume) != newbie.end();
+        EXPECT_TRUE(is_newbie || usage.has_value("_item_info", "@" + costume->object().name())) << costume->costume_tag;
+        EXPECT_TRUE(std::ranges::any_of(newbie, [&](Ref<VornCostume> worn) { return worn->kind == costume->kind; }));
+    }
+}
+
+TEST_F(ShippedContent, ASaveOrASceneNamesOneStageAndTheLevelsRise) {
+    std::set<std::string> scenes;
+    int last_level = -1, index = 0;
+    for (const Ref<VornSector> sector : find_template("sector_manager")->get<VornSectorManager>()->sector_info) {
+        EXPECT_EQ(to_int(sector->sector_kind), index++);
+        std::set<std::string> uids;
+        for (const VornSector::STAGE_INFO& stage : sector->stage_arr) {
+            EXPECT_TRUE(uids.insert(stage.str_uid).second && stage.str_uid.find(',') == std::string::npos)
+                << stage.str_uid;
+            EXPECT_TRUE(scenes.insert(stage.scene_name).second) << stage.scene_name;
+            EXPECT_LT(std::exchange(last_level, stage.show_level), stage.show_level) << stage.scene_name;
+        }
     }
 }
 
