@@ -1,6 +1,7 @@
 #include <deque>
 #include <set>
 
+#include "engine/audio/audio_source.h"
 #include "game/ai/ai_manager.h"
 #include "game/ai/spawning/box_generator.h"
 #include "game/ai/spawning/format_position.h"
@@ -8,6 +9,7 @@
 #include "game/ai/spawning/room_generator_format.h"
 #include "game/combat/boxes/gun_box.h"
 #include "game/combat/pickups/field_item.h"
+#include "game/foundation/sound/sound_manager.h"
 #include "game/stage/events/vorn_adv_manager.h"
 #include "game/stage/fixtures/vorn_door.h"
 #include "game/stage/map/voxel_field.h"
@@ -108,6 +110,24 @@ TEST_F(ShippedStages, AreWiredAndCanBeWalked) {
             EXPECT_EQ(Scene::find_all<ADVentArea>().size(), runner()->adv_manager->areas().size()) << "`areas`";
         }
     }
+}
+
+TEST_F(ShippedStages, EachSectorPlaysItsOwnMusic) {
+    const auto piece_played = [this] {
+        EXPECT_EQ(Scene::find_all<SoundManager>().size(), 1u);
+        const Ref<AudioSource> source = SoundManager::instance()->bgm_audio_source;
+        SoundManager::instance()->PlayRandomBGM_On(0.f, 0.f);
+        return run_until([source] { return source->is_playing(); }, 1.f) ? source->clip->name : "silence";
+    };
+    const std::array pieces{"music_beginning", "music_night", "music_daylight", "music_sunset", "music_nightmare"};
+    for (std::size_t sector = 0; sector < pieces.size(); ++sector) {
+        for (const Stage& stage : stages_of({campaign()->sector_info.at(sector)})) {
+            set_up_scene(stage.scene_name);
+            EXPECT_EQ(piece_played(), pieces[sector]) << stage.scene_name;
+        }
+    }
+    set_up_scene("vorn_top_menu");
+    EXPECT_EQ(piece_played(), "music_lobby");
 }
 
 TEST_F(ShippedStages, EveryRandomRoomHasAStartOnTheFloorAndAGoalInReach) {
