@@ -80,7 +80,7 @@ void Interpreter::run(std::string_view line) {
         {"monkey", &Interpreter::monkey},     {"shot", &Interpreter::shot},       {"scene", &Interpreter::scene},
         {"spawn", &Interpreter::spawn},       {"pref", &Interpreter::pref},       {"prefs", &Interpreter::prefs},
         {"cloud", &Interpreter::cloud},       {"service", &Interpreter::service}, {"clock", &Interpreter::clock},
-{"print", &Interpreter::print}, {"draw", &Interpreter::draw},
+        {"print", &Interpreter::print},       {"draw", &Interpreter::draw},
     };
     Words words(line);
     if (words.is_empty()) return;
