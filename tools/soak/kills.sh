@@ -1,11 +1,12 @@
 # Kills the game at random moments of errands.play. That script is first played to its end, printing the save after
 # each whole deed; a killed game must leave one of those saves, and one of those cloud copies.
 
-# Of each line of `prefs`, what was paid and what was got for it.
+# Of each line of `prefs`, what was paid and what was got for it. A buff of no minutes is the same as none.
 ledgers() {
     local line
     grep '^{.*"ITM-500"' "$1" | while read -r line; do
-        grep -oE '"(COI|ZAM|EXP|STA|ExchangeXP|(SKI|ITM|ITU|BUF)-[0-9]+)":("[^"]*"|[0-9-]+)' <<<"$line" | paste -s
+        grep -oE '"(COI|ZAM|EXP|STA|ExchangeXP|(SKI|ITM|ITU|BUF)-[0-9]+)":("[^"]*"|[0-9-]+)' <<<"$line" |
+            grep -vxE '"BUF-[0-9]":0' | paste -s
     done
 }
 
@@ -15,7 +16,8 @@ now_ms() { date +%s%3N; }
 kill_and_check() {
     local name=$1 folders=(--data-dir "$1" --cloud-dir "$1/cloud") status=0
     cp -r prepared "$name"
-    timeout --foreground --signal KILL "$2e-3" "$driver" "${folders[@]}" "$here/errands.play" >/dev/null || status=$?
+    timeout --foreground --preserve-status --signal KILL "$2e-3" \
+        "$driver" "${folders[@]}" "$here/errands.play" >/dev/null || status=$?
     if ((status == 137)); then touch "$name.killed"; elif ((status != 0)); then fail "$name ended with status $status"; fi
 
     printf '%s\n' prefs cloud 'autoplay 60 until scene vorn_top_menu' 'settle 60' >"$name.play"

@@ -58,7 +58,7 @@ class UserDataManager : public Component {
     void TryToCloudSave(callbackTryToCloud callback);
     /// Replaces the save by the cloud copy, if the last result was a success.
     bool OverwriteNow();
-    /// Of the last load, or of a later save that succeeded or went unanswered.
+    /// Of the last load, or of a later save that succeeded.
     CloudSyncResult last_sync_result() const { return _last_sync_result; }
     const std::optional<UserDataJson>& last_user_json() const { return _last_user_data_json; }
 
