@@ -28,7 +28,7 @@ children:
   bare: {{extends: speck}})",
                                    T::static_type().name(), fields));
     }
-    static const Material& look_of(Ref<Component> model, std::string_view part) {
+    static Material look_of(Ref<Component> model, std::string_view part) {
         return *model->object().find_child(part)->get<Renderer>()->shared_material();
     }
 };
