@@ -89,6 +89,18 @@ TEST_F(Sticks, TheCentreJumpsOnlySoFarAndNotToAButtonsFinger) {
     EXPECT_EQ(right->act_state(), Stick::NONE);
 }
 
+TEST_F(Sticks, AReleaseLastsOneFrameBesideARestingFinger) {
+    Input::finger_down(0, near(right));
+    run_sticks();
+    Input::finger_down(1, near(right, {.2f, 0}));
+    run_sticks();
+    Input::finger_up(0);
+    run_sticks();
+    EXPECT_EQ(right->act_state(), Stick::POP);
+    run_sticks();
+    EXPECT_EQ(right->act_state(), Stick::NONE);
+}
+
 TEST_F(Sticks, KeysPressThem) {
     Input::set_key(Key::w, true);
     Input::set_key(Key::left, true);

@@ -115,6 +115,17 @@ TEST_F(Pops, ANoticeShowsAllItsLinesOnItsBoardBeforeItTakesInput) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
+TEST_F(Pops, ANoticeThatReplacesAnOpenOneFitsItsBoard) {
+    for (const char* text : {"Short", "A notice of\nseveral\nlines, one of which is wider than the narrowest board"}) {
+        notice->resetAll();
+        notice->setInfoText(text);
+        notice->openNow(nullptr);
+        run(motion);
+        EXPECT_TRUE(notice->board->bounds().contains(notice->info_text->bounds().min())) << text;
+        EXPECT_TRUE(notice->board->bounds().contains(notice->info_text->bounds().max())) << text;
+    }
+}
+
 TEST_F(Pops, ARewardComesOutOfItsBoxAndLevelsUpEachTime) {
     for (const std::size_t round : {1, 2}) {
         got->resetAll();

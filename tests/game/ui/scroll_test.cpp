@@ -91,5 +91,17 @@ TEST_F(Scrolling, ACarouselSnapsAndIsChosenInTheMiddleBand) {
     }
 }
 
+TEST_F(Scrolling, ACarouselClosesTheGapOfADestroyedEntry) {
+    boot("{row: {ScrollView: {is_stop_to_object: true}}}");
+    const auto view = part<SnapScroller>("row");
+    for (const char* tag : {"a", "b"}) view->addToTail(tag, 1.f, Object::create());
+    step();
+    destroy(view->getGo(0));
+    run(.1f);
+    ASSERT_EQ(view->ett_count(), 1);
+    EXPECT_EQ(view->cur_selected_ett()->tag, "b");
+    EXPECT_TRUE(is_near(view->getGo(0)->position(), {}));
+}
+
 }  // namespace
 }  // namespace vorn

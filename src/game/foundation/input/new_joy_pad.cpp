@@ -34,6 +34,8 @@ void NewJoyPad::getInputTouchWithPoped(int excluded_finger) {
         const Vec2 point = _space.from_screen(held->position);
         return IsValidPushed(point) ? processValidInput(*held, point) : releasePad();
     }
+    // The last stroke is over, even if another finger rests within the radius.
+    if (_uid >= 0 || _state == ST::POP) NewJoyPad::releasePad();
     for (const Touch& touch : Input::touches()) {
         const Vec2 point = _space.from_screen(touch.position);
         if (touch.id != excluded_finger && IsValidRadius(point)) return processValidInput(touch, point);

@@ -72,6 +72,12 @@ void Qop_JustNoticePop::setPrice(const std::vector<QvDef::NEED>& price) {
     }
 }
 
+void Qop_JustNoticePop::openNow(callbackClosed closed) {
+    // A second notice takes the place of one that is open, without a new opening.
+    if (board && IsAlreadyOpeningOrOpened()) fit_board();
+    Qop_Pop::openNow(std::move(closed));
+}
+
 void Qop_JustNoticePop::begin_opening() {
     if (board) fit_board();
     readyEnlarge();

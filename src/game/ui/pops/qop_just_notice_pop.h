@@ -25,6 +25,7 @@ class Qop_JustNoticePop : public IconTitlePop {
 
     KIND pop_kind() const override { return KIND::JUST_NOTICE; }
     void resetAll() override;
+    void openNow(callbackClosed closed) override;
     void callFinishAndReset(const Qop_Pop_Result* answer) override;
 
     void setNoticeLine(std::string_view sprite_name, float sprite_scale, std::string_view title);

@@ -6,6 +6,12 @@
 #include "game/foundation/util/math_util.h"
 
 namespace vorn {
+namespace {
+
+/// The view does not own its entries, so one may be destroyed while it is listed.
+bool has_lost_its_object(const ScrollList::ETT& entry) { return !entry.go; }
+
+}  // namespace
 
 REGISTER_COMPONENT(SnapScroller)
 REGISTER_COMPONENT(ScrollView)
@@ -25,6 +31,7 @@ void SnapScroller::addToTail(std::string tag, float half_length, Ref<Object> ent
 }
 
 void SnapScroller::arrange() {
+    std::erase_if(_list, has_lost_its_object);
     _far_end = 0.f;
     for (int index = 0; index < ett_count(); ++index) {
         if (index > 0) _far_end += _list[index - 1].r + _list[index].r;
@@ -35,6 +42,7 @@ void SnapScroller::arrange() {
 }
 
 void SnapScroller::setCurSelect(int index) {
+    arrange();
     _center = 0.f;
     if (_list.empty()) return;
     _center = -(has_index(_list, index) ? _list[index] : _list.back()).go->local_position()[scroll_axis()];
@@ -42,6 +50,7 @@ void SnapScroller::setCurSelect(int index) {
 }
 
 void SnapScroller::run() {
+    if (std::ranges::any_of(_list, has_lost_its_object)) arrange();
     read_finger();
     if (_is_draging && finger_axis() == scroll_axis()) follow_finger();
     const bool is_in_range = move();
