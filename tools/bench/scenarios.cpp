@@ -59,7 +59,10 @@ Figures drawn_battle(Driver& driver, int quality) {
         window.draw();
         draw_calls = std::max(draw_calls, window.draw_calls());
     });
-    return {{"median_ms", median(times)}, {"draw_calls", draw_calls}, {"resident_mib", resident_mebibytes()}};
+    return {{"first_ms", times.front()},
+            {"median_ms", median(times)},
+            {"draw_calls", draw_calls},
+            {"resident_mib", resident_mebibytes()}};
 }
 
 /// The steps of the game's own main(), offscreen and at the quality that it picks for software drawing.

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include "engine/platform/device.h"
 #include "engine/render/drawing/scene_painter.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 namespace {
@@ -101,6 +103,16 @@ struct Window::State {
         device.begin_frame(Graphics::quality());
         painter.paint([this](const DrawList& list) { device.draw(list); });
         device.end_frame();
+        if (drawn_scene != Scene::name()) leave_last_scene();
+    }
+
+    /// In software drawing the device's copies are the process's own memory, and the allocator would hold on to them.
+    void leave_last_scene() {
+        drawn_scene = Scene::name();
+        device.release_unused();
+        glFinish();
+        glReleaseShaderCompiler();
+        malloc_trim(0);
     }
 
     Mode mode;
@@ -109,6 +121,7 @@ struct Window::State {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     gl::Device device;
     ScenePainter painter;
+    std::string drawn_scene;
 };
 
 Window::Window(const std::string& title, Mode mode) : state_(std::make_unique<State>(title, mode)) {

@@ -88,6 +88,11 @@ void Device::end_frame() {
     flats_.end_frame();
 }
 
+void Device::release_unused() {
+    models_.release_unused();
+    flats_.release_unused();
+}
+
 void Device::present(const glm::ivec4& rectangle) const {
     if (rectangle.x > 0 || rectangle.y > 0) clear_to_black(0);
     screen_.copy_to(0, rectangle);

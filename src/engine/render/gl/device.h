@@ -13,6 +13,8 @@ public:
     void begin_frame(int quality_level);
     void draw(const DrawList& list);
     void end_frame();
+    /// Frees the meshes and pictures that the last frame did not show.
+    void release_unused();
 
     /// Shows the picture in the rectangle (x, y, width, height) of the window, with black around it.
     void present(const glm::ivec4& rectangle) const;

@@ -16,6 +16,7 @@ public:
 
     void draw(const DrawList& list);
     void end_frame() { images_.end_frame(); }
+    void release_unused() { images_.keep_last_frames(1); }
 
 private:
     struct ImageCopy {

@@ -18,6 +18,7 @@ public:
     void draw_visible(const DrawList& list, bool split_by_facing);
 
     void end_frame() { meshes_.end_frame(); }
+    void release_unused() { meshes_.keep_last_frames(1); }
 
 private:
     /// One bit for each of the six groups of a mesh's quads.

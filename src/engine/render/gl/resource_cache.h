@@ -22,7 +22,12 @@ public:
 
     void end_frame() {
         for (auto& [id, entry] : entries_) ++entry.idle_frames;
-        std::erase_if(entries_, [&](const auto& item) { return item.second.idle_frames > frames_kept_; });
+        keep_last_frames(frames_kept_);
+    }
+
+    /// Between frames: drops every copy that those frames did not use.
+    void keep_last_frames(int frames) {
+        std::erase_if(entries_, [&](const auto& item) { return item.second.idle_frames > frames; });
     }
 
 private:
