@@ -1,12 +1,13 @@
 # Kills the game at random moments of errands.play. That script is first played to its end, printing the save after
 # each whole deed; a killed game must leave one of those saves, and one of those cloud copies.
 
-# Of each line of `prefs`, what was paid and what was got for it. A buff of no minutes is the same as none.
+# Of each line of `prefs`, what was paid and what was got for it. A buff of no minutes is the same as none. The
+# stage spends rounds as it goes, so of ammunition it only counts whether there is any.
 ledgers() {
     local line
     grep '^{.*"ITM-500"' "$1" | while read -r line; do
         grep -oE '"(COI|ZAM|EXP|STA|ExchangeXP|(SKI|ITM|ITU|BUF)-[0-9]+)":("[^"]*"|[0-9-]+)' <<<"$line" |
-            grep -vxE '"BUF-[0-9]":0' | paste -s
+            grep -vxE '"BUF-[0-9]":0' | sed -E 's/^("ITM-1[01][0-9]"):[1-9].*/\1:some/' | paste -s
     done
 }
 
