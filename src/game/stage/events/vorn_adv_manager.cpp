@@ -31,20 +31,54 @@ void VornADVManager::init() {
 }
 
 void VornADVManager::callbackInit(Ref<ADVent> event) {
-    const Ref<VornRunner> runner = VornRunner::Instance();
-    if (const auto talk = event.as<ADVentTalk>()) {
-        talk->setTalkLines(localized(talk->talk_lines_tag));
-    } else if (const auto item = event.as<ADVentItem>()) {
-        item->callback_give_item_func = {runner, &VornRunner::callbackGiveItem};
-    } else if (const auto call = event.as<ADVentCB>()) {
-        call->callback_event_func = {runner, &VornRunner::callbackEventCB};
-    } else if (const auto order = event.as<ADVentAi>()) {
-        order->callback_set_ai_func = {runner, &VornRunner::callbackSetAi};
-    } else if (const auto check = event.as<ADVentCheck>()) {
-        check->callback_check_func = {runner, &VornRunner::callbackCheckEvent};
-    } else if (event->type() == Type::FOLLOW) {
-        event->callback_excute_func = {runner, &VornRunner::callbackFollow};
+    switch (event->type()) {
+        case Type::TALK: return initADVentTalk(event);
+        case Type::ITEM: return initADVentItem(event);
+        case Type::CALLBACK: return initADVentCB(event);
+        case Type::SET_AI: return initSetAi(event);
+        case Type::CHECK: return initADVentCheck(event);
+        case Type::FOLLOW: return initADVentFollow(event);
+        case Type::BRIDGE: return initADVentBridge(event);
+        default: return;
     }
+}
+
+// An event whose type was set by hand to another kind's is left unbound.
+
+void VornADVManager::initADVentTalk(Ref<ADVent> event) {
+    if (const auto talk = event.as<ADVentTalk>()) talk->setTalkLines(localized(talk->talk_lines_tag));
+}
+
+void VornADVManager::initADVentItem(Ref<ADVent> event) {
+    if (const auto item = event.as<ADVentItem>()) {
+        item->callback_give_item_func = {VornRunner::Instance(), &VornRunner::callbackGiveItem};
+    }
+}
+
+void VornADVManager::initADVentCB(Ref<ADVent> event) {
+    if (const auto call = event.as<ADVentCB>()) {
+        call->callback_event_func = {VornRunner::Instance(), &VornRunner::callbackEventCB};
+    }
+}
+
+void VornADVManager::initSetAi(Ref<ADVent> event) {
+    if (const auto order = event.as<ADVentAi>()) {
+        order->callback_set_ai_func = {VornRunner::Instance(), &VornRunner::callbackSetAi};
+    }
+}
+
+void VornADVManager::initADVentCheck(Ref<ADVent> event) {
+    if (const auto check = event.as<ADVentCheck>()) {
+        check->callback_check_func = {VornRunner::Instance(), &VornRunner::callbackCheckEvent};
+    }
+}
+
+void VornADVManager::initADVentFollow(Ref<ADVent> event) {
+    event->callback_excute_func = {VornRunner::Instance(), &VornRunner::callbackFollow};
+}
+
+void VornADVManager::initADVentBridge(Ref<ADVent> /*event*/) {
+    // A bridge calls nothing: crossing it is the manager's own step.
 }
 
 // ---- Where a run begins ----
@@ -116,9 +150,9 @@ bool VornADVManager::excuteADVent(Ref<ADVent> event) {
         case Type::TALK: addToCurRunADV(event); return false;
         case Type::CHECK: return runCheck(event);
         case Type::BRIDGE: return runBridge(event);
-        case Type::ITEM:
-        case Type::CALLBACK:
-        case Type::SET_AI: return runAction(event);
+        case Type::ITEM: return runItemADV(event);
+        case Type::CALLBACK: return runCBADV(event);
+        case Type::SET_AI: return runSetAi(event);
         default: return false;
     }
 }

@@ -40,7 +40,19 @@ class VornADVManager : public ADVManager {
 
 private:
     void callbackInit(Ref<ADVent> event);
-    /// An ITEM, CALLBACK or SET_AI event.
+    // What each kind of event calls in the runner.
+    void initADVentTalk(Ref<ADVent> event);
+    void initADVentItem(Ref<ADVent> event);
+    void initADVentCB(Ref<ADVent> event);
+    void initSetAi(Ref<ADVent> event);
+    void initADVentCheck(Ref<ADVent> event);
+    void initADVentFollow(Ref<ADVent> event);
+    void initADVentBridge(Ref<ADVent> event);
+
+    bool runItemADV(Ref<ADVent> event) { return runAction(event); }
+    bool runCBADV(Ref<ADVent> event) { return runAction(event); }
+    bool runSetAi(Ref<ADVent> event) { return runAction(event); }
+    /// An event that acts and then leads on into its children.
     bool runAction(Ref<ADVent> event);
     bool runCheck(Ref<ADVent> event);
     bool runBridge(Ref<ADVent> event);

@@ -6,6 +6,7 @@
 #include "game/effects/shakes/earth_quake_vib.h"
 #include "game/prelude.h"
 #include "game/services/game_service/user_achieve.h"
+#include "game/stage/rooms/random_stage_maker.h"
 #include "game/stage/runner/stage_mission.h"
 
 namespace vorn {
@@ -302,13 +303,14 @@ private:
     // Random rooms and placement
     /// True unless this is a later room of a stage, or a themed stage.
     bool createRandomStageMaker();
-    void buildRoom(Ref<RandomStageMaker> maker);
+    void buildRoom();
     void applyMissionInfo(Ref<STAGE_MAKER_INFO> info);
     void applyFinalDrop(Ref<STAGE_MAKER_INFO> info);
     void applyEtcInfo(Ref<STAGE_MAKER_INFO> info);
     void takeField(Ref<StageRoom> room);
     Ref<StageBlock> createRandomBlock(Ref<StageRoom> room);
     void applyArea(Ref<StageBlock> block);
+    Ref<StagePosition> diceRandomPosition(Ref<StageBlock> block);
     void setRoomEnemyGen(Ref<RoomGeneratorFormat> generator, Ref<StagePosition> position);
     void setRoomTombGen(Ref<TombGen> generator);
     void setPlayerPosition(Ref<StagePosition> position, int player_idx);
@@ -361,6 +363,8 @@ private:
     Ref<Tutorial> _cur_tutorial_inst;
     Ref<Tutorial> _need_triger_tutorial_template;
 
+    Ref<RandomStageMaker> _random_stage_maker;  // this scene's copy
+    std::optional<RandomStageMaker::STAGE_ROOM_INFO> _random_room_info;
     Ref<RoomGeneratorFormat> _room_enemy_gen;
     Ref<TombGen> _room_tomb_gen;
 };

@@ -45,30 +45,32 @@ bool VornRunner::createRandomStageMaker() {
     }
     const Ref<RandomStageMaker> maker = sector_man->GetCurrentSubStage();
     if (!maker) return true;
+    _random_stage_maker = instantiate(maker);
     _next_to_scene_after_clear = true;
-    buildRoom(instantiate(maker));
+    buildRoom();
     return sector_man->is_first_sub_stage();
 }
 
-void VornRunner::buildRoom(Ref<RandomStageMaker> maker) {
-    const int room_idx = maker->GetIndexRandomRoomInfo(sector_man->GetLastRoomIndex());
+void VornRunner::buildRoom() {
+    // Where only the room played last has weight, it is played again.
+    const int room_idx = _random_stage_maker->GetIndexRandomRoomInfo(sector_man->GetLastRoomIndex());
     if (room_idx < 0) return;
-    const RandomStageMaker::STAGE_ROOM_INFO& picked = maker->arr_room_info[room_idx];
-    applyMissionInfo(picked.sm_info);
-    applyFinalDrop(picked.sm_info);
-    applyEtcInfo(picked.sm_info);
-    maker->Destory_Except(picked.enemy_gen_template, picked.tomb_gen);
-    if (!picked.room_template) return;
+    _random_room_info = _random_stage_maker->arr_room_info[room_idx];
+    applyMissionInfo(_random_room_info->sm_info);
+    applyFinalDrop(_random_room_info->sm_info);
+    applyEtcInfo(_random_room_info->sm_info);
+    _random_stage_maker->Destory_Except(_random_room_info->enemy_gen_template, _random_room_info->tomb_gen);
+    if (!_random_room_info->room_template) return;
 
-    const Ref<StageRoom> room = instantiate(picked.room_template);
+    const Ref<StageRoom> room = instantiate(_random_room_info->room_template);
     sector_man->RememberLastRoomIndex(room_idx);
     takeField(room);
     const Ref<StageBlock> block = createRandomBlock(room);
     if (!block) return;
     applyArea(block);
-    const Ref<StagePosition> position = block->GetRandomStagePosition();
-    if (picked.enemy_gen_template) setRoomEnemyGen(picked.enemy_gen_template, position);
-    if (picked.tomb_gen) setRoomTombGen(picked.tomb_gen);
+    const Ref<StagePosition> position = diceRandomPosition(block);
+    if (_random_room_info->enemy_gen_template) setRoomEnemyGen(_random_room_info->enemy_gen_template, position);
+    if (_random_room_info->tomb_gen) setRoomTombGen(_random_room_info->tomb_gen);
 }
 
 void VornRunner::applyMissionInfo(Ref<STAGE_MAKER_INFO> info) {
@@ -115,6 +117,8 @@ void VornRunner::applyArea(Ref<StageBlock> block) {
     arrangeSkewerGroup(furnishing);
     arrangeTileBlock(furnishing);
 }
+
+Ref<StagePosition> VornRunner::diceRandomPosition(Ref<StageBlock> block) { return block->GetRandomStagePosition(); }
 
 void VornRunner::createADVManger(Ref<VornADVManager> manager_template) {
     if (!manager_template) return;
