@@ -39,6 +39,18 @@ children:
     static bool is_free_to_play() {
         return !Qop_Pop::TOP_POP() && !runner()->is_advent_running() && !GameControl::pause_in_game;
     }
+    /// The events whose lines the open choice offers.
+    static std::vector<std::string> offered() {
+        std::vector<std::string> lines;
+        const Ref<Qop_Pop> pop = Qop_Pop::TOP_POP();
+        if (!pop || pop->pop_kind() != Qop_Pop::KIND::SELECT) return lines;
+        for (const Ref<VornSelectPrefabs> entry : Scene::find_all<VornSelectPrefabs>()) {
+            if (const Ref<ADVent> line = runner()->adv_manager->searchCurRunEvent(entry->uid)) {
+                lines.push_back(line->object().name());
+            }
+        }
+        return lines;
+    }
 };
 
 TEST_F(Events, AnAreaFiresAgainAfterAWaitUntilItIsUsedUp) {
@@ -143,6 +155,44 @@ TEST_F(Events, WrenCanBeLeftWaitingAndFetchedLater) {
     choose("farewell");
     EXPECT_EQ(runner()->mission_state(), StageMission::STATE::SUCCESS);
     EXPECT_TRUE(tap_until([] { return Scene::name() != "stage_0_3"; }));
+}
+
+TEST_F(Events, NoChoiceInWrensTalkLeavesThePlayerStuck) {
+    // Every way through the talk, up to eight choices deep, each played from the start of the stage. When a choice
+    // offers nothing further, the player must be free, and walking up to Wren again offers lines, or nothing because
+    // she has nothing more to say.
+    std::vector<std::vector<std::string>> ways{{"a_voice"}};
+    int ends = 0;
+    while (!ways.empty() && !HasFailure()) {
+        const std::vector<std::string> way = std::move(ways.back());
+        ways.pop_back();
+        SCOPED_TRACE("after " + way.back() + ", choice " + std::to_string(way.size()));
+        load_scene("stage_0_3");
+        ASSERT_TRUE(tap_until([] { return runner()->is_advent_running(); }));
+        run(1.f);
+        const auto wren = runner()->searchNPC("wren").as<FantasyNPCAi>();
+        for (const std::string& line : way) {
+            if (offered().empty()) walk_up_to(wren->object().position());
+            choose(line);
+        }
+        std::vector<std::string> next = offered();
+        if (next.empty()) {
+            EXPECT_TRUE(is_free_to_play());
+            walk_up_to(wren->object().position());
+            next = offered();
+            if (next.empty()) {
+                EXPECT_TRUE(is_free_to_play());
+                EXPECT_NE(wren->zi_act(), FantasyNPCAi::ZI_ACT::TALKING) << "Wren can never speak again";
+            }
+        }
+        if (next.empty() || way.size() == 8) ++ends;
+        if (way.size() == 8) continue;
+        for (const std::string& line : next) {
+            ways.push_back(way);
+            ways.back().push_back(line);
+        }
+    }
+    EXPECT_GE(ends, 3);
 }
 
 }  // namespace
