@@ -21,6 +21,12 @@ bool asks_for_item(Ref<ADVentCheck> check, VornItem::KIND kind) {
     });
 }
 
+/// Sets a kind's hook to a method of the runner. An event whose type was set by hand to another kind's is left unbound.
+template <class Kind, class Hook, class Method>
+void bind_to_runner(Ref<ADVent> event, Hook Kind::*hook, Method method) {
+    if (const auto kind = event.as<Kind>()) (*kind).*hook = {VornRunner::Instance(), method};
+}
+
 }  // namespace
 
 void VornADVManager::init() {
@@ -43,34 +49,24 @@ void VornADVManager::callbackInit(Ref<ADVent> event) {
     }
 }
 
-// An event whose type was set by hand to another kind's is left unbound.
-
 void VornADVManager::initADVentTalk(Ref<ADVent> event) {
     if (const auto talk = event.as<ADVentTalk>()) talk->setTalkLines(localized(talk->talk_lines_tag));
 }
 
 void VornADVManager::initADVentItem(Ref<ADVent> event) {
-    if (const auto item = event.as<ADVentItem>()) {
-        item->callback_give_item_func = {VornRunner::Instance(), &VornRunner::callbackGiveItem};
-    }
+    bind_to_runner(event, &ADVentItem::callback_give_item_func, &VornRunner::callbackGiveItem);
 }
 
 void VornADVManager::initADVentCB(Ref<ADVent> event) {
-    if (const auto call = event.as<ADVentCB>()) {
-        call->callback_event_func = {VornRunner::Instance(), &VornRunner::callbackEventCB};
-    }
+    bind_to_runner(event, &ADVentCB::callback_event_func, &VornRunner::callbackEventCB);
 }
 
 void VornADVManager::initSetAi(Ref<ADVent> event) {
-    if (const auto order = event.as<ADVentAi>()) {
-        order->callback_set_ai_func = {VornRunner::Instance(), &VornRunner::callbackSetAi};
-    }
+    bind_to_runner(event, &ADVentAi::callback_set_ai_func, &VornRunner::callbackSetAi);
 }
 
 void VornADVManager::initADVentCheck(Ref<ADVent> event) {
-    if (const auto check = event.as<ADVentCheck>()) {
-        check->callback_check_func = {VornRunner::Instance(), &VornRunner::callbackCheckEvent};
-    }
+    bind_to_runner(event, &ADVentCheck::callback_check_func, &VornRunner::callbackCheckEvent);
 }
 
 void VornADVManager::initADVentFollow(Ref<ADVent> event) {
