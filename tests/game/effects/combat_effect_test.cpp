@@ -107,6 +107,25 @@ TEST_F(CombatEffects, EveryOtherBurstModeMovesAndFinishes) {
     }
 }
 
+TEST_F(CombatEffects, ABurstThatDoesNotBounceFliesItsTimeLingersAndFinishes) {
+    const auto burst = make<GunEffInst>("{GunEffInst: {bloody_templates: ['@speck']}}");
+    burst->init(4, 0.f);
+    burst->setAfrerTick(.3f);
+    burst->setOriginPosition({}, axis::up, Vec3(20.f), {.force = {0, -5, 0}, .velocity = 2.f});
+    burst->startNow(1.f, {}, true, 0.f);
+    const Ref<Object> chunk = burst->object().child(0);
+    run(.95f);
+    const Vec3 in_flight = chunk->local_position();
+    run(.15f);
+    EXPECT_NE(chunk->local_position(), in_flight) << "nothing settles it before its time";
+    const Vec3 at_rest = chunk->local_position();
+    run(.1f);
+    EXPECT_EQ(burst->state(), GunEffInst::ST::RUN);
+    EXPECT_EQ(chunk->local_position(), at_rest);
+    run(.2f);
+    EXPECT_EQ(burst->state(), GunEffInst::ST::NONE);
+}
+
 TEST_F(CombatEffects, AHurtFlashGivesWayToTheDebuffThatItInterrupted) {
     const auto flash = speck_with<FlashOutEffect>("");
     EXPECT_FALSE(flash->Play(.15f, false));

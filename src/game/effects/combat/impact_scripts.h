@@ -33,6 +33,7 @@ class GunEffBottom : public Component {
     COMPONENT(GunEffBottom, Component)
 
     ENUM(ACT, CANNOT_USED = -99, NONE = -1, RUN, ENLARGE, FINISHED);
+    ENUM(ACT_STYLE, JUST_ENLARGE);
 
     void init();
     void startJustEnlarge(float seconds, bool use_sine, Vec3 local_point, float start_size, float end_size,
@@ -49,7 +50,10 @@ private:
     Ticker _ticker;
     std::array<float, 2> _size{0.f, 1.f};
     std::array<float, 2> _fade{1.f, 0.f};
+    float _act_size = 0.f;  // end size - start size
+    float _act_fade = 0.f;  // end height - start height
     ACT _act = ACT::NONE;
+    ACT_STYLE _act_style = ACT_STYLE::JUST_ENLARGE;
 };
 
 }  // namespace vorn

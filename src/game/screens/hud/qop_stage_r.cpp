@@ -26,8 +26,10 @@ void QopStageR::init(Ref<Camera> camera) {
     change_weapon_card->initCard(camera);
     reload_button->init(camera);
     object().set_active(false);
-    scale_to_screen(object());
+    autoDefaultBtnScale();
 }
+
+void QopStageR::autoDefaultBtnScale() { scale_to_screen(object(), STANDARD_button_scale); }
 
 void QopStageR::openNow() { slide_in(.75f, 2); }
 

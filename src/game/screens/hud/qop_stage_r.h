@@ -20,6 +20,8 @@ class QopStageR : public SlidingPanel {
     static inline bool Refresh_Weapon = false;
     static inline bool Refresh_Bullet = false;
     static inline bool Refresh_Magazine = false;
+    /// The panel's scale at the reference screen ratio.
+    static constexpr float STANDARD_button_scale = 1.f;
 
     Ref<ProgBar> magazin_prgbar;
     Ref<EquippedCard> equipped_card;
@@ -39,6 +41,7 @@ class QopStageR : public SlidingPanel {
 
 private:
     void hide_reload_bars();
+    void autoDefaultBtnScale();
 };
 
 }  // namespace vorn

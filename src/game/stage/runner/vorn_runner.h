@@ -42,6 +42,10 @@ class StageRoom;
 class TombGen;
 class Tutorial;
 class VornADVManager;
+class VornBD;
+class VornCannonTower;
+class VornCaptapult;
+class VornCrossbow;
 class VornDoor;
 class VornDropper;
 class VornSectorManager;
@@ -189,8 +193,11 @@ class VornRunner : public Component {
     void callbackBullet_CrashWithBox(Ref<Bullet> bullet, Ref<GunBox> box, Vec3 point, Vec3 direction);
     void splashDamageGunBDByPlayer(Vec3 point, float power, float range);
     void splashDamageGunBoxByPlayer(Vec3 point, float power, float range);
-    /// Serves portals and the three turrets too.
-    void crashedBD_Hurt(float power, Ref<DestructibleBD> building, Vec3 point, Vec3 normal);
+    /// A crash building or a portal.
+    void crashedBD_Hurt(float power, Ref<VornBD> building, Vec3 point, Vec3 normal);
+    void crashedCatapult_Hurt(float power, Ref<VornCaptapult> building, Vec3 point, Vec3 normal);
+    void crashedCannonTower_hurt(float power, Ref<VornCannonTower> building, Vec3 point, Vec3 normal);
+    void crashedCrossbow_hurt(float power, Ref<VornCrossbow> building, Vec3 point, Vec3 normal);
     void crashWith_Box(float power, Ref<GunBox> box, Vec3 point, Vec3 normal);
     /// Registers the building and puts it on the cell under a local position.
     bool buildingSettleNow(Ref<GunBD> building, float x, float z);
@@ -288,6 +295,9 @@ private:
     bool takeHitPoints(Ref<GunCh> enemy, float damage, bool by_player);
     void killPlayer();
     bool isPlayerWithin(Vec3 point, float range) const;
+    /// Sends the hit to the routine of the building's kind; other kinds take nothing.
+    void hurtByKind(float power, Ref<GunBD> building, Vec3 point, Vec3 normal);
+    void hurtBuilding(float power, Ref<DestructibleBD> building, Vec3 point, Vec3 normal);
     void destroyBuilding(Ref<DestructibleBD> building, float impact_height);
 
     // Talks and scripted events

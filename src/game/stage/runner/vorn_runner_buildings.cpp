@@ -1,6 +1,8 @@
 #include "game/ai/ai_manager.h"
 #include "game/combat/boxes/gun_box.h"
 #include "game/combat/buildings/vorn_bd.h"
+#include "game/combat/turrets/stage_turrets.h"
+#include "game/combat/turrets/vorn_crossbow.h"
 #include "game/effects/combat/flash_out_effect.h"
 #include "game/effects/combat/gun_effect_manager.h"
 #include "game/stage/map/voxel_field.h"
@@ -42,20 +44,55 @@ void VornRunner::callbackBullet_CrashWithBD(Ref<Bullet> bullet, Ref<GunBD> build
     const auto damage = bullet->getPower(GPT::POWER::HP);
     if (!damage) return;
     if (const auto range = bullet->GetSplashRange()) return splashByPlayer(point, damage->flt, *range);
-    if (const auto target = building.as<DestructibleBD>()) crashedBD_Hurt(damage->flt, target, point, direction);
+    hurtByKind(damage->flt, building, point, direction);
 }
 
 void VornRunner::splashDamageGunBDByPlayer(Vec3 point, float power, float range) {
     const Splash splash{flattened(point), power, range};
     splash.strike(ai_manager->buildings(), [&](Ref<GunBD> building, float damage) {
         const Vec3 position = building->object().position();
-        if (const auto target = building.as<DestructibleBD>()) {
-            crashedBD_Hurt(damage, target, position, splash.center - position);
-        }
+        hurtByKind(damage, building, position, splash.center - position);
     });
 }
 
-void VornRunner::crashedBD_Hurt(float power, Ref<DestructibleBD> building, Vec3 point, Vec3 normal) {
+void VornRunner::hurtByKind(float power, Ref<GunBD> building, Vec3 point, Vec3 normal) {
+    using Kind = GBD::BD_KIND;
+    switch (building->kind()) {
+        case Kind::CATAPULT:
+            if (const auto catapult = building.as<VornCaptapult>())
+                crashedCatapult_Hurt(power, catapult, point, normal);
+            break;
+        case Kind::CRASH_BD:
+        case Kind::PORTAL_WITH_ANI:
+            if (const auto crash_bd = building.as<VornBD>()) crashedBD_Hurt(power, crash_bd, point, normal);
+            break;
+        case Kind::CANNON_TOWER:
+            if (const auto tower = building.as<VornCannonTower>()) crashedCannonTower_hurt(power, tower, point, normal);
+            break;
+        case Kind::CROSSBOW:
+            if (const auto crossbow = building.as<VornCrossbow>()) crashedCrossbow_hurt(power, crossbow, point, normal);
+            break;
+        default: break;
+    }
+}
+
+void VornRunner::crashedBD_Hurt(float power, Ref<VornBD> building, Vec3 point, Vec3 normal) {
+    hurtBuilding(power, building, point, normal);
+}
+
+void VornRunner::crashedCatapult_Hurt(float power, Ref<VornCaptapult> building, Vec3 point, Vec3 normal) {
+    hurtBuilding(power, building, point, normal);
+}
+
+void VornRunner::crashedCannonTower_hurt(float power, Ref<VornCannonTower> building, Vec3 point, Vec3 normal) {
+    hurtBuilding(power, building, point, normal);
+}
+
+void VornRunner::crashedCrossbow_hurt(float power, Ref<VornCrossbow> building, Vec3 point, Vec3 normal) {
+    hurtBuilding(power, building, point, normal);
+}
+
+void VornRunner::hurtBuilding(float power, Ref<DestructibleBD> building, Vec3 point, Vec3 normal) {
     if (building->cur_hp() <= 0.f) return;
     showDamageEff(point, power);
     if (building->decreaseHP(power)) return destroyBuilding(building, point.y);
