@@ -117,6 +117,12 @@ TEST_F(Pops, NoneOutlivesItsScene) {
     load_scene("interface");
     EXPECT_FALSE(pops()->Run());
     EXPECT_TRUE(answers.empty());
+
+    Qop_Pop::CloseAllPops();
+    const auto next = part<Qop_Dialog>("dialog_pop");
+    next->openNow(nullptr);
+    EXPECT_EQ(next->depth_step(), 0);
+    EXPECT_EQ(Qop_Pop::TOP_POP(), next);
 }
 
 TEST_F(Pops, ANoticeShowsAllItsLinesOnItsBoardBeforeItTakesInput) {
