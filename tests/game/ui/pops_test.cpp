@@ -74,12 +74,37 @@ TEST_F(Pops, OnlyTheTopOneTakesInput) {
     EXPECT_TRUE(answers.empty());
 }
 
-TEST_F(Pops, OneThatIsOpenedAgainWhileClosingFinishesOnce) {
-    notice->openNow(nullptr);
-    notice->closeNow();
-    notice->openNow(record());
-    EXPECT_EQ(notice->depth_step(), 0);
-    run(motion);
+TEST_F(Pops, OneThatIsOpenedAgainBeforeItHasFinishedIsListedOnceAndFinishesOnce) {
+    using enum Qop_Pop::MAIN_ACT;
+    for (const Qop_Pop::MAIN_ACT state : {CHECK_VALID_INPUT, DECREASE, HIDDEN_NOW}) {
+        answers.clear();
+        // The finger keeps it from taking input until it is lifted.
+        press({0, 0});
+        notice->openNow(nullptr);
+        if (state != CHECK_VALID_INPUT) notice->closeNow();
+        ASSERT_TRUE(run_until([&] { return notice->main_act() == state; }, 1.f)) << enum_name(state);
+        notice->openNow(record());
+        EXPECT_EQ(notice->depth_step(), 0) << enum_name(state);
+        lift();
+        run(motion);
+        tap_anywhere();
+        run(motion);
+        EXPECT_EQ(answers.size(), 1u) << enum_name(state);
+        EXPECT_FALSE(Qop_Pop::TOP_POP()) << enum_name(state);
+    }
+}
+
+TEST_F(Pops, ARewardOpenedAgainWhileItsBoxDropsIsListedOnce) {
+    got->resetAll();
+    got->createSilverBox();
+    got->openNow(nullptr);
+    step();
+    got->openNow(record());
+    EXPECT_EQ(got->depth_step(), 0);
+    run(3.f);
+    // The first tap opens the box, the second closes the pop.
+    tap_anywhere();
+    run(2 * motion);
     tap_anywhere();
     run(motion);
     EXPECT_EQ(answers.size(), 1u);
@@ -92,6 +117,12 @@ TEST_F(Pops, NoneOutlivesItsScene) {
     load_scene("interface");
     EXPECT_FALSE(pops()->Run());
     EXPECT_TRUE(answers.empty());
+
+    Qop_Pop::CloseAllPops();
+    const auto next = part<Qop_Dialog>("dialog_pop");
+    next->openNow(nullptr);
+    EXPECT_EQ(next->depth_step(), 0);
+    EXPECT_EQ(Qop_Pop::TOP_POP(), next);
 }
 
 TEST_F(Pops, ANoticeShowsAllItsLinesOnItsBoardBeforeItTakesInput) {
