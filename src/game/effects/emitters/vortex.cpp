@@ -52,6 +52,7 @@ Vec3 Vortex::wave_offset() const {
 }
 
 void VortexGenerator::advance(float seconds) {
+    had_frame_ = true;
     remove_spent();
     const int due = batches_.advance(seconds, time_emitted);
     for (int made = 0; made < due && std::ssize(arBuffer) < most_vortices; ++made) make_vortex();
@@ -59,8 +60,16 @@ void VortexGenerator::advance(float seconds) {
 }
 
 void VortexGenerator::wind_down(float) {
+    had_frame_ = true;
     remove_spent();
-    if (arBuffer.empty()) complete();
+    if (!arBuffer.empty()) return;
+    complete();
+    set_enabled(false);
+}
+
+void VortexGenerator::idle() {
+    if (!std::exchange(had_frame_, true)) return complete();
+    PlainEffect::idle();
 }
 
 void VortexGenerator::make_vortex() {

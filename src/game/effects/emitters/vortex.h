@@ -33,7 +33,8 @@ private:
     Vec3 _org_scale;
 };
 
-/// Sends vortices out of a box, and completes when it has stopped and the last has gone.
+/// Sends vortices out of a box, and completes when it has stopped and the last has gone, or when it has not been
+/// started by its first frame.
 class VortexGenerator : public PlainEffect {
     COMPONENT(VortexGenerator, PlainEffect)
 
@@ -56,11 +57,13 @@ private:
     bool begin() override { return batches_.start(playing_time, max_emitted_per_time); }
     void advance(float seconds) override;
     void wind_down(float seconds) override;
+    void idle() override;
     void make_vortex();
     void remove_spent();
 
     BatchClock batches_;
     std::vector<Ref<Object>> arBuffer;
+    bool had_frame_ = false;
 };
 
 }  // namespace vorn
