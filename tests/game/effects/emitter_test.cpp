@@ -8,6 +8,7 @@
 #include "game/effects/emitters/streams.h"
 #include "game/effects/emitters/vortex.h"
 #include "game/effects/looks/texture_ani.h"
+#include "game/effects/motion/trans_scaling.h"
 #include "game/effects/rings/spirals.h"
 #include "game/effects/rings/spread.h"
 
@@ -75,6 +76,42 @@ TEST_F(Emitters, AVortexSwingsWiderAndIsTheSameOnEachLoop) {
         run_exactly(.5f);
         EXPECT_TRUE(is_near(vortex->object().local_position(), {-1.9531f, 0, 0}));
         run_exactly(.25f);
+    }
+}
+
+TEST_F(Emitters, AMeteoriteChargesFliesWithATrailAndBurstsInFrontOfItsTarget) {
+    define("templates", R"(
+meteor: {FireballEx: {step_life_time: [1, 2, 1], scale_particles: [1, 1, 1], preb_particles: ['@speck', '@speck', '@speck']}})");
+    const auto shower = speck_with<CrashMeteorites>("preb: '@meteor', life_time: 2, targets: [[1, 2, 3]]");
+    step();
+    ASSERT_TRUE(shower->PlayStart());
+    const Ref<FireballEx> fireball = shower->object().child(0)->get<FireballEx>();
+    EXPECT_EQ(fireball->b_pos, Vec3(1, 2, -97));
+    const Object& meteor = fireball->object();
+
+    run_exactly(.5f - 1.f / 64.f);
+    EXPECT_EQ(meteor.child_count(), 1) << "charging";
+    run_exactly(1.f);
+    EXPECT_EQ(meteor.child_count(), 11) << "a trail copy every 0.1 s";
+    run_exactly(1.f / 64.f);
+    ASSERT_EQ(meteor.child_count(), 12);
+    EXPECT_TRUE(is_near(meteor.child(11)->position(), {1, 2, -97}));
+}
+
+TEST_F(Emitters, AnExhaustsPuffsShareOneSpeed) {
+    make_camera();
+    const auto jet = play<JetEngineEff>(
+        "preb_particles: ['@speck'], num: 4, particle_emit_time: 0.05, local_dir: [0, -3, 0], distance: 2, "
+        "particle_life_time: 1, end_scale: [1, 1, 1]");
+    run_exactly(.25f);
+    ASSERT_GT(shown_children(jet), 0);
+    for (const Ref<Object> puff : jet->object().children()) {
+        const Ref<TransScaling> move = puff->get<TransScaling>();
+        if (!puff->is_active()) continue;
+        const float travel = glm::length(move->end_pos);
+        EXPECT_TRUE(is_near(move->end_pos / travel, axis::down));
+        EXPECT_NEAR(move->life_time, travel / 2.f, 1e-5f);
+        EXPECT_GE(travel, .2f - 1e-5f);
     }
 }
 
