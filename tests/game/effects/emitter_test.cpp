@@ -67,16 +67,20 @@ TEST_F(Emitters, GeneratorsRunForTheirTimeAtEveryStart) {
     }
 }
 
-TEST_F(Emitters, AVortexSwingsWiderAndIsTheSameOnEachLoop) {
+TEST_F(Emitters, AVortexSwingsWiderAndLoopsOnWithWhatIsLeft) {
     const auto vortex = play<Vortex>("life_time: 0.5, count_vib: 3, amplitude_vib: [0, 1, 0], angle: 90, loop: true");
-    for (int loop = 0; loop < 2; ++loop) {
-        run_exactly(.75f);
-        EXPECT_TRUE(is_near(vortex->object().local_scale(), Vec3(1.f)));
-        EXPECT_TRUE(is_near(vortex->object().local_position(), {1.25f, 0, 0}));
-        run_exactly(.5f);
-        EXPECT_TRUE(is_near(vortex->object().local_position(), {-1.9531f, 0, 0}));
-        run_exactly(.25f);
-    }
+    run_exactly(.75f);
+    EXPECT_TRUE(is_near(vortex->object().local_scale(), Vec3(1.f)));
+    EXPECT_TRUE(is_near(vortex->object().local_position(), {1.25f, 0, 0}));
+    run_exactly(.5f);
+    EXPECT_TRUE(is_near(vortex->object().local_position(), {-1.9531f, 0, 0}));
+    run_exactly(.25f);
+    EXPECT_EQ(vortex->count_vib, 1);
+
+    // A quarter of a second into the one half-wave that is left.
+    run_exactly(.25f);
+    EXPECT_TRUE(is_near(vortex->object().local_scale(), Vec3(1.f)));
+    EXPECT_TRUE(is_near(vortex->object().local_position(), {-1.9531f, 0, 0}));
 }
 
 TEST_F(Emitters, AMeteoriteChargesFliesWithATrailAndBurstsInFrontOfItsTarget) {
