@@ -151,6 +151,19 @@ TEST_F(Emitters, AWaterfallStartsAtZeroOnAnAxisWithoutARange) {
     EXPECT_TRUE(is_near(fall->object().child(0)->local_position(), {0, 3.5f, 0}, .5f));
 }
 
+TEST_F(Emitters, AWaterfallWithoutALifeTimeThrowsForEver) {
+    const auto fall = play<WaterfallEx>(
+        "min_range: [-1, 1, 0], max_range: [1, 2, 0], gravity: 5, random_ready_time: 0.2, limit_y: -0.5, "
+        "inst_particles: [a, b]",
+        "children: {a: {extends: speck}, b: {extends: speck}}");
+    for (int second = 0; second < 5; ++second) {
+        run(1.f);
+        ASSERT_TRUE(fall->is_playing());
+        EXPECT_GT(shown_children(fall), 0);
+        for (const Ref<Object> drop : fall->object().children()) EXPECT_GT(drop->position().y, -1.5f);
+    }
+}
+
 TEST_F(Emitters, ASheetShowsItsCellsAndRefusesAnEndlessStep) {
     EXPECT_FALSE(speck_with<TextureAni>("total: 8")->PlayStart());
     const auto sheet = play<TextureAni>("total: 8, num_u: 4, num_v: 2, interval_time: 0.125, loop_time: 2");
