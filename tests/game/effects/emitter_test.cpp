@@ -91,6 +91,7 @@ meteor: {FireballEx: {step_life_time: [1, 2, 1], scale_particles: [1, 1, 1], pre
     ASSERT_TRUE(shower->PlayStart());
     const Ref<FireballEx> fireball = shower->object().child(0)->get<FireballEx>();
     EXPECT_EQ(fireball->b_pos, Vec3(1, 2, -97));
+    EXPECT_EQ(fireball->step_life_time, (std::array{.5f, 1.f, .5f}));
     const Object& meteor = fireball->object();
 
     run_exactly(.5f - 1.f / 64.f);
