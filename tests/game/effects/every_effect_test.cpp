@@ -123,33 +123,51 @@ void describe(const Object& object, std::vector<float>& look) {
     for (const Ref<Object> child : object.children()) describe(*child, look);
 }
 
-class EveryEffect : public EffectTest, public testing::WithParamInterface<Sample> {};
+class EffectCourse : public EffectTest {
+protected:
+    /// A fence for movers to bump into, a mover to follow or to aim with, and the subject, a speck with the component.
+    static Ref<Object> make_stage(const std::string& component, const std::string& fields, const std::string& rest) {
+        return make(fmt::format(R"(
+    children:
+      fence: {{BoxCollider: {{size: 4}}}}
+      mover: {{RotateAround: {{auto_strarting: true, speed: 90}}}}
+      subject: {{extends: speck, {}: {{{}}}, {}}})",
+                                component, fields, rest));
+    }
+
+    /// Runs four seconds, or until the subject is gone. True when no value was ever NaN or infinite, and something
+    /// changed.
+    static bool plays_finitely_and_changes(const Ref<Object>& subject) {
+        std::vector<float> first_look;
+        describe(*subject, first_look);
+        bool changed = false;
+        for (int frame = 0; frame < 240 && subject; ++frame, step()) {
+            std::vector<float> look;
+            describe(*subject, look);
+            if (!std::ranges::all_of(look, [](float value) { return std::isfinite(value); })) {
+                ADD_FAILURE() << "a value that is not finite, in frame " << frame;
+                return false;
+            }
+            changed |= look != first_look;
+        }
+        return changed;
+    }
+};
+
+class EveryEffect : public EffectCourse, public testing::WithParamInterface<Sample> {};
 
 TEST_P(EveryEffect, MovesEndsAndLeavesNothingBehind) {
     const Sample& sample = GetParam();
     make_camera();
-    const Ref<Object> stage = make(fmt::format(R"(
-children:
-  fence: {{BoxCollider: {{size: 4}}}}
-  mover: {{RotateAround: {{auto_strarting: true, speed: 90}}}}
-  subject: {{extends: speck, {}: {{life_time: 0.5, finish_type: Destroyed, {}}}, {}}})",
-                                               sample.effect, sample.fields, sample.rest));
+    const Ref<Object> stage =
+        make_stage(sample.effect, "life_time: 0.5, finish_type: Destroyed, " + sample.fields, sample.rest);
     const std::size_t roots = Scene::roots().size();
     const Ref<Object> subject = stage->find_child("subject");
     const Ref<BaseEffect> effect = subject->get<BaseEffect>();
     ASSERT_EQ(effect->component_type().name(), sample.effect);
     ASSERT_TRUE(effect->PlayStart());
 
-    std::vector<float> first_look;
-    describe(*subject, first_look);
-    bool moved = false;
-    for (int frame = 0; frame < 240 && subject; ++frame, step()) {
-        std::vector<float> look;
-        describe(*subject, look);
-        ASSERT_TRUE(std::ranges::all_of(look, [](float value) { return std::isfinite(value); }));
-        moved |= look != first_look;
-    }
-    EXPECT_TRUE(moved);
+    EXPECT_TRUE(plays_finitely_and_changes(subject));
 
     if (sample.ends != Ends::by_itself) {
         ASSERT_TRUE(subject) << "it ended by itself";
@@ -263,17 +281,12 @@ const Course courses[] = {
      [](Object& subject) { on<Clock>(subject)->Stop(); }, [](Ref<Object> subject) { return !subject; }},
 };
 
-class EveryOwnedEffect : public EffectTest, public testing::WithParamInterface<Course> {};
+class EveryOwnedEffect : public EffectCourse, public testing::WithParamInterface<Course> {};
 
 TEST_P(EveryOwnedEffect, MovesEndsAndLeavesNothingBehind) {
     const Course& course = GetParam();
     make_camera();
-    const Ref<Object> stage = make(fmt::format(R"(
-children:
-  fence: {{BoxCollider: {{size: 4}}}}
-  mover: {{RotateAround: {{auto_strarting: true, speed: 90}}}}
-  subject: {{extends: speck, {}: {{{}}}, {}}})",
-                                               course.component, course.fields, course.rest));
+    const Ref<Object> stage = make_stage(course.component, course.fields, course.rest);
     const std::size_t roots = Scene::roots().size();
     const Ref<Object> subject = stage->find_child("subject");
     ASSERT_TRUE(std::ranges::any_of(subject->get_all<Component>(), [&](Ref<Component> component) {
@@ -282,16 +295,7 @@ children:
     step();
     course.start(*subject);
 
-    std::vector<float> first_look;
-    describe(*subject, first_look);
-    bool moved = false;
-    for (int frame = 0; frame < 240 && subject; ++frame, step()) {
-        std::vector<float> look;
-        describe(*subject, look);
-        ASSERT_TRUE(std::ranges::all_of(look, [](float value) { return std::isfinite(value); }));
-        moved |= look != first_look;
-    }
-    EXPECT_TRUE(moved);
+    EXPECT_TRUE(plays_finitely_and_changes(subject));
     if (course.stop) {
         ASSERT_TRUE(subject) << "it ended by itself";
         course.stop(*subject);
