@@ -128,15 +128,14 @@ protected:
     /// A fence for movers to bump into, a mover to follow or to aim with, and the subject, a speck with the component.
     static Ref<Object> make_stage(const std::string& component, const std::string& fields, const std::string& rest) {
         return make(fmt::format(R"(
-    children:
-      fence: {{BoxCollider: {{size: 4}}}}
-      mover: {{RotateAround: {{auto_strarting: true, speed: 90}}}}
-      subject: {{extends: speck, {}: {{{}}}, {}}})",
+children:
+  fence: {{BoxCollider: {{size: 4}}}}
+  mover: {{RotateAround: {{auto_strarting: true, speed: 90}}}}
+  subject: {{extends: speck, {}: {{{}}}, {}}})",
                                 component, fields, rest));
     }
 
-    /// Runs four seconds, or until the subject is gone. True when no value was ever NaN or infinite, and something
-    /// changed.
+    /// Runs four seconds, or until the subject is gone. True when every value stayed finite and something changed.
     static bool plays_finitely_and_changes(const Ref<Object>& subject) {
         std::vector<float> first_look;
         describe(*subject, first_look);
