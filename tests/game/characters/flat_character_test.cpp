@@ -43,7 +43,7 @@ protected:
         Content::add_text("wave_curve", curve_text);
         AniManager::instance()->init();
         EXPECT_TRUE(AniManager::instance()->loadAniMapInfo("moves"));
-        const auto puppet = make<WGoNormalCh>("{WGoNormalCh: {info_file: rig}}");
+        const auto puppet = make<WGoNormalCh>("{WGoNormalCh: {_info_file: rig}}");
         EXPECT_TRUE(puppet->loadInfo());
         puppet->setAniInMap("wave");
         return puppet;
@@ -79,7 +79,7 @@ TEST_F(FlatCharacter, SurvivesFilesThatAreCutShortMalformedOrMissing) {
     for (const char* line : {"<PART_MOTHER_PIVOT>none,", "<MAX>1,", "*CONTROL_ROT_SAMPLE 0 0 0 1 0", "absent"}) {
         EXPECT_TRUE(logged(fmt::format(" : {}", line))) << line;
     }
-    EXPECT_FALSE(make<WGoNormalCh>("{WGoNormalCh: {info_file: absent}}")->loadInfo());
+    EXPECT_FALSE(make<WGoNormalCh>("{WGoNormalCh: {_info_file: absent}}")->loadInfo());
 }
 
 TEST_F(FlatCharacter, AFrameAnimationLoopsAndThenDestroysItself) {

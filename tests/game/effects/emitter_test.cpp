@@ -8,6 +8,7 @@
 #include "game/effects/emitters/streams.h"
 #include "game/effects/emitters/vortex.h"
 #include "game/effects/looks/texture_ani.h"
+#include "game/effects/motion/trans_scaling.h"
 #include "game/effects/rings/spirals.h"
 #include "game/effects/rings/spread.h"
 
@@ -66,15 +67,56 @@ TEST_F(Emitters, GeneratorsRunForTheirTimeAtEveryStart) {
     }
 }
 
-TEST_F(Emitters, AVortexSwingsWiderAndIsTheSameOnEachLoop) {
+TEST_F(Emitters, AVortexSwingsWiderAndLoopsOnWithWhatIsLeft) {
     const auto vortex = play<Vortex>("life_time: 0.5, count_vib: 3, amplitude_vib: [0, 1, 0], angle: 90, loop: true");
-    for (int loop = 0; loop < 2; ++loop) {
-        run_exactly(.75f);
-        EXPECT_TRUE(is_near(vortex->object().local_scale(), Vec3(1.f)));
-        EXPECT_TRUE(is_near(vortex->object().local_position(), {1.25f, 0, 0}));
-        run_exactly(.5f);
-        EXPECT_TRUE(is_near(vortex->object().local_position(), {-1.9531f, 0, 0}));
-        run_exactly(.25f);
+    run_exactly(.75f);
+    EXPECT_TRUE(is_near(vortex->object().local_scale(), Vec3(1.f)));
+    EXPECT_TRUE(is_near(vortex->object().local_position(), {1.25f, 0, 0}));
+    run_exactly(.5f);
+    EXPECT_TRUE(is_near(vortex->object().local_position(), {-1.9531f, 0, 0}));
+    run_exactly(.25f);
+    EXPECT_EQ(vortex->count_vib, 1);
+
+    // A quarter of a second into the one half-wave that is left.
+    run_exactly(.25f);
+    EXPECT_TRUE(is_near(vortex->object().local_scale(), Vec3(1.f)));
+    EXPECT_TRUE(is_near(vortex->object().local_position(), {-1.9531f, 0, 0}));
+}
+
+TEST_F(Emitters, AMeteoriteChargesFliesWithATrailAndBurstsInFrontOfItsTarget) {
+    define("templates", R"(
+meteor: {FireballEx: {step_life_time: [1, 2, 1], scale_particles: [1, 1, 1], preb_particles: ['@speck', '@speck', '@speck']}})");
+    const auto shower = speck_with<CrashMeteorites>("preb: '@meteor', life_time: 2, targets: [[1, 2, 3]]");
+    step();
+    ASSERT_TRUE(shower->PlayStart());
+    const Ref<FireballEx> fireball = shower->object().child(0)->get<FireballEx>();
+    EXPECT_EQ(fireball->b_pos, Vec3(1, 2, -97));
+    EXPECT_EQ(fireball->step_life_time, (std::array{.5f, 1.f, .5f}));
+    const Object& meteor = fireball->object();
+
+    run_exactly(.5f - 1.f / 64.f);
+    EXPECT_EQ(meteor.child_count(), 1) << "charging";
+    run_exactly(1.f);
+    EXPECT_EQ(meteor.child_count(), 11) << "a trail copy every 0.1 s";
+    run_exactly(1.f / 64.f);
+    ASSERT_EQ(meteor.child_count(), 12);
+    EXPECT_TRUE(is_near(meteor.child(11)->position(), {1, 2, -97}));
+}
+
+TEST_F(Emitters, AnExhaustsPuffsShareOneSpeed) {
+    make_camera();
+    const auto jet = play<JetEngineEff>(
+        "preb_particles: ['@speck'], num: 4, particle_emit_time: 0.05, local_dir: [0, -3, 0], distance: 2, "
+        "particle_life_time: 1, end_scale: [1, 1, 1]");
+    run_exactly(.25f);
+    ASSERT_GT(shown_children(jet), 0);
+    for (const Ref<Object> puff : jet->object().children()) {
+        const Ref<TransScaling> move = puff->get<TransScaling>();
+        if (!puff->is_active()) continue;
+        const float travel = glm::length(move->end_pos);
+        EXPECT_TRUE(is_near(move->end_pos / travel, axis::down));
+        EXPECT_NEAR(move->life_time, travel / 2.f, 1e-5f);
+        EXPECT_GE(travel, .2f - 1e-5f);
     }
 }
 
@@ -108,6 +150,19 @@ TEST_F(Emitters, AWaterfallStartsAtZeroOnAnAxisWithoutARange) {
     const auto fall = play<Waterfall>(
         "life_time: 1, num: 1, preb_particles: ['@speck'], min_start_pos: [2, 3, 0], max_start_pos: [2, 4, 0]");
     EXPECT_TRUE(is_near(fall->object().child(0)->local_position(), {0, 3.5f, 0}, .5f));
+}
+
+TEST_F(Emitters, AWaterfallWithoutALifeTimeThrowsForEver) {
+    const auto fall = play<WaterfallEx>(
+        "min_range: [-1, 1, 0], max_range: [1, 2, 0], gravity: 5, random_ready_time: 0.2, limit_y: -0.5, "
+        "inst_particles: [a, b]",
+        "children: {a: {extends: speck}, b: {extends: speck}}");
+    for (int second = 0; second < 5; ++second) {
+        run(1.f);
+        ASSERT_TRUE(fall->is_playing());
+        EXPECT_GT(shown_children(fall), 0);
+        for (const Ref<Object> drop : fall->object().children()) EXPECT_GT(drop->position().y, -1.5f);
+    }
 }
 
 TEST_F(Emitters, ASheetShowsItsCellsAndRefusesAnEndlessStep) {

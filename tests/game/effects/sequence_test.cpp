@@ -11,6 +11,8 @@
 #include "game/effects/sequences/reel.h"
 #include "game/effects/sequences/wipes.h"
 #include "game/effects/tweens/scaling.h"
+#include "game/effects/tweens/tinted_blend.h"
+#include "game/effects/tweens/vibration.h"
 #include "game/ui/numbers/image_font.h"
 
 namespace vorn {
@@ -40,6 +42,18 @@ TEST_F(Sequences, ShowTheirElementsInOrder) {
         }
         EXPECT_EQ(course, expected) << component;
     }
+}
+
+TEST_F(Sequences, ACounterKeepsTheFadesThatItIsGiven) {
+    const auto counter = make<Counter>(R"(
+Counter: {life_time: 0.25, goElements: [a], tab: [glow]}
+children: {a: {extends: popping_speck}, glow: {extends: popping_speck}})");
+    counter->PlayStart();
+    step();
+    const Ref<Object> glow = counter->object().find_child("glow");
+    EXPECT_TRUE(glow->get<TintedAlphaBlend>()->is_playing());
+    EXPECT_FALSE(counter->goElements[0]->get<TintedAlphaBlend>()->is_playing());
+    EXPECT_TRUE(counter->goElements[0]->get<VibrationEx>()->is_playing());
 }
 
 TEST_F(Sequences, AReelStopsOnTheChosenKindAtAnySpeed) {

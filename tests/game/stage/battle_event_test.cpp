@@ -69,7 +69,7 @@ TEST_F(BattleEvents, CountTheirEnemiesByTheirLinkage) {
 TEST_F(BattleEvents, APeriodFiresItsLimitOfRushesAndRemembersThem) {
     GunEventPeriod period;
     period.period_tag = "night";
-    period.event_time = GunEventPeriod::EVENT_TIME::RUN_COUNT;
+    period._event_time = GunEventPeriod::EVENT_TIME::RUN_COUNT;
     period.limit_run_count = 2;
     period.period_tick = 20.f;
     period.period_max = 12.5f;

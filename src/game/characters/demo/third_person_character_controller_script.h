@@ -34,12 +34,13 @@ class ThirdPersonCharacterControllerScript : public Component {
     Ref<AudioSource> mainAudioSource;
     std::vector<Asset<AudioClip>> shootSounds;
     Asset<AudioClip> reloadSound;
+    bool soundHasPlayed = false;  // a scene may set it; nothing reads it
 
     FIELDS(ammo, automaticFire, fireRate, casing_template, casingSpawnPoints, casingDelay, magazine_template,
            magSpawnpoint, spawnMagTimer, playSmoke, playSparks, playTracers, smokeParticles, sparkParticles,
            bulletTracerParticles, useLightFlash, lightFlash, muzzleflashHolder, muzzleMinSize, muzzleMaxSize,
            muzzleColor, muzzleRotateMin, muzzleRotateMax, sideMuzzle, topMuzzle, frontMuzzle, muzzleflashSideSprites,
-           mainAudioSource, shootSounds, reloadSound)
+           mainAudioSource, shootSounds, reloadSound, soundHasPlayed)
 
     int currentAmmo() const { return rounds_; }
     bool outOfAmmo() const { return rounds_ <= 0; }

@@ -16,7 +16,7 @@ void PivotConnector::Arrange() {
     for (const Element& element : elements) {
         const Ref<Object> parent = parent_for(element);
         // Parts that name each other's points cannot both hang there.
-        place_under(element.go, parent->is_under(*element.go) ? Ref<Object>(object()) : parent);
+        appendTopParent(element.go, parent->is_under(*element.go) ? Ref<Object>(object()) : parent);
     }
 }
 
@@ -39,9 +39,11 @@ Ref<Object> PivotConnector::parent_for(const Element& element) const {
 
     Log::info("[INFO] b.........> {} of {}", place, element.go->name());
     const Ref<Object> stand_in = Object::create(place);
-    place_under(stand_in, object());
+    appendTopParent(stand_in, object());
     return stand_in;
 }
+
+void PivotConnector::appendTopParent(Ref<Object> part, Ref<Object> parent) { place_under(part, parent); }
 
 Ref<Object> PivotConnector::searchPivot(std::string_view name) const {
     for (const Element& element : elements) {

@@ -40,6 +40,8 @@ private:
     void makeElements();
     Ref<Object> parent_for(const Element& element) const;
     Ref<Object> searchPivot(std::string_view name) const;
+    /// At the parent's origin, on its axes, at scale 1.
+    static void appendTopParent(Ref<Object> part, Ref<Object> parent);
 
     std::vector<Element> elements;
 };

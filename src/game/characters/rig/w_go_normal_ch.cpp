@@ -25,17 +25,17 @@ void WGoNormalCh::init() {
 
 void WGoNormalCh::init(std::string name, std::string rig_resource, std::string animation_resource) {
     object().set_name(std::move(name));
-    info_file = std::move(rig_resource);
-    ase_file = std::move(animation_resource);
+    _info_file = std::move(rig_resource);
+    _ase_file = std::move(animation_resource);
     init();
 }
 
 bool WGoNormalCh::loadInfo() {
     Log::info("----------------< first pass >-------------------");
-    if (!read_rig_file(info_file, [this](const RigLine& line) { return read_line(line); })) return false;
+    if (!read_rig_file(_info_file, [this](const RigLine& line) { return read_line(line); })) return false;
     link_pivots();
     for (const Ref<WGoParts> part : _part) part->build();
-    if (!ani_map_name.empty()) setAniMap(ani_map_name);
+    if (!_ani_map_name.empty()) setAniMap(_ani_map_name);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool WGoNormalCh::read_line(const RigLine& line) {
     if (values.empty()) return false;
 
     if (keyword == "NAME") object().set_name(values[0]);
-    if (keyword == "ANI_MAP_TAG") ani_map_name = values[0];
+    if (keyword == "ANI_MAP_TAG") _ani_map_name = values[0];
     if (keyword == "PIVOT") add_pivot(values[0]);
     if (keyword == "PART") add_part(values[0]);
     return true;
@@ -133,14 +133,14 @@ void WGoNormalCh::setAni(const WGoLoadAniAse& animation) {
 }
 
 bool WGoNormalCh::setAniMap(std::string name) {
-    ani_map_name = std::move(name);
-    _ani_map = AniManager::instance()->searchAniMap(ani_map_name);
+    _ani_map_name = std::move(name);
+    _ani_map = AniManager::instance()->searchAniMap(_ani_map_name);
     return _ani_map != nullptr;
 }
 
 void WGoNormalCh::setAniInMap(std::string_view tag) {
     const AniManager::Animation animation = AniManager::searchAniInMap(_ani_map, tag);
-    if (!animation) return Log::error("[NEED] animation '{}' in the map '{}'", tag, ani_map_name);
+    if (!animation) return Log::error("[NEED] animation '{}' in the map '{}'", tag, _ani_map_name);
     setAni(*animation);
 }
 

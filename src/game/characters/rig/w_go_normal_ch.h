@@ -13,15 +13,18 @@ class WGoPivot;
 class WGoNormalCh : public WGoEx {
     COMPONENT(WGoNormalCh, WGoEx)
 
-    int id = -1;
-    std::string info_file;  // both are text resources
-    std::string ase_file;
-    std::string ani_map_name;
-    FIELDS(id, info_file, ase_file, ani_map_name)
+    int id() const { return _id; }
+    void set_id(int id) { _id = id; }
+    const std::string& info_file() const { return _info_file; }
+    void set_info_file(std::string resource) { _info_file = std::move(resource); }
+    const std::string& ase_file() const { return _ase_file; }
+    void set_ase_file(std::string resource) { _ase_file = std::move(resource); }
+    const std::string& ani_map_name() const { return _ani_map_name; }
+    void set_ani_map_name(std::string name) { _ani_map_name = std::move(name); }
 
     void init();
     void init(std::string name, std::string rig_resource, std::string animation_resource);
-    /// Builds the rig of `info_file`. False when that is missing; malformed lines are logged and skipped.
+    /// Builds the rig of the info file. False when that is missing; malformed lines are logged and skipped.
     bool loadInfo();
 
     /// Changing the animation does not restart the loop's clock.
@@ -36,6 +39,12 @@ class WGoNormalCh : public WGoEx {
     Ref<WGoPivot> searchWGoPivotByChildPivotName(std::string_view name) const;
 
 private:
+    int _id = -1;
+    std::string _info_file;  // both are text resources
+    std::string _ase_file;
+    std::string _ani_map_name;
+    FIELDS(_id, _info_file, _ase_file, _ani_map_name)
+
     static constexpr int _max_pivot = 30;
     static constexpr int _max_part = 30;
 

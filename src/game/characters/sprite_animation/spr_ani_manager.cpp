@@ -20,12 +20,19 @@ SprAniManager::SPR_ANI_INFO& SprAniManager::given_or_current(const Info& info) c
 }
 
 void SprAniManager::setMaxFrameCount(const Info& info, int frame_count) {
-    given_or_current(info).frames.assign(std::max(frame_count, 0), {});
+    SPR_ANI_INFO& target = given_or_current(info);
+    target.frame_count = std::max(frame_count, 0);
+    target.img_name_arr.assign(target.frame_count, "");
+    target.run_tick_arr.assign(target.frame_count, 0.f);
+    target.event_arr.assign(target.frame_count, SprAni::NO_EVENT);
     insertInfoData(info, false, -1);
 }
 
 void SprAniManager::insertInfoSlot(const Info& info, int slot, std::string sprite_name, float seconds, int event) {
-    given_or_current(info).frames.at(slot) = {std::move(sprite_name), seconds, event};
+    SPR_ANI_INFO& target = given_or_current(info);
+    target.img_name_arr.at(slot) = std::move(sprite_name);
+    target.run_tick_arr.at(slot) = seconds;
+    target.event_arr.at(slot) = event;
 }
 
 void SprAniManager::insertInfoData(const Info& info, bool finish_destroyed, int run_count) {
@@ -49,11 +56,11 @@ Ref<SprAni> SprAniManager::createSprAni(std::string_view name, Vec3 local_positi
     if (!info) return nullptr;
 
     const Ref<SprAni> animation = Object::create(info->name)->add<SprAni>();
-    animation->setTotalFrame(static_cast<int>(info->frames.size()));
-    for (int slot = 0; slot < std::ssize(info->frames); ++slot) {
-        const auto& [sprite, seconds, event] = info->frames[slot];
-        animation->insertFrame(slot, SpriteManager::instance()->createImage(sprite, std::to_string(slot)), seconds,
-                               event);
+    animation->setTotalFrame(info->frame_count);
+    for (int slot = 0; slot < info->frame_count; ++slot) {
+        animation->insertFrame(slot,
+                               SpriteManager::instance()->createImage(info->img_name_arr[slot], std::to_string(slot)),
+                               info->run_tick_arr[slot], info->event_arr[slot]);
     }
     animation->total_run_count = info->run_count;
     animation->finish_destroyed = info->finish_destroyed;

@@ -11,16 +11,13 @@ class SprAniManager : public Component {
     COMPONENT(SprAniManager, Component)
 
     struct SPR_ANI_INFO {
-        struct Frame {
-            std::string img_name;
-            float run_tick = 0.f;
-            int event = -1;
-        };
-
         std::string name;
+        int frame_count = 0;
         bool finish_destroyed = false;
         int run_count = -1;
-        std::vector<Frame> frames;
+        std::vector<std::string> img_name_arr;  // an atlas image for each frame
+        std::vector<float> run_tick_arr;        // seconds
+        std::vector<int> event_arr;
     };
     using Info = std::shared_ptr<SPR_ANI_INFO>;
 

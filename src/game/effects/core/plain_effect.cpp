@@ -13,7 +13,7 @@ bool PlainEffect::PlayStart() {
 
 void PlainEffect::on_update() {
     switch (_cur_state) {
-        case State::None: set_enabled(false); break;
+        case State::None: idle(); break;
         case State::Playing: advance(Time::delta()); break;
         case State::Stop:
         case State::Complete: wind_down(Time::delta()); break;

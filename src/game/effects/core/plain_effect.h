@@ -23,6 +23,8 @@ protected:
     virtual void advance(float seconds) = 0;
     /// Each frame in `Stop` or `Complete`.
     virtual void wind_down(float /*seconds*/) {}
+    /// In a frame in `None`.
+    virtual void idle() { set_enabled(false); }
     void complete() { _cur_state = State::Complete; }
 
 private:

@@ -13,7 +13,6 @@ bool Fireball::begin() {
     if (approximately(max_dis, 0.f)) return refuse_start("max_dis Approximately '0.0f'");
     if (!prebParticle) return refuse_start("prebParticle == null");
     clock_.start(life_time);
-    jitter_ = random_pos;
     leave_copy(a_pos, 0.f);
     return true;
 }
@@ -30,11 +29,11 @@ void Fireball::advance(float seconds) {
     } else {
         leave_copy(point, progress);
     }
-    jitter_ -= seconds * random_factor;
+    random_pos -= seconds * random_factor;
 }
 
 void Fireball::leave_copy(Vec3 point, float progress) {
-    _created_pos = jitter_ > 0.f ? point + random_within({jitter_, jitter_, 0.f}) : point;
+    _created_pos = random_pos > 0.f ? point + random_within({random_pos, random_pos, 0.f}) : point;
     const Ref<Object> copy = spawn_under(object(), prebParticle, _created_pos);
     if (!approximately(start_scale, end_scale)) copy->set_local_scale(glm::mix(start_scale, end_scale, progress));
 }
@@ -44,6 +43,11 @@ void Fireball::wind_down(float) {
 }
 
 bool FireballEx::begin() {
+    // The weights become the steps' seconds.
+    const float total = std::accumulate(step_life_time.begin(), step_life_time.end(), 0.f);
+    if (life_time > 0.f && total > 0.f) {
+        for (float& weight : step_life_time) weight *= life_time / total;
+    }
     if (!start_phases(steps_, step_life_time, life_time)) return false;
     _cur_moving_time.set(0.f);
     cur_go = make_copy(a_pos);

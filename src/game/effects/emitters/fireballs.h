@@ -13,7 +13,7 @@ class Fireball : public PlainEffect {
 
     Ref<Object> prebParticle;
     float life_time = 0.f;
-    float random_pos = 0.f;     // how far a copy may stray in x and y
+    float random_pos = 0.f;     // how far a copy may stray in x and y; it shrinks as the fireball goes
     float random_factor = 0.f;  // how much of that is lost each second
     float max_dis = 0.f;        // between copies
     float min_dis = 0.f;
@@ -31,7 +31,6 @@ private:
 
     PassClock clock_;
     Vec3 _created_pos;
-    float jitter_ = 0.f;
 };
 
 /// Charges at `a_pos`, flies with a trail, and bursts at `b_pos`. Its copies must end by themselves.
@@ -42,7 +41,7 @@ class FireballEx : public BaseEffect {
 
     bool loop = false;
     std::array<Ref<Object>, 3> preb_particles;  // for each step; any may be empty
-    std::array<float, 3> step_life_time{};      // shares of `life_time`
+    std::array<float, 3> step_life_time{};      // shares of `life_time`, which a start turns into seconds
     std::array<Vec3, 3> scale_particles;
     float time_emitted_when_moving = .1f;
     bool local = false;  // otherwise the points are in the world

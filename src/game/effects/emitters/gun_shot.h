@@ -20,8 +20,6 @@ class MoveBullet : public BaseEffect {
     float velocity = 0.f;
     int probability = 100;  // percent of flights that can hit
     std::vector<Ref<Collider>> targets;
-    FIELDS(used_cur_pos, start_pos, dir, velocity, probability, targets)
-
     resultCalculateHitting result_callback_func;  // without it nothing is hit
     calculateHitting check_hit_function;
 
@@ -32,8 +30,10 @@ private:
     bool is_on_screen() const;
     Ref<Collider> touched_target() const;
 
-    Ref<Collider> _self_collider;
-    Ref<Camera> _view_camera;
+    Ref<Collider> _self_collider;  // when empty, the first below the bullet
+    Ref<Camera> _view_camera;      // when empty, the first that sees that collider's layer
+    FIELDS(used_cur_pos, start_pos, dir, velocity, probability, targets, _self_collider, _view_camera)
+
     Vec3 _cur_pos;
     bool _enable_hit = false;
 };

@@ -53,6 +53,7 @@ bool JetEngineEff::send(Object& particle) const {
     const float share = Rng::real(.1f, 1.f);
     const Ref<TransScaling> move = particle.get_or_add<TransScaling>();
     move->boomerang = false;
+    move->count_cycle = 1;
     move->forced_camera_forward = true;
     move->start_scale = start_scale;
     move->end_scale = end_scale;

@@ -9,7 +9,8 @@
 namespace vorn {
 
 /// A glow that swells and fades while it drifts along a tilted axis in a widening wave. `life_time` is one half-wave.
-/// At its end it hides its object, which keeps it from finishing.
+/// At its end it hides its object, which keeps it from finishing. Each half-wave that ends takes one from `count_vib`
+/// and widens `amplitude_vib`, so that a loop plays on with what is left.
 class Vortex : public BaseEffect {
     COMPONENT(Vortex, BaseEffect)
 
@@ -25,15 +26,22 @@ private:
     bool begin() override;
     void advance(float seconds) override;
     void RunStop() override { replay_or_complete_when_childless(loop); }
+    void end_half_wave();
     Vec3 wave_offset() const;
 
     PassClock half_waves_;
+    int half_waves_ended_ = 0;
+    int _total_half_waves = 0;
     Spin spin_;
+    float _cur_vib_factor = 1.f;
+    float _start_vib = 0.f;  // the phase of the present half-wave
+    float _cur_x = 0.f;      // how far the ended half-waves have gone along the axis
     float _z_rot = 0.f;
     Vec3 _org_scale;
 };
 
-/// Sends vortices out of a box, and completes when it has stopped and the last has gone.
+/// Sends vortices out of a box, and completes when it has stopped and the last has gone, or when it has not been
+/// started by its first frame.
 class VortexGenerator : public PlainEffect {
     COMPONENT(VortexGenerator, PlainEffect)
 
@@ -56,11 +64,13 @@ private:
     bool begin() override { return batches_.start(playing_time, max_emitted_per_time); }
     void advance(float seconds) override;
     void wind_down(float seconds) override;
+    void idle() override;
     void make_vortex();
     void remove_spent();
 
     BatchClock batches_;
     std::vector<Ref<Object>> arBuffer;
+    bool had_frame_ = false;
 };
 
 }  // namespace vorn

@@ -8,7 +8,11 @@ REGISTER_COMPONENT(TextureAni)
 
 bool TextureAni::begin() {
     if (num_u == 0 || num_v == 0) return refuse_start("Approximately '0'");
+    const Vec2 cell = Vec2(1.f) / Vec2(num_u, num_v);
+    if (approximately(cell.x, 0.f) || approximately(cell.y, 0.f)) return refuse_start("Approximately '0.0f'");
+    // A step of no time would never reach the next frame.
     if (interval_time <= 0.f) return false;
+    _mainTextureScale = cell;
     _cur = _cur_loop = 0;
     frame_time_.set(interval_time);
     return true;
@@ -31,7 +35,7 @@ void TextureAni::advance(float seconds) {
 
 void TextureAni::draw_frame() const {
     const Ref<Renderer> renderer = object().get<Renderer>();
-    if (renderer) renderer->own_material().texture_offset = Vec2(_cur % num_u, -(_cur / num_u)) / Vec2(num_u, num_v);
+    if (renderer) renderer->own_material().texture_offset = Vec2(_cur % num_u, -(_cur / num_u)) * _mainTextureScale;
 }
 
 }  // namespace vorn

@@ -26,6 +26,7 @@ private:
     void draw_frame() const;
 
     Countdown frame_time_;
+    Vec2 _mainTextureScale{1.f};  // of one cell
     int _cur = 0;
     int _cur_loop = 0;
 };

@@ -69,9 +69,14 @@ bool MoveCannonBall::begin() {
     if (fMaxTime <= 0.f) return refuse("fMaxTime", fMaxTime);
     if (fMaxHeight <= start_pos.y || fMaxHeight < end_pos.y) return refuse("fMaxHeight", fMaxHeight);
 
-    gravity_ = 2.f * (fMaxHeight - start_pos.y) / (fMaxTime * fMaxTime);
-    fEndTime = fMaxTime + std::sqrt(2.f * (fMaxHeight - end_pos.y) / gravity_);
-    launch_velocity_ = flattened(end_pos - start_pos) / fEndTime + axis::up * gravity_ * fMaxTime;
+    fHeight = fMaxHeight - start_pos.y;
+    fEndHeight = end_pos.y - start_pos.y;
+    fg = 2.f * fHeight / (fMaxTime * fMaxTime);
+    fV_Y = std::sqrt(2.f * fg * fHeight);
+    // The later of the two times at which the arc is at the end's height.
+    fEndTime = (fV_Y + std::sqrt(fV_Y * fV_Y - 2.f * fg * fEndHeight)) / fg;
+    fV_X = (end_pos.x - start_pos.x) / fEndTime;
+    fV_Z = (end_pos.z - start_pos.z) / fEndTime;
     _cur_time = 0.f;
     object().set_position(start_pos);
     return true;
@@ -79,7 +84,7 @@ bool MoveCannonBall::begin() {
 
 void MoveCannonBall::advance(float seconds) {
     _cur_time = std::min(_cur_time + velocity * seconds, fEndTime);
-    const Vec3 next = MathUtil::GetParabolicTrajectory3D(start_pos, _cur_time, gravity_ / 2.f, launch_velocity_);
+    const Vec3 next = MathUtil::GetParabolicTrajectory3D(start_pos, _cur_time, fg / 2.f, {fV_X, fV_Y, fV_Z});
     object().look_at(next);
     object().set_position(next);
     if (_cur_time < fEndTime) return;

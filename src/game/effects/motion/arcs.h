@@ -119,9 +119,11 @@ private:
     bool begin() override;
     void advance(float seconds) override;
 
-    Vec3 launch_velocity_;
-    float gravity_ = 0.f;
+    float fV_X = 0.f, fV_Y = 0.f, fV_Z = 0.f;  // at the start
+    float fg = 0.f;                            // gravity
     float fEndTime = 0.f;
+    float fHeight = 0.f;     // of the top above the start
+    float fEndHeight = 0.f;  // of the end above the start
     float _cur_time = 0.f;
 };
 

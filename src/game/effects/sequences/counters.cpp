@@ -25,17 +25,35 @@ void show_and_play(Ref<BaseEffect> effect) {
 
 }  // namespace
 
+void Counter::init() {
+    find_element_effects();
+    SteppedEffect::init();
+}
+
+void Counter::find_element_effects() {
+    if (vib.empty()) {
+        for (const Ref<Object> element : goElements) vib.push_back(element ? element->get<VibrationEx>() : nullptr);
+    }
+    if (tab.empty()) {
+        for (const Ref<Object> element : goElements) {
+            tab.push_back(element ? element->get_in_children<TintedAlphaBlend>(Search::include_inactive) : nullptr);
+        }
+    }
+}
+
 bool Counter::begin() {
     if (goElements.empty()) return false;
+    // An owner may start it in the frame that made it, before its set-up.
+    find_element_effects();
     start_steps();
     return true;
 }
 
 std::optional<float> Counter::step(int index) {
     if (!has_index(goElements, index)) return std::nullopt;
-    const Ref<Object> element = goElements[index];
-    show_and_play(element->get<VibrationEx>());
-    show_and_play(element->get_in_children<TintedAlphaBlend>(Search::include_inactive));
+    set_shown(goElements[index], true);
+    if (has_index(vib, index)) show_and_play(vib[index]);
+    if (has_index(tab, index)) show_and_play(tab[index]);
     return life_time;
 }
 

@@ -6,19 +6,26 @@
 namespace vorn {
 
 class Blink;
+class TintedAlphaBlend;
+class VibrationEx;
 
 /// Pops its elements in, one every `life_time`, each with its own `VibrationEx` and `TintedAlphaBlend`.
 class Counter : public SteppedEffect {
     COMPONENT(Counter, SteppedEffect)
 
     std::vector<Ref<Object>> goElements;
-    FIELDS(goElements)
+    // By element; when empty, found on the elements at the first start or set-up, whichever comes first.
+    std::vector<Ref<VibrationEx>> vib;
+    std::vector<Ref<TintedAlphaBlend>> tab;
+    FIELDS(goElements, vib, tab)
 
     void DoReset() override;
 
 private:
+    void init() override;
     bool begin() override;
     std::optional<float> step(int index) override;
+    void find_element_effects();
 };
 
 /// A count-down: a "ready" element, then one element at a time, each for `life_time`.

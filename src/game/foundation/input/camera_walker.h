@@ -15,7 +15,8 @@ class CameraWalker : public Component {
     float max_orthographicSize = 10.f;
     Ref<Collider> floor_collider_to_move;  // optional: the home pivot's box
     float no_drag_length = .01f;           // the longest tap, as a fraction of the screen
-    FIELDS(full_collider, stage_cam, min_orthographicSize, max_orthographicSize, floor_collider_to_move, no_drag_length)
+    FIELDS(full_collider, stage_cam, min_orthographicSize, max_orthographicSize, floor_collider_to_move, no_drag_length,
+           _collider_cam)
 
     /// Takes the present view as home, about that pivot.
     void SetFist(Ref<Object> standard_pivot);
@@ -55,7 +56,7 @@ private:
     Vec2 _start_input;
     bool _is_draged = false;
     bool _prv_pushed = false;
-    Ref<Camera> _collider_cam;
+    Ref<Camera> _collider_cam;  // when empty, the first that sees the drag collider's layer
 };
 
 }  // namespace vorn

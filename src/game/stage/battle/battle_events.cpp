@@ -38,6 +38,7 @@ std::optional<float> BattleEvent::peoples_factor(float least, float without_owne
 bool BattleEventLong::executeNow() {
     if (_act == ACT::RUN || is_used_up()) return false;
     const Rush rush = plan_rush(count_run());
+    _total_max_create_count = rush.total;
     _one_time_create_count = std::max(rush.wave_size, 1);
     _create_times = rush.total / _one_time_create_count;
     _create_runed_times = 0;

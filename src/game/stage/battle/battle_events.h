@@ -20,7 +20,7 @@ class BattleEvent : public GunEvent {
     Ref<Object> go_create_templates;
 
     TYPE type() const override { return TYPE::BATTLE; }
-    virtual CREATE_TYPE create_type() const = 0;
+    CREATE_TYPE create_type() const { return _create_type; }
     MOB_COUNT_LINKAGE mob_linkage() const { return _mob_linkage; }
     void setCreateEnemyCallback(callbackCreateBattleEnemy callback) {
         _callback_create_battle_enemy = std::move(callback);
@@ -36,10 +36,11 @@ protected:
     std::optional<float> peoples_factor(float least, float without_owner) const;
 
     callbackCreateBattleEnemy _callback_create_battle_enemy;
+    CREATE_TYPE _create_type = CREATE_TYPE::MOMENT;  // a period keeps stepping those made over a time
 
 private:
     MOB_COUNT_LINKAGE _mob_linkage = MOB_COUNT_LINKAGE::NO;
-    FIELDS(sx_map_idx, sz_map_idx, ex_map_idx, ez_map_idx, go_create_templates, _mob_linkage)
+    FIELDS(sx_map_idx, sz_map_idx, ex_map_idx, ez_map_idx, go_create_templates, _create_type, _mob_linkage)
 
     callbackGetMobCountFactor _callback_get_mob_count_factor;
 };
@@ -76,7 +77,7 @@ class BattleEventLong : public BattleEvent {
     TimesRush times_rush_info;
     FIELDS(total_run_tick, normal_rush_info, peoples_rush_info, times_rush_info)
 
-    CREATE_TYPE create_type() const override { return CREATE_TYPE::LONG_TIME; }
+    BattleEventLong() { _create_type = CREATE_TYPE::LONG_TIME; }
     bool executeNow() override;
     bool run(float seconds) override;
 
@@ -95,6 +96,7 @@ private:
     int _create_times = 0;
     int _create_runed_times = 0;
     int _one_time_create_count = 0;
+    int _total_max_create_count = 0;
     float _create_run_tick = 0.f;
 };
 
@@ -125,7 +127,6 @@ class BattleEventMoment : public BattleEvent {
     TimesMoment times_moment_info;
     FIELDS(normal_moment_info, peoples_moment_info, times_moment_info)
 
-    CREATE_TYPE create_type() const override { return CREATE_TYPE::MOMENT; }
     /// When it comes to no enemies, the owner is handed an empty list.
     bool executeNow() override;
     bool run(float) override { return false; }

@@ -10,8 +10,8 @@ constexpr char KEY_RUN_COUNT[] = "C";
 }  // namespace
 
 bool GunEventPeriod::is_finished() {
-    if (event_time == EVENT_TIME::RUN_COUNT && _run_count >= limit_run_count) _act = ACT::FINISHED;
-    return _act == ACT::FINISHED || (event_time == EVENT_TIME::JUST_ONE_TIME && _run_count > 0);
+    if (_event_time == EVENT_TIME::RUN_COUNT && _run_count >= limit_run_count) _act = ACT::FINISHED;
+    return _act == ACT::FINISHED || (_event_time == EVENT_TIME::JUST_ONE_TIME && _run_count > 0);
 }
 
 void GunEventPeriod::init(bool increase_run_count) {
@@ -27,7 +27,7 @@ bool GunEventPeriod::startNewPeriod(bool is_first_run) {
     if (is_finished()) return false;
     _remain_tick = draw_interval();
     _run_count = is_first_run ? 0 : truncate_to_int(_run_count + 1.);
-    if (event_time == EVENT_TIME::RUN_COUNT && _run_count >= limit_run_count) _act = ACT::FINISHED;
+    if (_event_time == EVENT_TIME::RUN_COUNT && _run_count >= limit_run_count) _act = ACT::FINISHED;
     saveNow();
     return true;
 }

@@ -28,11 +28,12 @@ public:
     float increase_tick_per_one_time = 0.f;
     int limit_run_count = 0;
     std::vector<Ref<GunEvent>> event_templates_arr;
-    EVENT_TIME event_time = EVENT_TIME::JUST_ONE_TIME;
+    EVENT_TIME _event_time = EVENT_TIME::JUST_ONE_TIME;  // how often the period runs
     FIELDS(always_run, first_start_tick, period_tag, period_tick, period_max, period_min, random_range_f,
-           increase_tick_per_one_time, limit_run_count, event_templates_arr, event_time)
+           increase_tick_per_one_time, limit_run_count, event_templates_arr, _event_time)
 
     float remain_tick() const { return _remain_tick; }
+    EVENT_TIME event_time() const { return _event_time; }
     ACT act() const { return _act; }
     bool is_not_started() const { return _act == ACT::NONE; }
     bool is_finished();
