@@ -275,9 +275,10 @@ void Interpreter::cloud(Words& words) {
 }
 
 void Interpreter::service(Words& words) {
-    constexpr Services::Which services[] = {Services::Which::game, Services::Which::adverts, Services::Which::network};
+    constexpr Services::Which services[] = {Services::Which::game, Services::Which::adverts, Services::Which::network,
+                                            Services::Which::notifications, Services::Which::analytics};
     constexpr ServiceBehaviour behaviours[] = {ServiceBehaviour::ok, ServiceBehaviour::fail, ServiceBehaviour::silent};
-    const Services::Which which = services[words.one_of({"game", "adverts", "network"})];
+    const Services::Which which = services[words.one_of({"game", "adverts", "network", "notifications", "analytics"})];
     Services::set_behaviour(which, behaviours[words.one_of({"ok", "fail", "silent"})]);
 }
 

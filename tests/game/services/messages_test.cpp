@@ -64,6 +64,22 @@ TEST_F(MessagesTest, TheMailboxHoldsOneMailOfEachAdviceFromTheLastSlotDown) {
     EXPECT_EQ(mailbox->GetUnreadMail(), 1);
 }
 
+TEST_F(MessagesTest, AStoredMailKeepsOnlyItsSlotUntilItIsDeleted) {
+    const auto mailbox = make<MailBoxManager>("MailBoxManager: {MAX_MAILBOX: 3}");
+    mailbox->loadDiskAll();
+    mailbox->CreateNewMail_UID(true, 101, "title", "", "", 1.f, MAIL_ACTION_UID::GOTO_SKILL);
+    mailbox->CreateNewMail_UID(false, 102, "title", "", "", 1.f, MAIL_ACTION_UID::GOTO_SKILL);
+    EXPECT_EQ(Prefs::all(), (Prefs::Values{{"MailBox-2", ""}}));
+
+    MailBoxManager::Refresh_MailBox = false;
+    mailbox->loadDiskAll();
+    EXPECT_TRUE(MailBoxManager::Refresh_MailBox);
+    EXPECT_EQ(mailbox->GetUnreadMail(), 1);
+    EXPECT_EQ(mailbox->arr_mail_box()[2]->action_uid, MAIL_ACTION_UID::None);
+    mailbox->DeleteMail(2);
+    EXPECT_TRUE(Prefs::all().empty());
+}
+
 TEST_F(MessagesTest, ThePlayerIsToldOfADamagedStore) {
     const TemporaryFolder folder;
     replace_file(folder / "prefs.db", "damaged");

@@ -96,6 +96,7 @@ TEST_F(SavesTest, OlderAndLooserFormsAreRead) {
         {R"({"W":"1,3,soon"})", "ROG", "0"},
         {R"({"K":"5,1,1,1,1"})", "EXP", 0},
         {R"({"K":"5,FFFFFFFF,1,1,1,1"})", "SKI-0", std::nullopt},
+        {R"({"K":"0,0,0,0,80000000,0"})", "SKI-3", std::nullopt},  // found by fuzzing: the lowest int is no level
         {R"({"I":"191=1/2,191=1/3"})", "ITU-401", 3},
         {R"({"I":"191=0/2"})", "ITU-401", std::nullopt},
         {R"({"I":"191"})", "ITM-401", std::nullopt},

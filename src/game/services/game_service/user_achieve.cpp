@@ -36,9 +36,6 @@ constexpr std::array<Achievement, to_int(IDX::Max)> all_achievements{{
     {IDX::NEWBIE_CHANGE_WEAPON, "newbie_change_weapon", 0, 1},
 }};
 
-constexpr std::pair<IDX, int> kills_needed[] = {
-    {IDX::KILL_50_ZOMBIE, 50}, {IDX::KILL_100_ZOMBIE, 100}, {IDX::KILL_1000_ZOMBIE, 1000}};
-
 const Achievement& achievement(IDX what) { return all_achievements.at(to_int(what)); }
 std::string service_id(IDX what) { return Services::settings().id("achievement." + enum_name(what)); }
 std::string pending_key(IDX what) { return fmt::format("{}{}", UserAchieve::TAG_INFO, to_int(what)); }
@@ -93,17 +90,22 @@ std::vector<ItemNeed> UserAchieve::GetUserReward(IDX what) {
 // ---- Unlocking ----
 
 void UserAchieve::CheckKillZombies(int kill_num) {
-    for (const auto& [what, needed] : kills_needed) {
-        if (kill_num < needed || unlock_if_due(what)) return;
+    const std::tuple<IDX, int, UnlockAnswer> kills_needed[] = {{IDX::KILL_50_ZOMBIE, 50, unlockResultKill50},
+                                                               {IDX::KILL_100_ZOMBIE, 100, unlockResultKill100},
+                                                               {IDX::KILL_1000_ZOMBIE, 1000, unlockResultKill1000}};
+    for (const auto& [what, needed, answer] : kills_needed) {
+        if (kill_num < needed || unlock_if_due(what, answer)) return;
     }
 }
 
-bool UserAchieve::unlock_if_due(IDX what) {
+bool UserAchieve::unlock_if_due(IDX what, UnlockAnswer answer) {
     if (GetRewardState(what) != RewardState::Yet) return false;
-    unlock_at_service(what, GameCenter::delegateReportProgressResult::unowned([what](bool is_success) {
-                          is_success ? saveDiskPendingReward(what) : unlockFailed(what);
-                      }));
+    unlock_at_service(what, GameCenter::delegateReportProgressResult::unowned(answer));
     return true;
+}
+
+void UserAchieve::unlock_answered(IDX what, bool is_success) {
+    is_success ? saveDiskPendingReward(what) : unlockFailed(what);
 }
 
 void UserAchieve::unlockFailed(IDX what) {

@@ -24,8 +24,8 @@ public:
 
     /// These unlock at the service; the reward is then pending until the top scene pays it. One at most for each call.
     static void CheckKillZombies(int kill_num);
-    static void CheckWeaponStore() { unlock_if_due(IDX::FIRST_BUY_WEAPON); }
-    static void CheckBulletStore() { unlock_if_due(IDX::FIRST_BUY_BULLET); }
+    static void CheckWeaponStore() { unlock_if_due(IDX::FIRST_BUY_WEAPON, unlockResultWeaponStore); }
+    static void CheckBulletStore() { unlock_if_due(IDX::FIRST_BUY_BULLET, unlockResultBulletStore); }
 
     static void LoadDiskPendingRewards();
     /// None when nothing is pending.
@@ -38,7 +38,16 @@ public:
     static bool JustUnlock_n_RewardRightNow(IDX what);
 
 private:
-    static bool unlock_if_due(IDX what);
+    using UnlockAnswer = void (*)(bool is_success);
+
+    static bool unlock_if_due(IDX what, UnlockAnswer answer);
+    // The service's answers to the unlocks of the first five.
+    static void unlockResultKill50(bool is_success) { unlock_answered(IDX::KILL_50_ZOMBIE, is_success); }
+    static void unlockResultKill100(bool is_success) { unlock_answered(IDX::KILL_100_ZOMBIE, is_success); }
+    static void unlockResultKill1000(bool is_success) { unlock_answered(IDX::KILL_1000_ZOMBIE, is_success); }
+    static void unlockResultBulletStore(bool is_success) { unlock_answered(IDX::FIRST_BUY_BULLET, is_success); }
+    static void unlockResultWeaponStore(bool is_success) { unlock_answered(IDX::FIRST_BUY_WEAPON, is_success); }
+    static void unlock_answered(IDX what, bool is_success);
     static void unlockFailed(IDX what);
     static void saveDiskPendingReward(IDX what);
     static void deleteDiskPendingReward(IDX what);

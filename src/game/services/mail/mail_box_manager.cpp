@@ -1,5 +1,7 @@
 #include "game/services/mail/mail_box_manager.h"
 
+#include "engine/storage/prefs.h"
+
 namespace vorn {
 
 REGISTER_COMPONENT(MailBoxManager)
@@ -9,7 +11,33 @@ int MailBoxBase::CompareTo(const MailBoxBase* other) const {
     return create_time < other->create_time ? -1 : 0;
 }
 
-void MailBoxManager::loadDiskAll() { _arr_mail_box.assign(std::max(MAX_MAILBOX, 0), nullptr); }
+void MailBoxBase::ToParse(std::string_view /*data*/) { Log::error("[NEED] coding!"); }
+
+std::string MailBoxBase::MakeDiskString() const {
+    Log::error("[NEED] coding!");
+    return {};
+}
+
+void MailBoxManager::loadDiskAll() {
+    _arr_mail_box.assign(std::max(MAX_MAILBOX, 0), nullptr);
+    for (int idx = 0; idx < std::ssize(_arr_mail_box); ++idx) {
+        if (!Prefs::has(getKeyMailBox(idx))) continue;
+        // Marked as stored, so that deleting it also drops its key.
+        _arr_mail_box[idx] = std::make_shared<MailBoxBase>(MailBoxBase{._original_idx = idx, .is_disk_save = true});
+        _arr_mail_box[idx]->ToParse(Prefs::get_text(getKeyMailBox(idx)));
+        Refresh_MailBox = true;
+    }
+}
+
+std::string MailBoxManager::getKeyMailBox(int idx) { return fmt::format("{}-{}", TAG_INFO, idx); }
+
+void MailBoxManager::saveDisk(int idx) const {
+    if (_arr_mail_box[idx]->is_disk_save) Prefs::set_text(getKeyMailBox(idx), _arr_mail_box[idx]->MakeDiskString());
+}
+
+void MailBoxManager::deleteDisk(int idx) const {
+    if (_arr_mail_box[idx]->is_disk_save) Prefs::erase(getKeyMailBox(idx));
+}
 
 int MailBoxManager::GetUnreadMail() const {
     return static_cast<int>(std::ssize(_arr_mail_box) - std::ranges::count(_arr_mail_box, Mail()));
@@ -41,6 +69,7 @@ void MailBoxManager::DeleteMail(const Mail& mail) {
 
 void MailBoxManager::DeleteMail(int idx) {
     if (idx < 0 || idx >= std::ssize(_arr_mail_box) || !_arr_mail_box[idx]) return;
+    deleteDisk(idx);
     _arr_mail_box[idx] = nullptr;
     Refresh_MailBox = true;
 }
@@ -71,7 +100,9 @@ MailBoxManager::Mail MailBoxManager::post(std::optional<int> idx, MailBoxBase ma
     mail._original_idx = *idx;
     mail.create_time = WallClock::now_ms();
     Refresh_MailBox = true;
-    return _arr_mail_box[*idx] = std::make_shared<MailBoxBase>(std::move(mail));
+    _arr_mail_box[*idx] = std::make_shared<MailBoxBase>(std::move(mail));
+    saveDisk(*idx);
+    return _arr_mail_box[*idx];
 }
 
 }  // namespace vorn

@@ -28,13 +28,18 @@ struct MailBoxBase {
 
     /// The later mail is the greater, and any mail is greater than none.
     int CompareTo(const MailBoxBase* other) const;
+    /// A stored mail has no text form yet: one read back keeps only its slot.
+    void ToParse(std::string_view data);
+    std::string MakeDiskString() const;
 };
 
-/// The mailbox. Mails live in memory: the lobby posts them again at every start.
+/// The mailbox. Mails live in memory: the lobby posts them again at every start, and none asks to be stored.
 class MailBoxManager : public Component {
     COMPONENT(MailBoxManager, Component)
 
     using Mail = std::shared_ptr<MailBoxBase>;
+
+    static constexpr std::string_view TAG_INFO = "MailBox";
 
     /// Set by every change, and cleared by the mailbox page when it has rebuilt its list.
     static inline bool Refresh_MailBox = true;
@@ -42,7 +47,7 @@ class MailBoxManager : public Component {
     int MAX_MAILBOX = 10;
     FIELDS(MAX_MAILBOX)
 
-    /// Makes the slots.
+    /// Makes the slots, and fills those that hold a stored mail.
     void loadDiskAll();
     /// An empty slot is null. New advice fills them from the last one down.
     const std::vector<Mail>& arr_mail_box() const { return _arr_mail_box; }
@@ -61,6 +66,9 @@ private:
     std::optional<int> GetEmptyIndex_withUID(int uid) const;
     std::optional<int> GetEmptyIndex() const;
     Mail post(std::optional<int> idx, MailBoxBase mail);
+    static std::string getKeyMailBox(int idx);
+    void saveDisk(int idx) const;
+    void deleteDisk(int idx) const;
 
     std::vector<Mail> _arr_mail_box;
 };

@@ -29,20 +29,20 @@ int level_of(const Stage* stage) { return stage ? stage->show_level : -1; }
 int VornSectorManager::GetQuarnModeLevel(int /*target_level*/) { return quarn_mode_level; }
 
 VornSector::KIND VornSectorManager::scenario_sector_kind() {
-    return _scenario.sector ? _scenario.sector->sector_kind : VornSector::KIND::UNKNOWN;
+    return _scenario_sector ? _scenario_sector->sector_kind : VornSector::KIND::UNKNOWN;
 }
 
 VornSectorManager::StageRef VornSectorManager::scenarioStage(int sector, int stage) const {
     return {has_index(sector_info, sector) ? sector_info[sector] : nullptr, stage};
 }
 
-std::string VornSectorManager::GetTargetSenarioStageName() const { return scene_of(_scenario.info()); }
-int VornSectorManager::GetScenarioStageLevel() const { return level_of(_scenario.info()); }
+std::string VornSectorManager::GetTargetSenarioStageName() const { return scene_of(scenario().info()); }
+int VornSectorManager::GetScenarioStageLevel() const { return level_of(scenario().info()); }
 std::string VornSectorManager::GetFirstScenario() const { return scene_of(scenarioStage(0, 0).info()); }
 
 bool VornSectorManager::IsClear(bool quarn, VornSector::KIND kind, int stage) const {
-    if (!_scenario.sector || (quarn && !_QUARN_Mode)) return false;
-    return std::pair(kind, stage) < std::pair(scenario_sector_kind(), _scenario.index);
+    if (!_scenario_sector || (quarn && !_QUARN_Mode)) return false;
+    return std::pair(kind, stage) < std::pair(scenario_sector_kind(), _scenario_stage_idx);
 }
 
 bool VornSectorManager::IsClear(const QvDef::NEED_STAGE_CLEAR& need) const {
@@ -50,12 +50,12 @@ bool VornSectorManager::IsClear(const QvDef::NEED_STAGE_CLEAR& need) const {
 }
 
 bool VornSectorManager::IsCurrentStage(const QvDef::NEED_STAGE_CLEAR& need) const {
-    return _scenario.sector && need.quarn == _QUARN_Mode && need.kind == scenario_sector_kind() &&
-           need.stage_num == _scenario.index;
+    return _scenario_sector && need.quarn == _QUARN_Mode && need.kind == scenario_sector_kind() &&
+           need.stage_num == _scenario_stage_idx;
 }
 
 std::string VornSectorManager::GetUserSeeTargetSenarioStage() const {
-    return GetUserSeeSenarioStage(to_int(scenario_sector_kind()), _scenario.index, _QUARN_Mode);
+    return GetUserSeeSenarioStage(to_int(scenario_sector_kind()), _scenario_stage_idx, _QUARN_Mode);
 }
 
 std::string VornSectorManager::GetUserSeeSenarioStage(int sector, int stage, bool quarn) const {
@@ -82,19 +82,19 @@ void VornSectorManager::setCurrentStage() {
 
     const auto found = std::ranges::find_if(
         sector_info, [kind](Ref<VornSector> sector) { return sector && sector->sector_kind == kind; });
-    _scenario = {found == sector_info.end() ? nullptr : *found, save->GetStageNum()};
+    set_scenario({found == sector_info.end() ? nullptr : *found, save->GetStageNum()});
     _QUARN_Mode = save->GetQuarnMode();
     reportPosition();
 }
 
 void VornSectorManager::move_to_start_of_sector() {
-    _scenario = _scenario.sector ? StageRef{_scenario.sector, 0} : scenarioStage(0, 0);
+    set_scenario(_scenario_sector ? StageRef{_scenario_sector, 0} : scenarioStage(0, 0));
 }
 
 VornSectorManager::ClearResult VornSectorManager::clearStageAndSetToNext() {
     if (!IsCurrent_ScenarioStage()) return ClearResult::IsNot_Scenario;
-    if (_scenario.index + 1 < _scenario.sector->stage_count()) {
-        ++_scenario.index;
+    if (_scenario_stage_idx + 1 < _scenario_sector->stage_count()) {
+        ++_scenario_stage_idx;
         savePosition();
         return ClearResult::Next_Stage;
     }
@@ -103,34 +103,36 @@ VornSectorManager::ClearResult VornSectorManager::clearStageAndSetToNext() {
         saveQuarnModeNow();
         return ClearResult::Next_Ending;
     }
-    _scenario = scenarioStage(next_sector, 0);
+    set_scenario(scenarioStage(next_sector, 0));
     savePosition();
     return ClearResult::Next_Sector;
 }
 
 void VornSectorManager::saveQuarnModeNow() {
-    _scenario = scenarioStage(0, 0);
+    set_scenario(scenarioStage(0, 0));
     _QUARN_Mode = true;
     saveEndingShow();
     savePosition();
 }
 
 void VornSectorManager::savePosition() {
-    UserDataManager::Instance()->SaveDiskStageInfo(scenario_sector_kind(), _scenario.index, _QUARN_Mode);
+    UserDataManager::Instance()->SaveDiskStageInfo(scenario_sector_kind(), _scenario_stage_idx, _QUARN_Mode);
     reportPosition();
 }
 
 void VornSectorManager::reportPosition() {
     FireBase_Analytics::SetUser(
-        fmt::format("{}_{}:{}", to_int(scenario_sector_kind()), _scenario.index, _QUARN_Mode ? "True" : "False"));
+        fmt::format("{}_{}:{}", to_int(scenario_sector_kind()), _scenario_stage_idx, _QUARN_Mode ? "True" : "False"));
 }
 
 // ---- What is being played ----
 
-int VornSectorManager::GetStageLevel() const { return level_of(_cur_stage.info()); }
-std::string VornSectorManager::GetSceneName() const { return scene_of(_cur_stage.info()); }
-std::string VornSectorManager::GetTitleTag() const { return _cur_stage.info() ? _cur_stage.info()->tag_title : ""; }
-bool VornSectorManager::IsRatingPop() const { return _cur_stage.info() && _cur_stage.info()->is_rating_pop; }
+int VornSectorManager::GetStageLevel() const { return level_of(_cur_stage_info.info()); }
+std::string VornSectorManager::GetSceneName() const { return scene_of(_cur_stage_info.info()); }
+std::string VornSectorManager::GetTitleTag() const {
+    return _cur_stage_info.info() ? _cur_stage_info.info()->tag_title : "";
+}
+bool VornSectorManager::IsRatingPop() const { return _cur_stage_info.info() && _cur_stage_info.info()->is_rating_pop; }
 
 VornSectorManager::StageRef VornSectorManager::searchScene(const Sectors& sectors, std::string_view scene_name) {
     for (const Ref<VornSector> sector : sectors) {
@@ -143,15 +145,15 @@ VornSectorManager::StageRef VornSectorManager::searchScene(const Sectors& sector
 
 bool VornSectorManager::enter(StageRef stage, int sub_stage_idx) {
     if (!stage.info()) return false;
-    _cur_stage = stage;
+    _cur_stage_info = stage;
     _sub_stage_idx = sub_stage_idx;
-    _run_theme = {};
+    _run_theme_info = {};
     return true;
 }
 
 void VornSectorManager::setCurrentStageBySceneName(std::string_view scene_name) {
     if (!enter(searchScene(sector_info, scene_name))) return;
-    _scenario = _cur_stage;
+    set_scenario(_cur_stage_info);
     reportPosition();
 }
 
@@ -168,27 +170,28 @@ bool VornSectorManager::setStageInfoBySceneName_ForTutorial(std::string_view sce
 // ---- Random rooms and themed stages ----
 
 void VornSectorManager::SetCurrentSubStage(int idx) {
-    if (enter(_scenario, idx)) reportPosition();
+    if (enter(scenario(), idx)) reportPosition();
 }
 
 Ref<RandomStageMaker> VornSectorManager::GetCurrentSubStage() const {
-    return _cur_stage.info() ? _cur_stage.info()->GetSubStage(_sub_stage_idx) : nullptr;
+    return _cur_stage_info.info() ? _cur_stage_info.info()->GetSubStage(_sub_stage_idx) : nullptr;
 }
 
 Ref<RandomStageMaker> VornSectorManager::GetNextSubStage(int& next_idx) const {
-    const Ref<RandomStageMaker> next = roomCount() > 0 ? _cur_stage.info()->GetSubStage(_sub_stage_idx + 1) : nullptr;
+    const Ref<RandomStageMaker> next =
+        roomCount() > 0 ? _cur_stage_info.info()->GetSubStage(_sub_stage_idx + 1) : nullptr;
     next_idx = next ? _sub_stage_idx + 1 : -1;
     return next;
 }
 
 std::optional<StageClearRewardInfo::DICE_INFO> VornSectorManager::GetReward_RandomStageClear() const {
-    const STAGE_INFO* stage = _cur_stage.info();
+    const STAGE_INFO* stage = _cur_stage_info.info();
     if (!stage || !stage->sub_stage_reward) return std::nullopt;
     return stage->sub_stage_reward->DiceRandomReward();
 }
 
 std::size_t VornSectorManager::roomCount() {
-    const STAGE_INFO* stage = _cur_stage.info();
+    const STAGE_INFO* stage = _cur_stage_info.info();
     return stage && has_index(stage->sub_stage_info, _sub_stage_idx) ? stage->sub_stage_info.size() : 0;
 }
 
@@ -224,14 +227,14 @@ bool VornSectorManager::CheckTurn_N_Set_Theme() {
         return false;
     }
     _result_term = theme_info.GetRandomTerm();
-    _run_theme = GetRandomStage();
+    _run_theme_info = GetRandomStage();
     if (!IsRunningTheme()) Log::error("[NEED] setCurrentTheme: right Theme info!");
     return IsRunningTheme();
 }
 
 std::string VornSectorManager::GetTargetThemeStageName() const {
     if (!IsRunningTheme()) Log::error("[NEED] Call first! CheckTurn_N_Set_Theme!");
-    return scene_of(_run_theme.info());
+    return scene_of(_run_theme_info.info());
 }
 
 // ---- The ending ----

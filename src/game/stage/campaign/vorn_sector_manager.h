@@ -44,10 +44,10 @@ class VornSectorManager : public Component {
     static bool QUARN_MODE() { return _QUARN_Mode; }
     static int GetQuarnModeLevel(int target_level);
     static VornSector::KIND scenario_sector_kind();
-    static int scenario_stage_idx() { return _scenario.index; }
+    static int scenario_stage_idx() { return _scenario_stage_idx; }
     bool IsValidSenarioStage(int sector, int stage) const { return scenarioStage(sector, stage).info() != nullptr; }
-    bool IsValidTargetSenarioStage() const { return _scenario.info() != nullptr; }
-    const STAGE_INFO* GetTargetSenarioStageInfo() const { return _scenario.info(); }
+    bool IsValidTargetSenarioStage() const { return scenario().info() != nullptr; }
+    const STAGE_INFO* GetTargetSenarioStageInfo() const { return scenario().info(); }
     std::string GetTargetSenarioStageName() const;
     int GetScenarioStageLevel() const;
     std::string GetFirstScenario() const;
@@ -72,7 +72,7 @@ class VornSectorManager : public Component {
     std::string GetTitleTag() const;
     std::string GetSceneName() const;
     bool IsRatingPop() const;
-    bool IsCurrent_ScenarioStage() const { return _cur_stage.info() == _scenario.info() && _scenario.info(); }
+    bool IsCurrent_ScenarioStage() const { return _cur_stage_info.info() == scenario().info() && scenario().info(); }
     static std::string GetUnlimitDungeonStageName() { return "unlimit_dravik_00"; }
     static std::string GetTreasureDungeonStageName() { return "drop_treasure_00"; }
 
@@ -89,7 +89,7 @@ class VornSectorManager : public Component {
     Ref<RandomStageMaker> GetNextSubStage(int& next_idx) const;
     std::optional<StageClearRewardInfo::DICE_INFO> GetReward_RandomStageClear() const;
     int GetLastRoomIndex() const;
-    bool IsRunningTheme() const { return _run_theme.info() != nullptr; }
+    bool IsRunningTheme() const { return _run_theme_info.info() != nullptr; }
     std::string GetTargetThemeStageName() const;
 
     void SetCurrentSubStage(int idx);
@@ -120,12 +120,19 @@ private:
     StageRef scenarioStage(int sector, int stage) const;
     StageRef GetRandomStage() const;
 
-    static inline StageRef _scenario{};
+    static StageRef scenario() { return {_scenario_sector, _scenario_stage_idx}; }
+    static void set_scenario(StageRef stage) {
+        _scenario_sector = stage.sector;
+        _scenario_stage_idx = stage.index;
+    }
+
+    static inline Ref<VornSector> _scenario_sector;
+    static inline int _scenario_stage_idx = 0;
     static inline bool _QUARN_Mode = false;
-    static inline StageRef _cur_stage{};
+    static inline StageRef _cur_stage_info{};
     static inline int _sub_stage_idx = -1;
     static inline std::vector<int> _last_room_idx;
-    static inline StageRef _run_theme{};
+    static inline StageRef _run_theme_info{};
     static inline int _result_term = -1;  // rooms until the next themed stage; -1 when not drawn yet
 };
 
