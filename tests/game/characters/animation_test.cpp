@@ -167,6 +167,17 @@ TEST_F(CodeAnimation, AllBonesLandOnTheFloorBeforeTheBodyIsRemoved) {
     EXPECT_FALSE(zombie);
 }
 
+TEST_F(CodeAnimation, AScatteredBoneMovesByItsSpeedTwiceOver) {
+    // A speed of 0.4 gives a bone 0.4 x 0.4 units a second, within the tenth by which each bone's speed varies.
+    const Ref<CH_ANI_PIVOT> head = animator->getPivot(Bone::HEAD);
+    const Vec3 start = head->object().position();
+    AniProgress progress(zombie->object());
+    progress.setParticleEtt(start - Vec3(0.f, 1.f, 0.f), .4f, {}, {}, std::array{head});
+    progress.setToParticle(0.f);
+    progress.run(.1f);
+    EXPECT_NEAR(glm::distance(head->object().position(), start) / .1f, .16f, .035f);
+}
+
 TEST_F(CodeAnimation, AWeaponIsInstalledOnceAtItsOwnSize) {
     using Result = GUN_RESULT::WEAPON_INSTALL;
     const Ref<Weapon> claws = make<Weapon>("extends: zombie_claws");

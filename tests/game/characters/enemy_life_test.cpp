@@ -1,6 +1,7 @@
 #include "enemy_test.h"
 #include "game/ai/ai_manager.h"
 #include "game/characters/enemies/enemy_skeleton.h"
+#include "game/combat/weapons/weapon_manager.h"
 
 namespace vorn {
 namespace {
@@ -29,6 +30,10 @@ TEST_P(EveryEnemy, RisesHuntsHurtsDiesDropsAndLeavesNothing) {
     for (const Ref<Enemy> rider : Scene::find_all<Enemy>()) kill(rider);
     EXPECT_TRUE(run_until([] { return Scene::find_all<Enemy>().empty(); }, 12));
     EXPECT_EQ(AiManager::Instance()->remain_ch_opponent(), 0);
+    // Nor a shot or a rolling bomb of it.
+    EXPECT_TRUE(run_until([] { return WeaponManager::Instance()->live_bullets().empty(); }, 8));
+    EXPECT_EQ(AiManager::Instance()->characters().size(), 1u);
+    EXPECT_EQ(AiManager::Instance()->box_count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryEnemy,

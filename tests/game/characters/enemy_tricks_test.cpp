@@ -2,6 +2,7 @@
 #include "game/ai/ai_manager.h"
 #include "game/characters/enemies/enemy_chariot.h"
 #include "game/characters/enemies/enemy_skeleton_dealer.h"
+#include "game/characters/procedural/gun_ani.h"
 #include "game/combat/bullets/direct_rolling_bullet.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/combat/weapons/weapon_manager.h"
@@ -169,6 +170,50 @@ TEST_F(EnemyTricks, ADealerKilledAsItsAimEndsStaysDead) {
     EXPECT_TRUE(dealer->is_die());
     EXPECT_FALSE(dealer->aim_bar->object().is_active());
     EXPECT_TRUE(run_until([&] { return !dealer; }, 10));
+}
+
+TEST_F(EnemyTricks, EachZombieWalksItsOwnWay) {
+    using Bone = CH_ANI_PIVOT::TYPE;
+    struct Swing {
+        float low = 360.f, high = -360.f;
+        float range() const { return high - low; }
+    };
+    struct Case {
+        std::string kind;
+        std::function<bool(std::map<Bone, Swing>&)> gait;
+    };
+    const Case cases[] = {
+        {"zombie",  // arms held out ahead, the body turning from side to side
+         [](auto& swing) {
+             return swing[Bone::ARM_LEFT].high < -80.f && swing[Bone::ARM_RIGHT].high < -80.f &&
+                    swing[Bone::BODY].range() > 40.f;
+         }},
+        {"zombie_limper",  // one leg stiff, dragged after the other
+         [](auto& swing) { return swing[Bone::THIGH_LEFT].range() < 1.f && swing[Bone::THIGH_RIGHT].range() > 30.f; }},
+        {"zombie_runner",  // arms swinging both ways
+         [](auto& swing) { return swing[Bone::ARM_LEFT].low < -30.f && swing[Bone::ARM_LEFT].high > 30.f; }},
+    };
+    for (const Case& zombie_case : cases) {
+        const Ref<Enemy> zombie = start_with(fmt::format("extends: {}, position: [4, 0, 4]", zombie_case.kind));
+        ASSERT_TRUE(run_until([&] { return zombie->state() == GunCh::STATE::MOVE; }, 3));
+        run(.8f);  // until the arms are up
+        const Ref<GunAni> animator = zombie->object().get<GunAni>();
+        std::map<Bone, Swing> swing;  // of the limbs' pitch and the body's yaw, in degrees
+        const auto note = [&](Bone bone, float degrees) {
+            const float angle = delta_angle(0.f, degrees);
+            swing[bone] = {std::min(swing[bone].low, angle), std::max(swing[bone].high, angle)};
+        };
+        int frames = 0;
+        for (; frames < 45 && zombie->state() == GunCh::STATE::MOVE; ++frames) {
+            step();
+            for (const Bone limb : {Bone::ARM_LEFT, Bone::ARM_RIGHT, Bone::THIGH_LEFT, Bone::THIGH_RIGHT}) {
+                note(limb, animator->getPivot(limb)->object().local_euler().x);
+            }
+            note(Bone::BODY, animator->getPivot(Bone::BODY)->object().local_euler().y);
+        }
+        EXPECT_EQ(frames, 45) << zombie_case.kind << " stopped walking";
+        EXPECT_TRUE(zombie_case.gait(swing)) << zombie_case.kind;
+    }
 }
 
 }  // namespace

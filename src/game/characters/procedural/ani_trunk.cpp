@@ -37,8 +37,7 @@ void AniTrunk::setBending(float seconds, Vec3 start, Vec3 end) {
 
 void AniTrunk::setWalkVelocity(float speed) {
     _walk_size = amplitude_for(speed);
-    lean_ = .05f * _walk_size;
-    nod_ = .15f * _walk_size;
+    set_factors(.05f * _walk_size, .15f * _walk_size);
 }
 
 void AniTrunk::applyForceRot() {
@@ -76,27 +75,34 @@ void AniTrunk::run_motion(float tick) {
     }
 }
 
-void AniBody::setBodyF(float lean, float nod) {
-    lean_ = lean;
-    nod_ = nod;
+void AniBody::setBodyF(float body_b, float body_f) {
+    _body_b_v = body_b;
+    _body_f_v = body_f;
 }
 
 Vec3 AniBody::advance_cycle(float tick) {
     const float sine = advance_phase(_run_f, tick);
-    if (state == ST::WALK_TO_FRONT) return rest() + Vec3(lean_ + sine * nod_, 0.f, 0.f);
-    if (state == ST::ROT_LR) return rest() + Vec3(0.f, lean_ + sine * _rot_rl_v, 0.f);
-    return _force_rot + Vec3(10.f * lean_ + sine * nod_, .5f * sine * _walk_size, 0.f);
+    if (state == ST::WALK_TO_FRONT) return rest() + Vec3(_body_b_v + sine * _body_f_v, 0.f, 0.f);
+    if (state == ST::ROT_LR) return rest() + Vec3(0.f, _body_b_v + sine * _rot_rl_v, 0.f);
+    return _force_rot + Vec3(10.f * _body_b_v + sine * _body_f_v, .5f * sine * _walk_size, 0.f);
 }
 
 void AniHead::setBowToFront() {
     if (state != ST::BOW_TO_FRONT) AniTrunk::setBowToFront();
 }
 
+void AniHead::set_factors(float base, float swing) {
+    _head_b_v = base;
+    _head_f_v = swing;
+}
+
 Vec3 AniHead::advance_cycle(float tick) {
-    if (state == ST::WALK_TO_FRONT) return rest() - Vec3(lean_ + advance_phase(_run_f, tick) * nod_, 0.f, 0.f);
+    if (state == ST::WALK_TO_FRONT) {
+        return rest() - Vec3(_head_b_v + advance_phase(_run_f, tick) * _head_f_v, 0.f, 0.f);
+    }
     const float sine = advance_phase(_run_f, _inconstant_f * tick);
-    const float roll = 4.f * sine * lean_;
-    return _force_rot + Vec3(-10.f * lean_ - 3.f * sine * nod_, roll, roll);
+    const float roll = 4.f * sine * _head_b_v;
+    return _force_rot + Vec3(-10.f * _head_b_v - 3.f * sine * _head_f_v, roll, roll);
 }
 
 }  // namespace vorn

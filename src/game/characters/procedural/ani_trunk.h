@@ -54,10 +54,10 @@ protected:
     /// The angles of the running cycle.
     virtual Vec3 advance_cycle(float tick) = 0;
     virtual float bow_yaw(float eased) const = 0;
+    /// The base and the swing of the running cycle, in degrees, which the body and the head each keep as their own.
+    virtual void set_factors(float base, float swing) = 0;
 
     float _run_f = 0.f;  // the phase, in cycles
-    float lean_ = 0.f;   // degrees
-    float nod_ = 0.f;
     Vec3 _force_rot;
 
 private:
@@ -74,12 +74,15 @@ public:
     /// Turns left and right.
     void setRotRL() override { start_cycle(ST::ROT_LR); }
     void setRotRLV(float degrees) { _rot_rl_v = degrees; }
-    void setBodyF(float lean, float nod);
+    void setBodyF(float body_b, float body_f);
 
 private:
     Vec3 advance_cycle(float tick) override;
     float bow_yaw(float eased) const override { return BOW_TO_FRONT_ROT * eased; }
+    void set_factors(float base, float swing) override { setBodyF(base, swing); }
 
+    float _body_b_v = 0.f;
+    float _body_f_v = 0.f;
     float _rot_rl_v = 90.f;
 };
 
@@ -95,7 +98,10 @@ private:
     Vec3 advance_cycle(float tick) override;
     /// It turns back to the front at once, when the body has finished turning.
     float bow_yaw(float /*eased*/) const override { return is_doing() ? 0.f : -BOW_TO_FRONT_ROT; }
+    void set_factors(float base, float swing) override;
 
+    float _head_b_v = 0.f;
+    float _head_f_v = 0.f;
     float _inconstant_f = 1.f;
 };
 
