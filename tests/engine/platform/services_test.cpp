@@ -63,6 +63,13 @@ TEST_F(ServicesTest, AchievementsTheBestScoreAndTheSavedGameOutlastTheRun) {
     EXPECT_EQ(Services::local_game().take_screen()->completed_achievements, std::vector<std::string>{"whole"});
     Services::game().show_leaderboard("kills");
     EXPECT_EQ(Services::local_game().take_screen()->best_score, 70);
+
+    Services::local_game().behaviour = ServiceBehaviour::fail;
+    Services::game().show_achievements();
+    const auto refused = Services::local_game().take_screen();
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->is_available);
+    EXPECT_TRUE(refused->completed_achievements.empty());
 }
 
 TEST_F(ServicesTest, OnlyAPlacardWatchedToTheEndFinishes) {

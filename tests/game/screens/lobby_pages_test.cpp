@@ -76,6 +76,7 @@ TEST_F(PageTest, APurchaseThatCannotBePaidSaysWhatIsShortAndChangesNothing) {
         const std::string& complaint;
     } cases[] = {
         {Page::WEAPON_TOP, 1, "bullet_card0", QvDef::NOT_ENOUGH_COIN},
+        {Page::BUFF, -1, "buff_Eagle", QvDef::NOT_ENOUGH_COIN},
         {Page::SHOP, -1, "buy_coins", QvDef::NOT_ENOUGH_GEM},
         {Page::SHOP, -1, "buy_experience", QvDef::NOT_ENOUGH_GEM},
         {Page::SKILL, -1, "skill_HP", QvDef::NEED_XP},

@@ -70,16 +70,16 @@ void LocalGameService::load_scores(const std::string& leaderboard, std::optional
 }
 
 void LocalGameService::show_achievements() {
+    screen_ = Screen{.kind = Screen::Kind::achievements, .is_available = is_serving()};
     if (!is_serving()) return;
-    screen_ = Screen{Screen::Kind::achievements};
     for (const auto& [id, percent] : percents_) {
         if (percent >= complete_percent) screen_->completed_achievements.push_back(id);
     }
 }
 
 void LocalGameService::show_leaderboard(std::optional<std::string> leaderboard) {
+    screen_ = Screen{.kind = Screen::Kind::leaderboard, .is_available = is_serving()};
     if (!is_serving()) return;
-    screen_ = Screen{Screen::Kind::leaderboard};
     const auto best = leaderboard ? best_scores_.find(*leaderboard) : best_scores_.begin();
     if (best != best_scores_.end()) screen_->best_score = best->second;
 }

@@ -15,6 +15,7 @@ public:
     struct Screen {
         enum class Kind { achievements, leaderboard };
         Kind kind;
+        bool is_available = true;  // false: the service could only say that it is not answering
         std::vector<std::string> completed_achievements;
         std::optional<int> best_score;
     };

@@ -47,6 +47,8 @@ class Qop_TopView : public MenuPage {
     /// Whether a lesson's line is shown.
     bool openTutorial();
     bool isNecessaryTutorialScene() const;
+    /// Nothing to hide: the lesson line goes by itself.
+    void hideTutorial() {}
     void refreshStartBtn();
     void goToGame();
     void CheckDailyGem();

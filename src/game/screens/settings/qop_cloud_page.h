@@ -32,6 +32,8 @@ private:
     void run_cards() override;
 
     void refreshLocalVersion();
+    /// The page shows no time of the last copy.
+    void refreshSyncTime() {}
     void refreshLocalCard();
     void refreshCloudCard();
     void refreshBtnStates();

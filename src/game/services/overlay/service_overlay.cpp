@@ -56,7 +56,11 @@ void ServiceOverlay::show_placard() {
 void ServiceOverlay::show_records() {
     const auto screen = Services::local_game().take_screen();
     if (!screen) return;
-    if (screen->kind == LocalGameService::Screen::Kind::achievements) {
+    const bool is_achievements = screen->kind == LocalGameService::Screen::Kind::achievements;
+    if (!screen->is_available) {
+        show_notice({localized(is_achievements ? "SHEET_ACHIEVEMENTS" : "SHEET_SCORES")},
+                    localized("SHEET_UNAVAILABLE"));
+    } else if (is_achievements) {
         copy_under(achievements_template, pop_holder())->show_achievements(screen->completed_achievements);
     } else {
         copy_under(best_score_template, pop_holder())->show_best_score(screen->best_score);
