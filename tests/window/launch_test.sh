@@ -16,7 +16,10 @@ refuses() {
 
 refuses "--size" "$vorn" --size 12
 refuses "--frobnicate" "$vorn" --frobnicate
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$vorn" --data-dir "$scratch/unseen"
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$vorn" --data-dir "$scratch/unseen"
+refuses "OpenGL ES 3.0" env __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null/none "$vorn" --data-dir "$scratch/unseen"
+refuses "OpenGL ES 3.0" env LIBGL_DRIVERS_PATH=/dev/null/none "$vorn" --data-dir "$scratch/unseen"
 
 mkdir -p "$scratch/damaged/bin" "$scratch/damaged/share"
 cp "$vorn" "$scratch/damaged/bin"
@@ -25,9 +28,12 @@ truncate --size=1000 "$scratch/damaged/share/vorn/documents.pack"
 refuses "documents.pack is damaged" "$scratch/damaged/bin/vorn" --data-dir "$scratch/untouched"
 [[ ! -e $scratch/untouched ]] || fail "damaged content touched the save"
 
-"$vorn" --data-dir "$scratch/save" --size 640x360 &
+# With no sound device at all, the game plays silent.
+ALSOFT_DRIVERS=none "$vorn" --data-dir "$scratch/save" --size 640x360 --log 2>"$scratch/log" &
 first=$!
 timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened"
 refuses "already" "$vorn" --data-dir "$scratch/save"
+sleep 2
 kill -TERM $first
-wait $first || fail "the game did not end cleanly"
+wait $first || fail "the game did not end cleanly: $(tail -5 "$scratch/log")"
+grep -q "runs silent" "$scratch/log" || fail "a missing sound device went unnoticed"

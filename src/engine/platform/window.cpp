@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
+#include <stdlib.h>
 
 #include "engine/platform/device.h"
 #include "engine/render/drawing/scene_painter.h"
@@ -19,22 +20,45 @@ constexpr int software_memory_size = 256;  // MiB
 
 Window* current_window = nullptr;
 
+constexpr const char* no_display = "there is no display to open a window on; set DISPLAY or WAYLAND_DISPLAY";
+
 [[noreturn]] void fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+/// Whether a Wayland compositor could be reached at all. Without one, trying only makes the client library complain.
+bool may_reach_wayland() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("WAYLAND_SOCKET") || std::getenv("XDG_RUNTIME_DIR") || (display && display[0] == '/');
+}
+
+/// The drivers that show a window, in SDL's order of preference. The ones that show nothing are only for those who name
+/// them.
+std::string drivers_that_show() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string_view driver = SDL_GetVideoDriver(index);
+        if (driver == "offscreen" || driver == "dummy" || (driver == "wayland" && !may_reach_wayland())) continue;
+        (drivers += drivers.empty() ? "" : ",") += driver;
+    }
+    return drivers;
 }
 
 class VideoSystem {
 public:
     explicit VideoSystem(Window::Mode mode) {
-        if (mode == Window::Mode::offscreen)
+        if (mode == Window::Mode::offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
-        // Without a display SDL falls back on a driver that shows nothing, which only someone who named it can want.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("there is no display to open a window on; set DISPLAY or WAYLAND_DISPLAY");
+        } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            const std::string drivers = drivers_that_show();
+            if (drivers.empty()) throw std::runtime_error(no_display);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         }
+        // The same context as offscreen; a failing GLX context would end the process from inside Xlib.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // Without a driver, the loader's warnings would bury the one line that says what is wrong.
+        setenv("EGL_LOG_LEVEL", "fatal", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(no_display);
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
