@@ -12,21 +12,50 @@ function(vorn_sources variable)
 endfunction()
 
 option(VORN_JOIN_SOURCES "Compile the sources of each folder as one unit" ON)
+set(VORN_JOINED_BYTES 24000 CACHE STRING "A unit holds at most this much source, or one file more than")
+set(VORN_JOINED_FILES 6 CACHE STRING "A unit holds at most this many files")
 
 # vorn_join_by_folder(<variable>): replaces a list of sources by one generated unit for each folder. Most of a file's
 # compile time goes on templates that its neighbours use too, so this is about four times as quick; the price is that
-# file-local names must be unique within a folder. CMake's own unity build would write absolute paths into the units,
-# which keeps two checkouts from sharing the compiler cache.
+# file-local names must be unique within a folder. A large folder is cut into several units, and a file that includes the
+# JSON or the command-line header (seconds each) stays alone, so that changing one file recompiles a few seconds' worth.
+# CMake's own unity build would write absolute paths into the units, which keeps two checkouts from sharing the compiler
+# cache.
 function(vorn_join_by_folder variable)
     if(NOT VORN_JOIN_SOURCES)
         return()
     endif()
     set(units)
+    set(alone)
     foreach(source IN LISTS ${variable})
+        file(STRINGS ${source} heavy REGEX "^#include <(nlohmann|CLI)/")
+        if(heavy)
+            list(APPEND alone ${source})
+            continue()
+        endif()
         cmake_path(GET source PARENT_PATH folder)
-        file(RELATIVE_PATH unit ${PROJECT_SOURCE_DIR} ${folder})
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        string(MAKE_C_IDENTIFIER ${folder} folder)
+        file(SIZE ${source} size)
+        if(NOT DEFINED part_${folder})
+            set(part_${folder} 1)
+            set(bytes_${folder} 0)
+            set(files_${folder} 0)
+        endif()
+        math(EXPR bytes "${bytes_${folder}} + ${size}")
+        math(EXPR files "${files_${folder}} + 1")
+        if(files GREATER 1 AND (bytes GREATER VORN_JOINED_BYTES OR files GREATER VORN_JOINED_FILES))
+            math(EXPR part_${folder} "${part_${folder}} + 1")
+            set(bytes ${size})
+            set(files 1)
+        endif()
+        set(bytes_${folder} ${bytes})
+        set(files_${folder} ${files})
+        set(unit ${folder})
+        if(part_${folder} GREATER 1)
+            set(unit ${folder}_${part_${folder}})
+        endif()
         file(RELATIVE_PATH source ${PROJECT_BINARY_DIR}/joined ${source})
-        string(MAKE_C_IDENTIFIER ${unit} unit)
         list(APPEND units ${unit})
         string(APPEND text_${unit} "#include \"${source}\"\n")
     endforeach()
@@ -36,7 +65,7 @@ function(vorn_join_by_folder variable)
     endforeach()
     list(TRANSFORM units REPLACE ".+" "${PROJECT_BINARY_DIR}/joined/\\0.cpp")
     set_source_files_properties(${units} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
-    set(${variable} ${units} PARENT_SCOPE)
+    set(${variable} ${units} ${alone} PARENT_SCOPE)
 endfunction()
 
 # Keeps number-crunching code quick in the development build too.
