@@ -38,7 +38,8 @@ std::string drivers_that_show() {
     std::string drivers;
     for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
         const std::string_view driver = SDL_GetVideoDriver(index);
-        if (driver == "offscreen" || driver == "dummy" || (driver == "wayland" && !may_reach_wayland())) continue;
+        const bool shows_nothing = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+        if (shows_nothing || (driver == "wayland" && !may_reach_wayland())) continue;
         (drivers += drivers.empty() ? "" : ",") += driver;
     }
     return drivers;
