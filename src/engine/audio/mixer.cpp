@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 namespace engine {
 
@@ -9,14 +10,18 @@ std::unique_ptr<Mixer> Mixer::open(Audio::Output output) {
     const bool is_loopback = output == Audio::Output::loopback;
     ALCdevice* device = is_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    const ALCint loopback_format[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                      ALC_MONO_SOFT,
-                                      ALC_FORMAT_TYPE_SOFT,
-                                      ALC_SHORT_SOFT,
-                                      ALC_FREQUENCY,
-                                      Audio::sample_rate,
-                                      0};
-    ALCcontext* context = alcCreateContext(device, is_loopback ? loopback_format : nullptr);
+    // The mixer sends nothing to effects, and each of the library's 256 voices keeps room for two sends unless told.
+    ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS,
+                           0,
+                           ALC_FORMAT_CHANNELS_SOFT,
+                           ALC_MONO_SOFT,
+                           ALC_FORMAT_TYPE_SOFT,
+                           ALC_SHORT_SOFT,
+                           ALC_FREQUENCY,
+                           Audio::sample_rate,
+                           0};
+    if (!is_loopback) attributes[2] = 0;  // what follows is the format that a loopback device hands out
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (context) return std::make_unique<Mixer>(device, context);
     alcCloseDevice(device);
     return nullptr;
