@@ -16,7 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr int software_memory_size = 256;  // MiB
+constexpr int software_memory_size = 256;    // MiB
+constexpr int large_block_size = 128 << 10;  // bytes; the allocator's own first bound
 
 Window* current_window = nullptr;
 
@@ -151,6 +152,9 @@ struct Window::State {
 
 Window::Window(const std::string& title, Mode mode) : state_(std::make_unique<State>(title, mode)) {
     current_window = this;
+    // Pictures and the driver's copies of them are large. Once one of them is freed the allocator would otherwise
+    // raise this bound to its size and keep every later one in a heap that it seldom gives back.
+    mallopt(M_MMAP_THRESHOLD, large_block_size);
     keep_driver_loaded();
     if (mode == Mode::offscreen) return;
     SDL_GL_SetSwapInterval(1);
