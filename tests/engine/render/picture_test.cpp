@@ -105,5 +105,26 @@ TEST_F(Picture, EveryQualityShowsModelsLampsAndShadows) {
     }
 }
 
+TEST_F(Picture, InterfaceModelsHideWhatIsBehindThemAfterAScreenThatNeededNoDepth) {
+    define("scenes", R"(
+        models:
+          children:
+            camera: {position: [0, 0, -10], Camera: {orthographic: true, orthographic_size: 1}}
+            near: {position: [0, 0, -1], MeshRenderer: {mesh: cube, material: {shader: Unlit/Transparent, color: '#ff0000'}}}
+            far: {position: [0.5, 0, 1], MeshRenderer: {mesh: cube, material: {shader: Unlit/Transparent, color: '#00ff00'}}}
+        flat:
+          children:
+            camera: {position: [0, 0, -10], Camera: {orthographic: true, orthographic_size: 1}}
+            square: {SpriteRenderer: {sprite: white, size: 1}})");
+    for (const char* scene : {"models", "flat", "models"}) {
+        SCOPED_TRACE(scene);
+        load_scene(scene);
+        take();
+        if (std::string_view(scene) == "flat") continue;
+        EXPECT_TRUE(is_near(at(120, 100), {1.f, 0.f, 0.f}, .05f));
+        EXPECT_TRUE(is_near(at(170, 100), {0.f, 1.f, 0.f}, .05f));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -15,7 +15,7 @@ void clear_to_black(GLuint framebuffer) {
 
 }  // namespace
 
-Device::Device(glm::ivec2 screen_size) : screen_(screen_size, 0) {
+Device::Device(glm::ivec2 screen_size) : screen_(screen_size, 0, false) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -25,6 +25,7 @@ void Device::begin_frame(int quality_level) {
     if (std::exchange(quality_level_, quality_level) != quality_level) world_.reset();
     statistics_ = {};
     screen_is_blank_ = true;
+    screen_depth_used_ = false;
 }
 
 void Device::draw(const DrawList& list) { list.view().shows_world ? draw_world(list) : draw_interface(list); }
@@ -57,9 +58,14 @@ glm::ivec4 Device::begin_view(const Target& target, const DrawList& list) {
     const ViewSettings& view = list.view();
     const glm::vec2 size(target.size());
     const glm::ivec4 viewport(glm::round(view.viewport * glm::vec4(size, size)));
+    const bool uses_depth = view.shows_world || !list.models().empty();
+    if (uses_depth && &target == &screen_) {
+        screen_.keep_depth(true);
+        screen_depth_used_ = true;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     glViewport(viewport.x, viewport.y, std::max(viewport.z, 0), std::max(viewport.w, 0));
-    if (view.shows_world || !list.models().empty()) {
+    if (uses_depth) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -91,6 +97,7 @@ void Device::end_frame() {
 void Device::release_unused() {
     models_.release_unused();
     flats_.release_unused();
+    screen_.keep_depth(screen_depth_used_);
 }
 
 void Device::present(const glm::ivec4& rectangle) const {

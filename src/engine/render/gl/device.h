@@ -13,7 +13,7 @@ public:
     void begin_frame(int quality_level);
     void draw(const DrawList& list);
     void end_frame();
-    /// Frees the meshes and pictures that the last frame did not show.
+    /// Frees the meshes and pictures that the last frame did not show, and the screen's depth if it went unused.
     void release_unused();
 
     /// Shows the picture in the rectangle (x, y, width, height) of the window, with black around it.
@@ -38,6 +38,8 @@ private:
     int quality_level_ = 0;
     bool screen_is_blank_ = true;
     bool world_picture_waits_ = false;
+    // A world with a picture of its own and an interface without models need no depth on the screen.
+    bool screen_depth_used_ = false;
 };
 
 }  // namespace engine::gl

@@ -34,18 +34,27 @@ Program::Program(const char* source, const std::string& definitions) : name_(glC
     throw std::runtime_error("the graphics driver refused a shader: " + messages + message);
 }
 
-Target::Target(glm::ivec2 size, int samples) : size_(size) {
+Target::Target(glm::ivec2 size, int samples, bool with_depth) : size_(size), samples_(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    store(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    keep_depth(with_depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver cannot draw a picture of this size; choose a smaller one");
     }
+}
+
+void Target::keep_depth(bool kept) {
+    if (kept == depth_.has_value()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (kept) return store(depth_.emplace(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    depth_.reset();
+}
+
+void Target::store(const Renderbuffer& buffer, GLenum format, GLenum attachment) const {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, size_.x, size_.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
 void Target::copy_to(GLuint framebuffer, const glm::ivec4& rectangle) const {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -57,21 +58,27 @@ private:
     GLuint name_;
 };
 
-/// A colour and a depth buffer to draw into.
+/// A colour buffer to draw into, and a depth buffer while one is kept.
 class Target {
 public:
-    Target(glm::ivec2 size, int samples);
+    Target(glm::ivec2 size, int samples, bool with_depth = true);
 
     glm::ivec2 size() const { return size_; }
     GLuint framebuffer() const { return framebuffer_; }
+    /// Gives the target a depth buffer, whose contents are then undefined, or frees it.
+    void keep_depth(bool kept);
     /// Stretches the picture over the rectangle (x, y, width, height) of another framebuffer.
     void copy_to(GLuint framebuffer, const glm::ivec4& rectangle) const;
 
 private:
+    /// Into the bound framebuffer.
+    void store(const Renderbuffer& buffer, GLenum format, GLenum attachment) const;
+
     glm::ivec2 size_;
+    int samples_;
     Framebuffer framebuffer_;
     Renderbuffer colour_;
-    Renderbuffer depth_;
+    std::optional<Renderbuffer> depth_;
 };
 
 /// A square texture that is drawn into and then sampled on its own unit.
