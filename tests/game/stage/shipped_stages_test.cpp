@@ -62,6 +62,15 @@ protected:
         for (const Ref<VornSector> sector : sectors) std::ranges::copy(sector->stage_arr, std::back_inserter(stages));
         return stages;
     }
+    /// The campaign's, the dungeons' and the themed stages.
+    static std::vector<Stage> every_stage() {
+        std::vector<Stage> stages;
+        for (const auto& sectors :
+             {campaign()->sector_info, campaign()->unlimit_info, campaign()->theme_info.sector_info}) {
+            std::ranges::copy(stages_of(sectors), std::back_inserter(stages));
+        }
+        return stages;
+    }
     /// As far as the runner's start-up.
     static void set_up_scene(const std::string& name) {
         player()->object().set_parent(nullptr);
@@ -99,15 +108,27 @@ protected:
 };
 
 TEST_F(ShippedStages, AreWiredAndCanBeWalked) {
-    for (const auto& sectors :
-         {campaign()->sector_info, campaign()->unlimit_info, campaign()->theme_info.sector_info}) {
-        for (const Stage& stage : stages_of(sectors)) {
-            SCOPED_TRACE(stage.scene_name);
-            set_up_scene(stage.scene_name);
-            expect_playable();
-            EXPECT_EQ(Scene::find_all<EnemyGenerator>().size(), runner()->z_gens->run_list.size()) << "`spawners`";
-            EXPECT_EQ(Scene::find_all<DropGenerator>().size(), runner()->z_gens->drop_run_list.size()) << "`drops`";
-            EXPECT_EQ(Scene::find_all<ADVentArea>().size(), runner()->adv_manager->areas().size()) << "`areas`";
+    for (const Stage& stage : every_stage()) {
+        SCOPED_TRACE(stage.scene_name);
+        set_up_scene(stage.scene_name);
+        expect_playable();
+        EXPECT_EQ(Scene::find_all<EnemyGenerator>().size(), runner()->z_gens->run_list.size()) << "`spawners`";
+        EXPECT_EQ(Scene::find_all<DropGenerator>().size(), runner()->z_gens->drop_run_list.size()) << "`drops`";
+        EXPECT_EQ(Scene::find_all<ADVentArea>().size(), runner()->adv_manager->areas().size()) << "`areas`";
+    }
+}
+
+bool holds_a_runner(const Value& value) {
+    return value.key == "VornRunner" || std::ranges::any_of(value.items, holds_a_runner);
+}
+
+// A stage that no sector names is never played, and nothing else would notice.
+TEST_F(ShippedStages, EveryStageSceneIsNamedByASector) {
+    std::set<std::string> named{RandomStageMaker::scene_name, "arena"};  // the arena is this fixture's own
+    for (const Stage& stage : every_stage()) named.insert(stage.scene_name);
+    for (const std::string& scene : Content::document_names("scenes")) {
+        if (holds_a_runner(*Content::document("scenes", scene))) {
+            EXPECT_TRUE(named.contains(scene)) << scene << " is in no sector's `stage_arr`";
         }
     }
 }
