@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/desktop.h"
 #include "engine/render/graphics.h"
@@ -26,7 +27,20 @@ protected:
     }
 };
 
+/// Run by hand with no display, the test runs itself again under a virtual one.
+bool has_display() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
+
 TEST_F(RealWindow, KeysAndMouseMoveAimAndFireAtOnce) {
+    if (!has_display()) {
+        if (std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "needs a display, or xvfb-run";
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        EXPECT_EQ(std::system(("xvfb-run --auto-servernum '--server-args=-screen 0 1600x900x24' '" + self +
+                               "' --gtest_filter=RealWindow." + test)
+                                  .c_str()),
+                  0);
+        return;
+    }
     Screen::set_size(740, 360);
     Graphics::pin_quality(0);
     start_arena();
