@@ -123,6 +123,33 @@ win: {ADVentCB: {_cb_uid: 777}})");
     EXPECT_EQ(runner()->mission_state(), StageMission::STATE::SUCCESS);
 }
 
+TEST_F(Events, ABridgeLeavesItsLinesForTheNextTalk) {
+    start_with_companion(R"(first: {ADVentTalk: {talk_lines_tag: WREN_WAIT, _childs: [bridge]}}
+bridge: {ADVentBridge: {_childs: [again, later]}}
+again: {ADVentTalk: {talk_lines_tag: WREN_AGAIN}}
+later: {ADVentTalk: {talk_lines_tag: WREN_COME}})");
+    walk_up_to({2.f, 0.f, 0.f});
+    choose("first");
+    EXPECT_EQ(offered(), std::vector<std::string>{});
+    EXPECT_TRUE(is_free_to_play());
+    walk_up_to({2.f, 0.f, 0.f});
+    std::vector<std::string> next = offered();
+    std::ranges::sort(next);
+    EXPECT_EQ(next, (std::vector<std::string>{"again", "later"}));
+}
+
+TEST_F(Events, AFailedCheckWithNothingToFollowOffersNoLine) {
+    start_with_companion(R"(first: {ADVentTalk: {talk_lines_tag: WREN_HELP, _childs: [hello, ask]}}
+hello: {ADVentTalk: {talk_lines_tag: WREN_GREETING}}
+ask: {ADVentCheck: {_check_type: ITEM_HAS, _target: [{go: "@item_10001", quantity: 1}], _success_list: [win]}}
+win: {ADVentCB: {_cb_uid: 777}})");
+    walk_up_to({2.f, 0.f, 0.f});
+    choose("first");
+    EXPECT_EQ(offered(), std::vector<std::string>{});
+    EXPECT_TRUE(is_free_to_play());
+    EXPECT_NE(named<FantasyNPCAi>("friend")->zi_act(), FantasyNPCAi::ZI_ACT::TALKING);
+}
+
 TEST_F(Events, ADyingPlayerIsNotSavedByTheScript) {
     start_with_companion("first: {ADVentCB: {_cb_uid: 777}}");
     runner()->playerHurtMax();

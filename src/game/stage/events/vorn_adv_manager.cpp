@@ -128,12 +128,13 @@ bool VornADVManager::runStartEvent() {
 
 // ---- The walk ----
 
-bool VornADVManager::runList(const ADVent::List& events) {
+bool VornADVManager::runList(ADVent::List events) {
+    // The walk holds its own copy: a bridge gives the character a new list while the old one is walked, and what
+    // the bridge leads to waits for the next talk.
     resetCurADV();
     const bool has_events = !events.empty();
-    // By index: a bridge rewrites a character's list while it is being walked.
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i] && excuteADVent(events[i])) return true;
+    for (const Ref<ADVent> event : events) {
+        if (event && excuteADVent(event)) return true;
     }
     finishADVentRunList();
     return has_events;
@@ -171,7 +172,8 @@ bool VornADVManager::runCheck(Ref<ADVent> event) {
     event->run();
     event.as<ADVentCheck>()->setChildListToCheckState();
     if (event->childs().empty()) {
-        finishADVentRunList();
+        // The walk stops here and offers nothing; a character left talking would never speak again.
+        releaseCharacter();
     } else {
         beginADVentRunList(event);
     }

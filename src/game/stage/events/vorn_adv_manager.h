@@ -56,7 +56,7 @@ private:
     bool runAction(Ref<ADVent> event);
     bool runCheck(Ref<ADVent> event);
     bool runBridge(Ref<ADVent> event);
-    bool runList(const ADVent::List& events);
+    bool runList(ADVent::List events);
     void endWithoutOffer();
     void releaseCharacter();
 
