@@ -3,10 +3,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/ai/ai_manager.h"
+#include "game/ai/behaviours/area_checker.h"
 #include "game/ai/spawning/box_generator.h"
 #include "game/ai/spawning/format_position.h"
 #include "game/ai/spawning/qvens.h"
 #include "game/ai/spawning/room_generator_format.h"
+#include "game/characters/enemies/enemy.h"
 #include "game/combat/boxes/gun_box.h"
 #include "game/combat/pickups/field_item.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -102,6 +104,12 @@ protected:
                 reach.contains((mission.mission_objs[0]->position() + mission.mission_objs[1]->position()) / 2.f));
         } else {
             for (const Ref<Object> target : mission.mission_objs) EXPECT_TRUE(reach.contains(target->position()));
+        }
+        // A guard posted off its ground would chase the player only where it cannot be seen from its post.
+        for (const Ref<Enemy> guard : Scene::find_all<Enemy>()) {
+            if (!guard->area_checker) continue;
+            EXPECT_TRUE(guard->area_checker->checkNow2D(guard->object().position()))
+                << guard->object().path() << " stands outside the ground that it guards";
         }
         EXPECT_FALSE(logged("buildingSettleNow") || logged("[NEED]") || logged("What's this?"));
     }
