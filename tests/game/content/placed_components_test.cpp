@@ -77,11 +77,9 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"VornAniCtrl_00", "debug"},
     {"VornTestManager", "debug"},
     // Gameplay that shipped content does not reach yet.
-    {"AreaChecker", "not yet reached"},
     {"BattleEventLong", "not yet reached"},
     {"BattleEventMoment", "not yet reached"},
     {"Door", "not yet reached"},
-    {"DravikGeneratorFormat", "not yet reached"},
     {"Frammenwerfer", "not yet reached"},
     {"GBDHotelStyle", "not yet reached"},
     {"GBDJustBd", "not yet reached"},
@@ -94,7 +92,6 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"RoomBoxGenerator", "not yet reached"},
     {"WeaponGun", "not yet reached"},
     {"WeaponPivot", "not yet reached"},
-    {"ZombieGeneratorFormat", "not yet reached"},
     // Screens, widgets and parts that shipped content does not reach yet.
     {"Bar", "not yet reached"},
     {"BarEx", "not yet reached"},
