@@ -217,10 +217,11 @@ void Interpreter::settle(Words& words) {
 }
 
 void Interpreter::bot(Words& words) {
-    switch (words.one_of({"spends", "saves", "fumbles", "report"})) {
+    switch (words.one_of({"spends", "saves", "fumbles", "newcomer", "report"})) {
         case 0: return bot_.set_spending(true);
         case 1: return bot_.set_spending(false);
-        case 2: return bot_.make_clumsy();
+        case 2: return bot_.set_style(Fighter::Style::clumsy);
+        case 3: return bot_.set_style(Fighter::Style::newcomer);
         default: return fmt::print("{}", bot_.report());
     }
 }

@@ -153,8 +153,8 @@ void Bot::play_mission(VornRunner& runner) {
 /// does not think of it, and plays on until beaten.
 bool Bot::wants_to_go_home() const {
     if (logbook_.seconds_in_scene() > seconds_of_patience) return true;
-    return spends_ && !fighter_.is_clumsy && logbook_.seconds_in_stage() < 2.f && !running_lesson() &&
-           last_shopping_at_ != read_state("stage") &&
+    return spends_ && fighter_.style == Fighter::Style::deft && logbook_.seconds_in_stage() < 2.f &&
+           !running_lesson() && last_shopping_at_ != read_state("stage") &&
            Shopper::is_trip_due(DontDestroyRes::Instance()->sector_manager->GetStageLevel());
 }
 

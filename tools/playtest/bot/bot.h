@@ -18,7 +18,7 @@ public:
     void lift_fingers();
 
     void set_spending(bool spends) { spends_ = spends; }
-    void make_clumsy() { fighter_.is_clumsy = true; }
+    void set_style(Fighter::Style style) { fighter_.style = style; }
     std::string report() const { return logbook_.table(); }
     int most_tries() const { return logbook_.most_tries(); }
 

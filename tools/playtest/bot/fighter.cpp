@@ -23,9 +23,20 @@ struct Talent {
     int aim_error;           // degrees to either side
     float comfort_distance;  // nearer enemies push the bot away
     bool dodges;
+    int reaction[2] = {0, 0};          // frames between seeing and doing, both ends included
+    int percent_standing_to_fire = 0;  // of the thoughts that have a target
 };
 
-constexpr Talent deft{6, 0, 1.5f, true}, clumsy{18, 30, .9f, false};
+constexpr Talent deft{6, 0, 1.5f, true}, clumsy{18, 30, .9f, false},
+    newcomer{6, 26, 0.f, false, {15, 24}, 60};  // an error of 15 degrees, root mean square
+
+const Talent& talent_of(Fighter::Style style) {
+    switch (style) {
+        case Fighter::Style::clumsy: return clumsy;
+        case Fighter::Style::newcomer: return newcomer;
+        default: return deft;
+    }
+}
 constexpr int loot_steps = 5;  // how far it walks for loot while enemies are about
 constexpr int key_count = 4;
 constexpr float stride = .6f;  // how far ahead it weighs a direction
@@ -100,28 +111,50 @@ struct Fighter::Situation {
 void Fighter::play(VornRunner& runner, Hands& hands) {
     PlayerKespChAI& player = *runner.player_inst;
     if (Time::frame() >= next_thought_) think(runner);
+    while (!pending_.empty() && pending_.front().due <= Time::frame()) {
+        carry_out(pending_.front());
+        pending_.pop_front();
+    }
     hands.walk(player.left_pad, heading_);
 
     // A rocket leaves when the stick is let go.
     const bool fires_on_release =
         DontDestroyRes::Instance()->equipped_weapon_item()->wk_kind == VornWeapon::WK_KIND::WK_ROCKET;
     frames_aimed_ = target_ && !(fires_on_release && frames_aimed_ > 20) ? frames_aimed_ + 1 : 0;
-    const Vec3 to_target = frames_aimed_ > 0 ? place_of(*target_) - place_of(player) : Vec3(0.f);
+    const Vec3 aim_point = frames_aimed_ > 0 ? aimed_at_.value_or(place_of(*target_)) : Vec3(0.f);
+    const Vec3 to_target = frames_aimed_ > 0 ? aim_point - place_of(player) : Vec3(0.f);
     hands.aim(player.right_pad, angle_axis(aim_error_, axis::up) * to_target);
 }
 
 void Fighter::think(VornRunner& runner) {
-    const Talent& talent = is_clumsy ? clumsy : deft;
+    const Talent& talent = talent_of(style);
     next_thought_ = Time::frame() + talent.frames_between_thoughts;
-    aim_error_ = static_cast<float>(tremor_.integer(-talent.aim_error, talent.aim_error + 1));
+    Decision decision{.aim_error = static_cast<float>(tremor_.integer(-talent.aim_error, talent.aim_error + 1))};
     const Situation now(runner, talent);
     if (talent.dodges) hazards_.survey(runner);
-    target_ = choose_target(now);
+    // The goal is weighed against the target just chosen, and the hands hold theirs until they act.
+    const Ref<GunGo> held = std::exchange(target_, choose_target(now));
     const std::optional<Vec3> goal = choose_goal(now);
     const bool has_arrived = !goal || glm::distance(flattened(*goal), now.here) < .08f;
-    heading_ = steer(now, has_arrived ? Vec3(0.f) : now.ways.heading_to(*goal));
+    decision.heading = steer(now, has_arrived ? Vec3(0.f) : now.ways.heading_to(*goal));
     // Aiming slows the walk: while reloading it is better to run.
-    if (!runner.player_inst->cur_weapon()->is_enable_reload()) target_ = nullptr;
+    decision.target = runner.player_inst->cur_weapon()->is_enable_reload() ? target_ : nullptr;
+    const bool stops_to_fire = talent.percent_standing_to_fire > 0 && decision.target &&
+                               tremor_.integer(0, 100) < talent.percent_standing_to_fire;
+    if (stops_to_fire) decision.heading = Vec3(0.f);
+
+    if (talent.reaction[1] == 0) return carry_out(decision);
+    if (decision.target) decision.aimed_at = place_of(*decision.target);
+    decision.due = Time::frame() + tremor_.integer(talent.reaction[0], talent.reaction[1] + 1);
+    pending_.push_back(decision);
+    target_ = held;
+}
+
+void Fighter::carry_out(const Decision& decision) {
+    target_ = decision.target;
+    heading_ = decision.heading;
+    aim_error_ = decision.aim_error;
+    aimed_at_ = decision.due > 0 ? std::optional(decision.aimed_at) : std::nullopt;
 }
 
 Ref<GunGo> Fighter::choose_target(const Situation& now) const {

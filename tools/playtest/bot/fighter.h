@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "playtest/bot/hands.h"
 #include "playtest/bot/hazards.h"
 
@@ -17,14 +19,27 @@ class Navigator;
 class Fighter {
 public:
     /// A clumsy one stands in for a beginner: it thinks slowly, aims wide, lets enemies come close and dodges nothing.
-    bool is_clumsy = false;
+    /// A newcomer has a new player's hands: it acts on what it saw a quarter to two fifths of a second ago, aims
+    /// about fifteen degrees off, often stops to shoot, keeps no distance and dodges nothing.
+    enum class Style { deft, clumsy, newcomer };
+    Style style = Style::deft;
 
     void play(VornRunner& runner, Hands& hands);
 
 private:
     struct Situation;
 
+    /// What one thought settled on, and when the hands carry it out.
+    struct Decision {
+        std::int64_t due = 0;
+        Ref<GunGo> target;
+        Vec3 aimed_at{0.f};  // where the target was seen, for a hand that lags behind it
+        Vec3 heading{0.f};
+        float aim_error = 0.f;
+    };
+
     void think(VornRunner& runner);
+    void carry_out(const Decision& decision);
     Ref<GunGo> choose_target(const Situation& now) const;
     std::optional<Vec3> choose_goal(const Situation& now);
     std::optional<Vec3> pick_up_goal(const Situation& now);
@@ -41,7 +56,9 @@ private:
     Vec3 heading_;
     std::int64_t next_thought_ = 0;
     int frames_aimed_ = 0;
-    float aim_error_ = 0.f;  // degrees
+    float aim_error_ = 0.f;         // degrees
+    std::optional<Vec3> aimed_at_;  // none while the aim follows the target itself
+    std::deque<Decision> pending_;
     RandomStream tremor_;
     std::vector<Ref<FieldItem>> refused_;  // pick-ups that stayed when walked over
     std::size_t story_stop_ = 0;
