@@ -27,6 +27,7 @@ public:                                            \
 
 namespace engine {
 
+class ContentCheck;
 class Collider;
 class Component;
 class Object;
@@ -92,6 +93,10 @@ public:
     void set_enabled(bool enabled);
     /// Enabled, and on an active object of the scene.
     bool is_running() const { return running_; }
+
+    /// Reports what the content must hold beyond the types of the fields (see ContentCheck). Only the content check
+    /// calls it, once every field of the tree is read.
+    virtual void check_content(ContentCheck&) const {}
 
     /// Runs the first step at once. The routine goes on while the component is disabled, and ends when the component
     /// is destroyed or its object is deactivated.

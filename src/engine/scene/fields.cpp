@@ -13,13 +13,6 @@ namespace {
 
 FieldReader::NameCheck name_check;
 
-std::string class_name(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    const std::string name = full ? full.get() : type.name();
-    return name.substr(name.rfind(':') + 1);
-}
-
 template <class Number>
 void read_number(Number& field, const Value& value, std::optional<Number> parsed, const char* kind,
                  FieldReader& reader) {
@@ -28,6 +21,13 @@ void read_number(Number& field, const Value& value, std::optional<Number> parsed
 }
 
 }  // namespace
+
+std::string class_name(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
+    const std::string name = full ? full.get() : type.name();
+    return name.substr(name.rfind(':') + 1);
+}
 
 void FieldReader::fail(const Value& at, const std::string& problem) {
     mistakes_ += fmt::format("{}{}: {}{}{}", mistakes_.empty() ? "" : "\n", at.where(), at.key,

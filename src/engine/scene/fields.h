@@ -52,6 +52,9 @@ using TextTag = NameOf<TextTagKind>;
 using SpriteName = NameOf<SpriteKind>;
 using SceneName = NameOf<SceneKind>;
 
+/// The class's name without its namespaces, as content writes it.
+std::string class_name(const std::type_info& type);
+
 /// How one C++ type is read, copied and pointed at the copied tree.
 struct FieldType {
     void (*read)(void* field, const Value& value, FieldReader& reader);

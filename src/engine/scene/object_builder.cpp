@@ -1,6 +1,7 @@
 #include "engine/scene/object_builder.h"
 
 #include "engine/core/text.h"
+#include "engine/scene/content_check.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -112,6 +113,12 @@ void ObjectBuilder::add_component(Object& object, const Value& fields) {
 
 void ObjectBuilder::read_fields() {
     for (const Unread& unread : unread_) read_component(*unread.component, *unread.fields);
+    if (ContentCheck::is_on()) {
+        for (const Unread& unread : unread_) {
+            ContentCheck check(*unread.fields, reader_);
+            unread.component->check_content(check);
+        }
+    }
     reader_.finish();
 }
 

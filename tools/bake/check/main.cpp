@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/loop.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/content_check.h"
 #include "engine/scene/object_builder.h"
 
 namespace {
@@ -34,6 +35,7 @@ void check_documents() {
         }
     };
     FieldReader::set_name_check(is_known_name);
+    ContentCheck::set_on(true);
     check_all("materials", Material::find);
     check_all("clips", AnimationClip::find);
     check_all("animators", AnimatorGraph::find);

@@ -1,5 +1,6 @@
 #include "game/ai/spawning/area_spawners.h"
 
+#include "engine/scene/content_check.h"
 #include "game/ai/ground.h"
 #include "game/ai/loot/stage_level_info.h"
 #include "game/ai/loot/vorn_dropper.h"
@@ -11,6 +12,9 @@ namespace vorn {
 REGISTER_COMPONENT(AreaSpawner)
 REGISTER_COMPONENT(ZombieGenerator)
 REGISTER_COMPONENT(ZombieGeneratorFormat)
+
+// Every wave is raised in one of the areas, which the generator checks before it raises any.
+void AreaSpawner::check_content(ContentCheck& check) const { check.at_least(area, 1, "area"); }
 
 void AreaSpawner::complete(EnemyOrder& order) const {
     const int area_group = area[_cur_area_dice].area_ai_group;

@@ -17,7 +17,8 @@ class AreaSpawner : public FieldSpawner {
     FIELDS(set_active_check_r, ai_group, area)
 
     /// At the generator's own height.
-    Vec3 getRandomPos(int area_index) const { return area.at(area_index).getRandomPos(object().position().y); }
+    Vec3 getRandomPos(int area_index) const { return area[area_index].getRandomPos(object().position().y); }
+    void check_content(ContentCheck& check) const override;
 
 protected:
     void choose_area() { _cur_area_dice = Rng::integer(0, static_cast<int>(area.size())); }

@@ -1,6 +1,7 @@
 #include "game/ai/spawning/box_generator.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/content_check.h"
 #include "game/ai/ai_manager.h"
 #include "game/ai/loot/stage_level_info.h"
 #include "game/ai/loot/vorn_dropper.h"
@@ -17,6 +18,11 @@ void BoxGenerator::init() {
     _remain_gen_tick = getGenStartTick();
     _total_dice = accumulate_weights(gen_info);
     for (const Qven& entry : gen_info) match_player_level(entry.dropper, entry.stage_level_info);
+}
+
+void BoxGenerator::check_content(ContentCheck& check) const {
+    check.at_least(gen_info, 1, "gen_info");
+    check.at_least(area, 1, "area");
 }
 
 void BoxGenerator::run() {

@@ -36,11 +36,12 @@ class BoxGenerator : public DropGenerator {
 
     void init() override;
     void run() override;
+    void check_content(ContentCheck& check) const override;
 
 private:
     int genNow() const { return draw_weighted(gen_info, _total_dice); }
     Ref<GunBox> createOneBox(int index) const;
-    Vec3 getRandomPos(int area_index) const { return area.at(area_index).getRandomPos(DROP_HEIGHT); }
+    Vec3 getRandomPos(int area_index) const { return area[area_index].getRandomPos(DROP_HEIGHT); }
     void deliver() const;
 
     int _total_dice = 0;

@@ -5,12 +5,33 @@
 #include "game/characters/base/gun_ch.h"
 #include "game/combat/buildings/destructible_bd.h"
 #include "game/foundation/hub/game_control.h"
+#include "game/foundation/util/content_guard.h"
 #include "game/stage/rooms/stage_position.h"
 #include "game/stage/runner/vorn_runner.h"
 
 namespace vorn {
 
 REGISTER_COMPONENT(RoomGeneratorFormat)
+
+namespace {
+
+/// The kinds of building that a room raises, all of them destructible.
+bool is_raised_building(GBD::BD_KIND kind) {
+    using enum GBD::BD_KIND;
+    return kind == CRASH_BD || kind == PORTAL_WITH_ANI || kind == CROSSBOW;
+}
+
+}  // namespace
+
+void RoomGeneratorFormat::check_content(ContentCheck& check) const {
+    for (const Qven& entry : gen_info) {
+        for (const UnitInfo& unit : entry.unit_info) {
+            if (unit.bd_template && is_raised_building(unit.bd_template->kind()))
+                check.refers_to_a<DestructibleBD>(unit.bd_template, "gen_info",
+                                                  "the bd_template of a building that a room raises");
+        }
+    }
+}
 
 void RoomGeneratorFormat::init() {
     EnemyGenerator::init();
@@ -114,11 +135,11 @@ void RoomGeneratorFormat::createOneEnemy(const Qven& entry, const UnitInfo& unit
 }
 
 bool RoomGeneratorFormat::createOneBD(const UnitInfo& unit, Vec3 position) const {
-    using enum GBD::BD_KIND;
-    const GBD::BD_KIND kind = unit.bd_template->kind();
-    if (kind != CRASH_BD && kind != PORTAL_WITH_ANI && kind != CROSSBOW) return false;
+    if (!is_raised_building(unit.bd_template->kind())) return false;
+    const auto destructible = content_as<DestructibleBD>(unit.bd_template, "bd_template", object());
+    if (!destructible) return false;
 
-    const auto building = instantiate(unit.bd_template.as<DestructibleBD>(), {.position = position});
+    const auto building = instantiate(destructible, {.position = position});
     building->dropper = unit.dropper;
     if (VornRunner::Instance()->buildingSettleNow(building, position.x, position.z)) return true;
     destroy(building->object());

@@ -33,6 +33,7 @@ class RoomGeneratorFormat : public EnemyGenerator {
     KIND kind() const override { return KIND::RoomFormat; }
     void init() override;
     int run() override;
+    void check_content(ContentCheck& check) const override;
 
     ACT act() const { return _act; }
     /// Draws the first wave and gives the start point that goes with it, or -1.

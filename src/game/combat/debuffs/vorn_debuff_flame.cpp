@@ -2,6 +2,7 @@
 
 #include "game/characters/base/gun_ch.h"
 #include "game/combat/debuffs/vorn_debuff_manager.h"
+#include "game/foundation/util/content_guard.h"
 #include "game/stage/runner/vorn_runner.h"
 
 namespace vorn {
@@ -42,8 +43,11 @@ bool VornDebuff_Flame::ApplyDebuffNow(Ref<Object>, float apply_damage, Ref<GunCh
     _remain_time = INFO->max_Lifetime;
     if (_cur_num_duplicate >= INFO->max_Num_duplicates) return true;
 
+    const float* multiply =
+        content_entry(INFO->arr_damage_multiply, _cur_num_duplicate, "arr_damage_multiply", INFO->object());
+    if (!multiply) return true;
     _self_ch = self_ch;
-    _apply_damage = INFO->arr_damage_multiply.at(_cur_num_duplicate) * apply_damage;
+    _apply_damage = *multiply * apply_damage;
     if (++_cur_num_duplicate == 1) ADD_DebuffFlameManager(shared_from_this());
     return true;
 }

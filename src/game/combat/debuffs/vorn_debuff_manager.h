@@ -28,6 +28,7 @@ class VornFlameDebuffInfo : public VornDebuffInfo {
     FIELDS(dot_damage_time, damage_radius, arr_damage_multiply)
 
     VornDebuff::KIND debuff_kind() const override { return VornDebuff::KIND::Flame; }
+    void check_content(ContentCheck& check) const override;
 };
 
 class VornSlowDebuffInfo : public VornDebuffInfo {
@@ -40,6 +41,7 @@ class VornSlowDebuffInfo : public VornDebuffInfo {
     FIELDS(arr_slow_multiply, loop_effects)
 
     VornDebuff::KIND debuff_kind() const override { return VornDebuff::KIND::Slow; }
+    void check_content(ContentCheck& check) const override;
 };
 
 /// The hub's table of debuff tunings.

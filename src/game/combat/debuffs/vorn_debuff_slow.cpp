@@ -2,6 +2,7 @@
 
 #include "game/combat/debuffs/vorn_debuff_manager.h"
 #include "game/combat/target_badges.h"
+#include "game/foundation/util/content_guard.h"
 #include "game/foundation/util/scene_helpers.h"
 
 namespace vorn {
@@ -11,8 +12,12 @@ bool VornDebuff_Slow::ApplyDebuffNow(Ref<Object> pivot_eff) {
     if (!_info) return false;
 
     if (_cur_num_duplicate < _info->max_Num_duplicates) {
-        _cur_slow_factor = _info->arr_slow_multiply.at(_cur_num_duplicate);
-        createCrashedEff(_info->loop_effects.at(_cur_num_duplicate), pivot_eff);
+        const Object& tuning = _info->object();
+        if (const float* factor =
+                content_entry(_info->arr_slow_multiply, _cur_num_duplicate, "arr_slow_multiply", tuning))
+            _cur_slow_factor = *factor;
+        if (const auto* effect = content_entry(_info->loop_effects, _cur_num_duplicate, "loop_effects", tuning))
+            createCrashedEff(*effect, pivot_eff);
         ++_cur_num_duplicate;
     }
     _remain_time = _info->max_Lifetime;

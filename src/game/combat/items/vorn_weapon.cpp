@@ -1,5 +1,6 @@
 #include "game/combat/items/vorn_weapon.h"
 
+#include "engine/scene/content_check.h"
 #include "game/characters/player/kesp_weapon.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/foundation/defs/qv_def.h"
@@ -26,6 +27,8 @@ Ref<NormalPlane> create_icon(Ref<NormalPlane> old, std::span<const std::string_v
 }  // namespace
 
 REGISTER_COMPONENT(VornWeapon)
+
+void VornWeapon::check_content(ContentCheck& check) const { check.refers(weapon_shot_info, "weapon_shot_info"); }
 
 bool VornWeapon::IS_JUST_FIELD(WK_KIND family) {
     return family >= WK_KIND::WK_MACHINE_GUN && family <= WK_KIND::WK_FLAMETHROWER;

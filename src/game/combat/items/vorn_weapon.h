@@ -43,6 +43,7 @@ class VornWeapon : public VornItem {
     callbackUpgradeCompleted callback_upgrade_completed_func;
 
     static bool IS_JUST_FIELD(WK_KIND family);
+    void check_content(ContentCheck& check) const override;
     static bool IS_AUTO_TARGET(WK_KIND family);
     /// Empty for a family without such an icon.
     static Ref<NormalPlane> CreateDefaultIcon(Ref<NormalPlane> old, WK_KIND family);

@@ -2,10 +2,17 @@
 
 #include "game/combat/bullets/lobbed_bullets.h"
 #include "game/combat/weapons/just_shot_info.h"
+#include "game/foundation/util/content_guard.h"
 
 namespace vorn {
 
 REGISTER_COMPONENT(GDBCaptapult)
+
+void GDBCaptapult::check_content(ContentCheck& check) const {
+    check.refers(arm_info.shot_pivot, "arm_info");
+    check.refers(shot_info, "shot_info");
+    if (shot_info) check.refers_to_a<ArcFireBullet>(shot_info->bullet_templates, "shot_info", "its bullet");
+}
 
 void GDBCaptapult::init(int uid, Ref<VoxelField> field) {
     SiegeTurret::init(uid, field);
@@ -85,7 +92,8 @@ void GDBCaptapult::swing_out(float tick) {
 
 Ref<Bullet> GDBCaptapult::throw_stone(Ref<GunGo> target, Ref<ProjectorScaling> ring) {
     const Ref<Bullet> stone = load_shell(arm_info.shot_pivot->position(), target);
-    if (stone) stone.as<ArcFireBullet>()->setArcFire(_last_target_coord, ring);
+    if (const auto arc = content_as<ArcFireBullet>(stone, "the bullet of shot_info", object()))
+        arc->setArcFire(_last_target_coord, ring);
     return stone;
 }
 

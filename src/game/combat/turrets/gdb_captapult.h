@@ -33,6 +33,7 @@ class GDBCaptapult : public SiegeTurret {
     FIELDS(arm_info)
 
     void init(int uid, Ref<VoxelField> field) override;
+    void check_content(ContentCheck& check) const override;
     bool fireNow(int fire_idx) override;
     bool is_die() const override { return _act == ACT::GOING_DIE || _act == ACT::GO_DIRTY; }
     void showTargetOnFloor() override;

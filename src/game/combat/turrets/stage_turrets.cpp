@@ -4,6 +4,7 @@
 #include "game/combat/bullets/lobbed_bullets.h"
 #include "game/combat/range_ring.h"
 #include "game/combat/weapons/just_shot_info.h"
+#include "game/foundation/util/content_guard.h"
 #include "game/stage/map/voxel_field.h"
 
 namespace vorn {
@@ -84,9 +85,16 @@ template class Bombarding<GDBCaptapult>;
 REGISTER_COMPONENT(VornCannonTower)
 REGISTER_COMPONENT(VornCaptapult)
 
+void VornCannonTower::check_content(ContentCheck& check) const {
+    check.refers(go_shot_pivot, "go_shot_pivot");
+    check.refers(shot_info, "shot_info");
+    if (shot_info) check.refers_to_a<RotDirectFireBullet>(shot_info->bullet_templates, "shot_info", "its bullet");
+}
+
 bool VornCannonTower::fireGunTower() {
     const Ref<Bullet> ball = load_shell(go_shot_pivot->position(), _main_target);
-    if (ball) ball.as<RotDirectFireBullet>()->setFire(_last_target_coord, _inst_target_range);
+    if (const auto shell = content_as<RotDirectFireBullet>(ball, "the bullet of shot_info", object()))
+        shell->setFire(_last_target_coord, _inst_target_range);
     return charge(ball);
 }
 

@@ -40,6 +40,7 @@ class VornCannonTower : public Bombarding<GBDGunTower> {
     FIELDS(splash_damage_range, random_target_range)
 
     bool fireGunTower() override;
+    void check_content(ContentCheck& check) const override;
 };
 
 class VornCaptapult : public Bombarding<GDBCaptapult> {

@@ -5,6 +5,7 @@
 #include "game/combat/bullets/lobbed_bullets.h"
 #include "game/combat/weapons/just_shot_info.h"
 #include "game/combat/weapons/weapon_manager.h"
+#include "game/foundation/util/content_guard.h"
 #include "game/foundation/util/scene_helpers.h"
 #include "game/stage/map/voxel_field.h"
 
@@ -26,6 +27,14 @@ void VornCrossbow::ArmRotInfo::slide_bolt(float z) const {
     if (cur_bullet) cur_bullet->object().set_local_position({0.f, 0.f, z});
 }
 
+void VornCrossbow::check_content(ContentCheck& check) const {
+    check.refers(arm_info.shot_pivot, "arm_info");
+    check.refers(aim_line, "aim_line");
+    if (aim_line) check.require(aim_line->points.size() >= 2, "aim_line", "its line needs two points: from and to");
+    check.refers(shot_info, "shot_info");
+    if (shot_info) check.refers_to_a<CrossbowBullet>(shot_info->bullet_templates, "shot_info", "its bullet");
+}
+
 void VornCrossbow::init(int uid, Ref<VoxelField> field) {
     TurretBD::init(uid, field);
     _attack_ani_speed = std::max(arm_info.getTotalTimeToAttack() / shot_info->SHOT_NEXT_TICK(), 1.f);
@@ -33,7 +42,8 @@ void VornCrossbow::init(int uid, Ref<VoxelField> field) {
     setReload();
 
     aim_line->set_enabled(false);
-    aim_line->points.at(1) = {0.f, 0.f, shot_info->distance() - arm_info.shot_pivot->local_position().z};
+    if (Vec3* end = content_entry(aim_line->points, 1, "the points of aim_line", object()))
+        *end = {0.f, 0.f, shot_info->distance() - arm_info.shot_pivot->local_position().z};
     _my_coord = object().position();
     _first_start_time = FIRST_START_TICK;
 }
@@ -123,7 +133,8 @@ bool VornCrossbow::fireNow(int) {
     bolt->init(weapon.distance(), weapon.shot_v(), weapon.shot_v(), weapon.shot_a(), weapon.shot_a());
     WeaponManager::Instance()->InsertBulletInst(bolt);
     WeaponManager::Instance()->insertToBulletInstGo(bolt);
-    bolt.as<CrossbowBullet>()->setArcFire(_last_target_coord);
+    if (const auto arc = content_as<CrossbowBullet>(bolt, "the bullet of shot_info", object()))
+        arc->setArcFire(_last_target_coord);
 
     weapon.shotNow();
     setToRelease();

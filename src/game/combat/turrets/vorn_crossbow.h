@@ -42,6 +42,7 @@ class VornCrossbow : public TurretBD {
     FIELDS(arm_info, aim_line, FIRST_START_TICK)
 
     void init(int uid, Ref<VoxelField> field) override;
+    void check_content(ContentCheck& check) const override;
     void settleIdx(int sx, int ex, int sz, int ez) override;
     bool fireNow(int fire_idx) override;
     void goDie(int die_type, float run_tick, int callback_code) override;

@@ -2,22 +2,30 @@
 
 #include "game/effects/core/particles.h"
 #include "game/foundation/util/array_util.h"
+#include "game/foundation/util/content_guard.h"
 
 namespace vorn {
 
 REGISTER_COMPONENT(Reel)
 
+void Reel::check_content(ContentCheck& check) const {
+    check.indices_within(idx_elements, preb_elements.size(), "idx_elements");
+}
+
 bool Reel::Preloading() {
     if (_elements.empty()) {
         for (const int kind : idx_elements) {
-            _elements.push_back(spawn_under(object(), preb_elements.at(kind).symbol_template, object().position()));
-            set_shown(_elements.back(), false);
+            const TemplateData* element = content_entry(preb_elements, kind, "preb_elements", object());
+            _elements.push_back(element ? spawn_under(object(), element->symbol_template, object().position())
+                                        : nullptr);
+            if (_elements.back()) set_shown(_elements.back(), false);
         }
     }
     _real_elements.clear();
-    for (std::size_t index = 0; index < _elements.size(); ++index) {
-        const int kind = idx_elements.at(index);
-        if (preb_elements.at(kind).enable) {
+    for (std::size_t index = 0; index < _elements.size() && index < idx_elements.size(); ++index) {
+        const int kind = idx_elements[index];
+        if (!_elements[index]) continue;
+        if (preb_elements[static_cast<std::size_t>(kind)].enable) {
             _real_elements.push_back({_elements[index], kind});
         } else {
             set_shown(_elements[index], false);

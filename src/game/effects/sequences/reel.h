@@ -31,6 +31,7 @@ class Reel : public BaseEffect {
 
     bool Preloading() override;
     Ref<Object> GetResultObject() const;
+    void check_content(ContentCheck& check) const override;
 
 private:
     struct Symbol {

@@ -164,7 +164,13 @@ bool DontDestroyRes::changeCurrentBulletByUserSelect(bool is_need_bullet) {
 void DontDestroyRes::changeAuto_CurrentBulletByWeapon() {
     const auto& bullets = _equipped_weapon_info->enable_bullet_item();
     const auto stocked = _equipped_weapon_info->Search_HaveOtherBullets(nullptr);
-    equip_bullet(stocked ? stocked : bullets.at(bullets.size() - 1));
+    if (stocked) return equip_bullet(stocked);
+    if (bullets.empty()) {
+        Log::error("[CHECK THIS] the item table has no bullet for weapon family {}",
+                   enum_name(_equipped_weapon_info->wk_kind));
+        return;
+    }
+    equip_bullet(bullets.back());
 }
 
 bool DontDestroyRes::tryToChangeCurrentBulletItemInfo(Ref<VornBullet> bullet) {

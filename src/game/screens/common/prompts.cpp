@@ -49,13 +49,17 @@ Ref<Qop_Pop> fresh_pop(Qop_Pop::KIND kind) {
 
 Ref<Qop_JustNoticePop> fill_notice(const Heading& heading, const std::string& info) {
     const Ref<Qop_JustNoticePop> pop = fresh_pop(Qop_Pop::KIND::JUST_NOTICE).as<Qop_JustNoticePop>();
+    if (!pop) return nullptr;
     set_heading(pop, heading);
     if (!info.empty()) pop->setInfoText(info);
     return pop;
 }
 
 void show_notice(const Heading& heading, const std::string& info, Action closed) {
-    fill_notice(heading, info)->openNow(when_closed(std::move(closed)));
+    // A scene without the pop has said so in the log; what waits for the pop goes on.
+    const Ref<Qop_JustNoticePop> pop = fill_notice(heading, info);
+    if (!pop) return closed();
+    pop->openNow(when_closed(std::move(closed)));
 }
 
 void refuse_with_notice(const Heading& heading, const std::string& info, Action closed) {
@@ -108,6 +112,7 @@ void ask(const Heading& heading, const std::string& question, Action accepted, Q
 void ask_to_pay(const Heading& heading, const std::string& question, const std::vector<ItemNeed>& price,
                 Action accepted, const Goods& goods) {
     const Ref<Qop_BuyDialog> dialog = fill_dialog(Qop_Pop::KIND::BUY_DIALOG, heading, question).as<Qop_BuyDialog>();
+    if (!dialog) return;
     if (goods.item) {
         dialog->setPriceHorizontal(price, goods.item, goods.quantity);
     } else {
@@ -119,6 +124,7 @@ void ask_to_pay(const Heading& heading, const std::string& question, const std::
 void show_reward(const std::string& title, const std::string& info, const Icon& icon, Action closed,
                  std::optional<int> level) {
     const Ref<Qop_GotPop> pop = fresh_pop(Qop_Pop::KIND::GOT).as<Qop_GotPop>();
+    if (!pop) return closed();
     if (!title.empty()) pop->setTitle(title);
     pop->setInfoText(info);
     pop->createIcon(icon.sprite, icon.scale);

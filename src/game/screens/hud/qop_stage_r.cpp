@@ -63,6 +63,7 @@ void QopStageR::refresh(Ref<VornWeapon> weapon) {
     if (std::exchange(Refresh_Bullet, false)) equipped_card->refreshBulletNow();
     if (std::exchange(Refresh_Magazine, false)) {
         const Ref<Weapon> gun = weapon->weapon_shot_info;
+        if (!gun) return Log::error("[CHECK THIS] {} has no weapon_shot_info", weapon->object().name());
         ShowMagazine(true);
         magazin_prgbar->max_num = gun->fire_count_per_round();
         magazin_prgbar->SetNum(gun->remain_count());

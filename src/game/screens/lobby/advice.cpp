@@ -47,11 +47,12 @@ Advice::Advice(Ref<ToolTipManager> rater, Ref<QopTopR> menu, int stage_level)
     rater->UpdateBulletAll();
 }
 
-bool Advice::is_weapon_behind() const { return _best_weapon->GetApplyLevel() < _stage_level; }
+// A save with no weapon at all has no best one: nothing is advised for it.
+bool Advice::is_weapon_behind() const { return _best_weapon && _best_weapon->GetApplyLevel() < _stage_level; }
 
 Ref<VornSkill> Advice::urgent_skill() const {
     if (_rater->result_of(Skill::HP) == Result::HaveTo_LevelUp) return DontDestroyRes::Skill_HP;
-    return _rater->Check_Smile(_best_weapon);
+    return _best_weapon ? _rater->Check_Smile(_best_weapon) : nullptr;
 }
 
 // The first mail on a topic wins, so the order is that of urgency.
@@ -83,6 +84,7 @@ void Advice::post_for_ammunition() {
     static constexpr std::array actions{MAIL_ACTION_UID::GOTO_BUY_BULLET_PISTOL,
                                         MAIL_ACTION_UID::GOTO_BUY_BULLET_ASSULT_RIFLE,
                                         MAIL_ACTION_UID::GOTO_BUY_BULLET_SHOTGUN};
+    if (!_best_weapon) return;
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (ToolTipManager::rated_families[i] == _best_weapon->wk_kind && _rater->lacks_bullets(i)) {
             post(MAIL_UID_BULLET, localized("TT_B"), localized("TT_B_C"), {icons[i], small_icon_scale}, actions[i]);

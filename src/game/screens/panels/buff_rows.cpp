@@ -31,12 +31,15 @@ void BuffCard::initCard(VornBuff::KIND kind, Ref<Camera> camera) {
     };
     init(camera);
     if (!_buff) _buff = hub()->searchBuff(kind);
+    if (!_buff) return;  // the hub's table lacks it, and has said so
     icon_selector->img_arr = {{UIImageSelector::KIND::ACTIVE, make_icon(_buff->sprite_name)},
                               {UIImageSelector::KIND::GREY, make_icon(_buff->sprite_gray)}};
     refreshNow();
 }
 
-void BuffCard::refreshNow() { show_active_look(icon_selector, _buff->is_active()); }
+void BuffCard::refreshNow() {
+    if (_buff) show_active_look(icon_selector, _buff->is_active());
+}
 
 void BuffCard::showOffNotice() {
     pop_manager()->ShowNoticeLineNoBG(_buff->sprite_name, .008f, localized("OFF_" + enum_name(_buff->GetKind())));

@@ -1,8 +1,16 @@
 #include "game/stage/events/ad_vent.h"
 
+#include "engine/scene/content_check.h"
+
 namespace vorn {
 
 REGISTER_COMPONENT(ADVent)
+
+// A check runs as a check only in its own class, which keeps the lines to check.
+void ADVent::check_content(ContentCheck& check) const {
+    check.require(_type != TYPE::CHECK || own_type() == TYPE::CHECK, "_type",
+                  "only an ADVentCheck is a CHECK; use that class, or leave _type out");
+}
 
 namespace {
 

@@ -41,6 +41,7 @@ class ADVent : public Component {
 
     /// The class's own type unless content sets another.
     TYPE type() const { return _type == TYPE::UNKNOWN ? own_type() : _type; }
+    void check_content(ContentCheck& check) const override;
     int sub_type() const { return _sub_type; }
     const std::string& event_tag() const { return _event_tag; }
     int uid() const { return _uid; }

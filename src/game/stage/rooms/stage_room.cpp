@@ -1,6 +1,7 @@
 #include "game/stage/rooms/stage_room.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/content_check.h"
 #include "game/foundation/util/array_util.h"
 #include "game/stage/events/vorn_adv_manager.h"
 #include "game/stage/map/voxel_field.h"
@@ -10,6 +11,8 @@
 namespace vorn {
 
 REGISTER_COMPONENT(AREA_INFO)
+
+void AREA_INFO::check_content(ContentCheck& check) const { check.at_least(mission_objs, 2, "mission_objs"); }
 REGISTER_COMPONENT(StageBlock)
 REGISTER_COMPONENT(StageRoom)
 

@@ -15,6 +15,8 @@ class AREA_INFO : public Component {
     std::vector<Ref<Object>> mission_objs;  // the low and the high corner of the goal
     Ref<VornADVManager> adv_manager_template;
     FIELDS(mission_objs, adv_manager_template)
+
+    void check_content(ContentCheck& check) const override;
 };
 
 /// The furnishing of a room.

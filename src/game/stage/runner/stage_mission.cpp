@@ -40,8 +40,12 @@ bool StageMission::isGoalReached() const {
 }
 
 bool StageMission::checkInArea2D(Vec3 local_position) const {
-    const Vec3 low = mission_objs.at(0)->local_position();
-    const Vec3 high = mission_objs.at(1)->local_position();
+    if (mission_objs.size() < 2 || !mission_objs[0] || !mission_objs[1]) {
+        Log::error("[CHECK THIS] an area mission needs the goal's two corners in mission_objs");
+        return false;
+    }
+    const Vec3 low = mission_objs[0]->local_position();
+    const Vec3 high = mission_objs[1]->local_position();
     return local_position.x >= low.x && local_position.x <= high.x && local_position.z >= low.z &&
            local_position.z <= high.z;
 }

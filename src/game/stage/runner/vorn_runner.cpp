@@ -1,5 +1,6 @@
 #include "game/stage/runner/vorn_runner.h"
 
+#include "engine/scene/content_check.h"
 #include "game/ai/ai_manager.h"
 #include "game/ai/movement/vf_spread_out.h"
 #include "game/ai/spawning/qvens.h"
@@ -31,6 +32,12 @@
 namespace vorn {
 
 REGISTER_COMPONENT(VornRunner)
+
+void VornRunner::check_content(ContentCheck& check) const {
+    if (mission.is_area_mission()) check.at_least(mission.mission_objs, 2, "mission");
+    check.require(std::ranges::all_of(doors, [](Ref<VornDoor> door) { return static_cast<bool>(door); }), "doors",
+                  "refer to a door in each entry: an entry's place is its door index");
+}
 
 namespace {
 constexpr int spread_out_areas = 10;

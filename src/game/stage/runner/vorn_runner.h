@@ -131,6 +131,7 @@ class VornRunner : public Component {
     Ref<Qop_StageView> stage_view() const { return _stage_view; }
 
     // ---- State machine and camera ----
+    void check_content(ContentCheck& check) const override;
     void ChangeState(State state);
     /// Changes at once, and then takes no step for `seconds`.
     void startChangeStateAfter(State state, float seconds);

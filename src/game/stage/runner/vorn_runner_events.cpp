@@ -2,6 +2,7 @@
 #include "game/characters/walking/fantasy_npc_ai.h"
 #include "game/foundation/hub/game_control.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/foundation/util/content_guard.h"
 #include "game/foundation/util/scene_helpers.h"
 #include "game/stage/events/ad_vent_kinds.h"
 #include "game/stage/events/vorn_adv_manager.h"
@@ -110,7 +111,8 @@ bool VornRunner::callbackEventCB(Ref<ADVentCB> event) {
 
 void VornRunner::openDoor(std::size_t door_idx) {
     play_sound(SoundFx::KIND::Open_gate);
-    doors.at(door_idx)->setDoorState(GBDoorBD::DOOR_ST::OPENING);
+    const Ref<VornDoor>* door = content_entry(doors, static_cast<long long>(door_idx), "doors", object());
+    if (door && *door) (*door)->setDoorState(GBDoorBD::DOOR_ST::OPENING);
 }
 
 // ---- Checks ----

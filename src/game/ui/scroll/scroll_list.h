@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/util/array_util.h"
 #include "game/prelude.h"
 
 namespace vorn {
@@ -17,11 +18,13 @@ class ScrollList : public Component {
     int ett_count() const { return static_cast<int>(_list.size()); }
     /// -1 when no entry has the tag.
     int searchIdx(std::string_view tag) const;
-    void changeTag(int index, std::string tag) { _list.at(index).tag = std::move(tag); }
+    void changeTag(int index, std::string tag) {
+        if (has_index(_list, index)) _list[static_cast<std::size_t>(index)].tag = std::move(tag);
+    }
     /// These two are empty when there is no such entry.
     Ref<Object> getGoInList(int index) const;
     Ref<Object> getGoByTag(std::string_view tag) const { return getGoInList(searchIdx(tag)); }
-    Ref<Object> getGo(int index) const { return _list.at(index).go; }
+    Ref<Object> getGo(int index) const { return getGoInList(index); }
 
     /// Takes the entry out and closes the gap; its object stays.
     std::optional<ETT> pickEtt(int index);
