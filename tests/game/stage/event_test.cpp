@@ -150,6 +150,21 @@ win: {ADVentCB: {_cb_uid: 777}})");
     EXPECT_NE(named<FantasyNPCAi>("friend")->zi_act(), FantasyNPCAi::ZI_ACT::TALKING);
 }
 
+TEST_F(Events, TheTalkThatWinsClosesOnTheStagePage) {
+    // The talk pop waits behind the result, and closes when the result has been tapped away.
+    start_with_companion(R"(first: {ADVentTalk: {talk_lines_tag: WREN_HELP, _childs: [win]}}
+win: {ADVentCB: {_cb_uid: 777}})");
+    walk_up_to({2.f, 0.f, 0.f});
+    choose("first");
+    EXPECT_EQ(runner()->mission_state(), StageMission::STATE::SUCCESS);
+    const auto talk_is_on_top = [] {
+        return Qop_Pop::TOP_POP() && Qop_Pop::TOP_POP()->pop_kind() == Qop_Pop::KIND::SELECT;
+    };
+    ASSERT_TRUE(tap_until(talk_is_on_top));
+    ASSERT_TRUE(run_until([] { return !Qop_Pop::TOP_POP(); }, 1.f));
+    EXPECT_TRUE(VornUI::Instance()->IsEqualCurOrOpenPage(VornView::TYPE::STAGE));
+}
+
 TEST_F(Events, ADyingPlayerIsNotSavedByTheScript) {
     start_with_companion("first: {ADVentCB: {_cb_uid: 777}}");
     runner()->playerHurtMax();

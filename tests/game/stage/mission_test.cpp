@@ -86,6 +86,20 @@ TEST_F(Mission, AKillMissionNeedsItsTargetsAndItsEnemies) {
     EXPECT_EQ(runner()->kill_opponent_num(), 3);
 }
 
+TEST_F(Mission, WhatIsSwitchedOffInTheSceneIsNeitherPickedUpNorFought) {
+    start_arena(R"(with: {mission: KILL_EM_ALL}
+children:
+  runner/awake: {extends: skeleton, position: [3, 0, 3]}
+  runner/unused: {extends: skeleton, active: false, position: [-3, 0, 3]}
+  items/unseen: {extends: pickup_coin, active: false, position: [1, 0, 0]})");
+    move_player({1.f, 0.f, 0.f});
+    step(2);
+    EXPECT_EQ(runner()->got_coin(), 0);
+    kill("awake");
+    run(1.f);
+    EXPECT_EQ(runner()->mission_state(), State::SUCCESS);
+}
+
 TEST_F(Mission, ADyingPlayerWinsNothing) {
     start_arena("with: {time: 1}");
     runner()->playerHurtMax();

@@ -81,7 +81,7 @@ void VornRunner::callbackSelectTalkItem(int uid) {
 void VornRunner::closedTalkPop(const Qop_Pop_Result*) {
     _is_advent_running = false;
     adv_manager->finishTalkEvent();
-    if (_mission_state != MISSION::STATE::SUCCESS) ui_stage_inst->changeCurPage(VornView::TYPE::STAGE);
+    ui_stage_inst->changeCurPage(VornView::TYPE::STAGE);
 }
 
 void VornRunner::showWhisperText(float seconds, const std::string& text) {
