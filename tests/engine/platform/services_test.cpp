@@ -38,6 +38,15 @@ TEST_F(ServicesTest, ARequestIsAnsweredOnceInALaterFrameUnlessTheServiceIsSilent
         run(1.f);
         EXPECT_EQ(answers, expected);
     }
+
+    Services::set_behaviour(Services::Which::game, ServiceBehaviour::late);
+    std::vector<bool> answers;
+    Services::game().sign_in([&](bool is_success) { answers.push_back(is_success); });
+    run(1.f);
+    EXPECT_TRUE(answers.empty());
+    Services::set_behaviour(Services::Which::game, ServiceBehaviour::ok);
+    run(1.f);
+    EXPECT_EQ(answers, std::vector{true});
 }
 
 TEST_F(ServicesTest, AchievementsTheBestScoreAndTheSavedGameOutlastTheRun) {
@@ -64,7 +73,7 @@ TEST_F(ServicesTest, AchievementsTheBestScoreAndTheSavedGameOutlastTheRun) {
     Services::game().show_leaderboard("kills");
     EXPECT_EQ(Services::local_game().take_screen()->best_score, 70);
 
-    Services::local_game().behaviour = ServiceBehaviour::fail;
+    Services::local_game().set_behaviour(ServiceBehaviour::fail);
     Services::game().show_achievements();
     const auto refused = Services::local_game().take_screen();
     ASSERT_TRUE(refused);

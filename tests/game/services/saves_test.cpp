@@ -98,6 +98,7 @@ TEST_F(SavesTest, OlderAndLooserFormsAreRead) {
         {R"({"K":"5,FFFFFFFF,1,1,1,1"})", "SKI-0", std::nullopt},
         {R"({"K":"0,0,0,0,80000000,0"})", "SKI-3", std::nullopt},  // found by fuzzing: the lowest int is no level
         {R"({"I":"191=1/2,191=1/3"})", "ITU-401", 3},
+        {R"({"I":"191=0/2"})", "ITM-401", std::nullopt},
         {R"({"I":"191=0/2"})", "ITU-401", std::nullopt},
         {R"({"I":"191"})", "ITM-401", std::nullopt},
         {R"({"T":{".sv":[1,null]},"E":"1f","C":null})", "VER", "1F"},
@@ -230,6 +231,35 @@ TEST_F(SavesTest, AnUnansweredUploadLeavesTheKnownCloudCopyUsableButAnUnanswered
     EXPECT_EQ(answers, std::vector(2, Result::Failed));
 }
 
+TEST_F(SavesTest, AnAnswerAfterThePlayerWasToldOfAFailureChangesNothing) {
+    load(full_save);
+    sign_in();
+    ASSERT_EQ(upload(), Result::Success);
+    std::vector<Result> answers;
+    const auto note = UserDataManager::callbackTryToCloud::unowned([&](Result result) { answers.push_back(result); });
+    const auto answer_late = [] {
+        Services::set_behaviour(Services::Which::game, ServiceBehaviour::ok);
+        step(4);
+        Services::set_behaviour(Services::Which::game, ServiceBehaviour::late);
+    };
+    Services::set_behaviour(Services::Which::game, ServiceBehaviour::late);
+
+    const Prefs::Values before = Prefs::all();
+    save().TryToCloudSave(note);
+    step(4 * 61, 0.25f);
+    answer_late();
+    EXPECT_EQ(Prefs::all(), before);
+
+    save().TryToCloudLoad(note);
+    step(4);
+    EXPECT_EQ(save().last_sync_result(), Result::Success) << "a download under way has no outcome yet";
+    step(4 * 61, 0.25f);
+    answer_late();
+    EXPECT_EQ(save().last_sync_result(), Result::Failed);
+    EXPECT_FALSE(save().OverwriteNow());
+    EXPECT_EQ(answers, std::vector(2, Result::Failed));
+}
+
 TEST_F(SavesTest, QuickChangesAreWrittenOnlyNowAndThen) {
     load({{"EXP", 1}});
     const auto spend = [](Item kind, int left, const char* key) {
@@ -245,6 +275,7 @@ TEST_F(SavesTest, QuickChangesAreWrittenOnlyNowAndThen) {
     EXPECT_EQ(spend(Item::COIN, 5, "COI"), -1);
     step(4 * 61, 0.25f);
     EXPECT_EQ(spend(Item::COIN, 6, "COI"), 6);
+    EXPECT_EQ(spend(Item::BULLET_556MM, 5, "ITM-102"), 7);
     EXPECT_EQ(spend(Item::XP, 6, "EXP"), 1);
     step(4 * 40, 0.25f);
     EXPECT_EQ(spend(Item::XP, 6, "EXP"), 6);

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// How a back end treats requests.
-enum class ServiceBehaviour { ok, fail, silent };
+/// How a back end treats requests. Only the game service can be `late`: it serves, and its answers wait until its
+/// behaviour is changed again.
+enum class ServiceBehaviour { ok, fail, silent, late };
 
 /// Holds the answers of the back ends until a later frame.
 class AnswerQueue {

@@ -27,8 +27,14 @@ LocalGameService::LocalGameService(AnswerQueue& answers, DocumentFolder& data, D
     best_scores_ = read_table(records, "scores");
 }
 
+void LocalGameService::set_behaviour(ServiceBehaviour behaviour) {
+    behaviour_ = behaviour;
+    if (behaviour_ == ServiceBehaviour::late) return;
+    for (const auto& post : std::exchange(waiting_, {})) post();
+}
+
 void LocalGameService::sign_in(Done done) {
-    is_signed_in_ = behaviour == ServiceBehaviour::ok;
+    is_signed_in_ = is_answering();
     answer(std::move(done), is_signed_in_);
 }
 

@@ -20,9 +20,11 @@ public:
         std::optional<int> best_score;
     };
 
-    ServiceBehaviour behaviour = ServiceBehaviour::ok;
-
     LocalGameService(AnswerQueue& answers, DocumentFolder& data, DocumentFolder& cloud);
+
+    ServiceBehaviour behaviour() const { return behaviour_; }
+    /// Leaving `late` lets the answers that waited go, in the order of their requests.
+    void set_behaviour(ServiceBehaviour behaviour);
 
     /// The screen that was asked for last, once.
     std::optional<Screen> take_screen() { return std::exchange(screen_, std::nullopt); }
@@ -47,14 +49,19 @@ public:
 private:
     using Table = std::map<std::string, int>;
 
-    bool is_serving() const { return is_signed_in_ && behaviour == ServiceBehaviour::ok; }
+    bool is_answering() const { return behaviour_ == ServiceBehaviour::ok || behaviour_ == ServiceBehaviour::late; }
+    bool is_serving() const { return is_signed_in_ && is_answering(); }
     template <class Callback, class Answer>
     void answer(Callback done, Answer result) {
-        if (behaviour != ServiceBehaviour::silent) answers_.post(std::move(done), std::move(result));
+        if (behaviour_ == ServiceBehaviour::silent) return;
+        if (behaviour_ != ServiceBehaviour::late) return answers_.post(std::move(done), std::move(result));
+        waiting_.push_back([this, done = std::move(done), result = std::move(result)] { answers_.post(done, result); });
     }
     /// Raises a record to `value` and stores it; a record that cannot be stored stays as it was.
     bool raise(Table& table, const std::string& id, int value);
 
+    ServiceBehaviour behaviour_ = ServiceBehaviour::ok;
+    std::vector<std::function<void()>> waiting_;
     AnswerQueue& answers_;
     DocumentFolder& data_;
     DocumentFolder& cloud_;

@@ -58,7 +58,7 @@ void Services::pump(float seconds) {
 void Services::set_behaviour(Which which, Behaviour behaviour) {
     BackEnds& all = back_ends();
     switch (which) {
-        case Which::game: all.game.behaviour = behaviour; break;
+        case Which::game: all.game.set_behaviour(behaviour); break;
         case Which::adverts: all.first_adverts.behaviour = all.second_adverts.behaviour = behaviour; break;
         case Which::network: all.is_network_reachable = behaviour == Behaviour::ok; break;
         case Which::notifications: all.notifications.behaviour = behaviour; break;

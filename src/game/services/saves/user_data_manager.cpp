@@ -115,30 +115,38 @@ void UserDataManager::SaveDiskCostume() {
 
 // ---- The cloud ----
 
-// The player waits behind a pop that takes no input, so a service that never answers counts as one that failed.
-void UserDataManager::await_cloud(callbackTryToCloud callback) {
+// The player waits behind a pop that takes no input, so a service that never answers counts as one that failed. An
+// answer that comes after the player was told so changes nothing.
+void UserDataManager::await_cloud(callbackTryToCloud callback, bool is_load) {
     _cloud_func_result = callback;
+    _is_awaiting_cloud = true;
     stop_routines();
-    call_after(VornStart::LIMIT_WAITING_TIME, [this] { _cloud_func_result.take()(Result::Failed); });
+    call_after(VornStart::LIMIT_WAITING_TIME, [this, is_load] {
+        _is_awaiting_cloud = false;
+        _user_data_array_to_cloudsave.clear();
+        if (is_load) _last_sync_result = Result::Failed;
+        _cloud_func_result.take()(Result::Failed);
+    });
 }
 
 void UserDataManager::answer(Result result) {
+    _is_awaiting_cloud = false;
     stop_routines();
     _cloud_func_result(result);
 }
 
 void UserDataManager::TryToCloudLoad(callbackTryToCloud callback) {
-    await_cloud(callback);
+    await_cloud(callback, true);
     const auto service = GamecenterAdapter::Instance();
     if (!service->IsAuthenticated()) {
         _last_sync_result = Result::NeedSignIn;
         return answer(_last_sync_result);
     }
-    _last_sync_result = Result::Failed;  // stands if the service never answers
     service->LoadFromCloud({this, &UserDataManager::ResultLoadFromCloud});
 }
 
 void UserDataManager::ResultLoadFromCloud(bool is_success, const std::string& bytes, int code) {
+    if (!_is_awaiting_cloud) return;
     _last_sync_result = is_success ? accept_cloud_copy(bytes) : failure_of(code);
     answer(_last_sync_result);
 }
@@ -155,7 +163,7 @@ Result UserDataManager::accept_cloud_copy(const std::string& bytes) {
 }
 
 void UserDataManager::TryToCloudSave(callbackTryToCloud callback) {
-    await_cloud(callback);
+    await_cloud(callback, false);
     if (!_user_data_disk) return answer(Result::UnknownError);
     if (!_user_data_disk->IsAnyVaildData()) return answer(Result::NoData);
     const auto service = GamecenterAdapter::Instance();
@@ -168,6 +176,7 @@ void UserDataManager::TryToCloudSave(callbackTryToCloud callback) {
 }
 
 void UserDataManager::ResultSaveToCloud(bool is_success, int code) {
+    if (!_is_awaiting_cloud) return;
     if (!is_success) return answer(failure_of(code));
     _last_sync_result = Result::Success;
     _last_user_data_json = UserDataJson::from_bytes(std::exchange(_user_data_array_to_cloudsave, {}));

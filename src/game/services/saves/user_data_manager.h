@@ -67,7 +67,7 @@ private:
     bool has_record() const;
     /// The record, or an empty one.
     const UserData& record() const;
-    void await_cloud(callbackTryToCloud callback);
+    void await_cloud(callbackTryToCloud callback, bool is_load);
     void answer(CloudSyncResult result);
     void ResultLoadFromCloud(bool is_success, const std::string& bytes, int code);
     void ResultSaveToCloud(bool is_success, int code);
@@ -77,6 +77,7 @@ private:
 
     std::optional<UserDataDisk> _user_data_disk;
     callbackTryToCloud _cloud_func_result;
+    bool _is_awaiting_cloud = false;  // from a request until its answer or its time-out
     CloudSyncResult _last_sync_result = CloudSyncResult::None;
     std::optional<UserDataJson> _last_user_data_json;
     std::string _user_data_array_to_cloudsave;
