@@ -1,15 +1,18 @@
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/foundation/sprites/normal_plane.h"
 #include "game/screens/armoury/qop_weapon_top_view.h"
 #include "game/screens/armoury/weapon_card.h"
+#include "game/screens/common/prompts.h"
 #include "game/screens/lobby/qop_top_view.h"
 #include "game/screens/lobby/tool_tip_manager.h"
 #include "game/screens/panels/inven_card.h"
 #include "game/screens/settings/qop_mailbox_view.h"
 #include "game/screens/shop/shop_cards.h"
 #include "game/screens/wealth/qop_buy_dialog.h"
+#include "game/services/adverts/ad_reward_info.h"
 #include "game/services/mail/mail_box_manager.h"
 #include "game/ui/text/localized_string_script.h"
 #include "page_helpers.h"
@@ -90,6 +93,48 @@ TEST_F(PageTest, APurchaseThatCannotBePaidSaysWhatIsShortAndChangesNothing) {
         EXPECT_TRUE(is_shown(purchase.complaint));
         EXPECT_EQ(Prefs::all(), before);
     }
+}
+
+TEST_F(PageTest, AnAdvertThatDrawsNoRewardRevivesAtOnce) {
+    boot({{"VornDeathW", 1}, {"VornDeathT", "9000000000000"}});
+    ASSERT_TRUE(run_until([] { return VornUI::Instance()->IsEqualCurPage(Page::TOP_DUNGEON); }, 10.f));
+    run(1.f);
+    press("revive");
+    ASSERT_TRUE(VornUI::Instance()->IsEqualCurPage(Page::TOP_DEATH));
+    hub().ad_reward_info->dice_info.clear();
+    hub().ad_reward_info->SetFirst(0.0);
+    press("revive_by_advert");
+    EXPECT_FALSE(run_until([] { return shows(Qop_Pop::KIND::GOT); }, 6.f));
+    EXPECT_FALSE(Prefs::has("VornDeathT"));
+    EXPECT_EQ(count(Item::COIN), 0);
+}
+
+TEST_F(PageTest, APriceThatPassesTheCheckButCannotBeTakenEndsSilently) {
+    open_lobby();
+    const auto sounding = [] {
+        return std::ranges::count_if(Scene::find_all<AudioSource>(), &AudioSource::is_playing);
+    };
+    const auto before = sounding();
+    EXPECT_FALSE(try_to_pay({{Item::BULLET_9MM, 0}}));
+    EXPECT_EQ(sounding(), before);
+}
+
+TEST_F(PageTest, TheWealthBarAnswersOnlyTheFirstFinger) {
+    open_lobby();
+    const Vec2 more_coins = screen_position(Scene::find_object("more_coins"));
+    const Vec2 nowhere = Screen::size() * Vec2(.5f, .02f);
+    Input::finger_down(0, nowhere);
+    step(2);
+    Input::finger_down(1, more_coins);
+    step(2);
+    Input::finger_up(1);
+    step(2);
+    EXPECT_FALSE(Qop_Pop::TOP_POP()) << "a second finger let go over the coins";
+    Input::finger_up(0);
+    step(2);
+    tap(more_coins);
+    run(.6f);
+    EXPECT_TRUE(Qop_Pop::TOP_POP());
 }
 
 TEST_F(PageTest, AQuestionWithoutHeadingDoesNotInheritTheLastOnesIcon) {

@@ -92,9 +92,7 @@ bool try_to_pay(const std::vector<ItemNeed>& price) {
         refuse_for_lack_of(lacking);
         return false;
     }
-    if (DontDestroyRes::PayNow(price)) return true;
-    play_sound(SoundFx::KIND::Fail_weapon);
-    return false;
+    return DontDestroyRes::PayNow(price);
 }
 
 void open_dialog(Ref<Qop_Dialog> dialog, Qop_Dialog::OK_KIND look, Action accepted) {

@@ -83,7 +83,7 @@ void Qop_TopDeathView::runBackKey() {
 void Qop_TopDeathView::tryAD_getOutHere() {
     const auto reward_and_revive = [this] {
         hub()->player_death_info->tryDeleteNow(/*no_cost=*/true);
-        hub()->ad_reward_info->pay_random_reward({this, &Qop_TopDeathView::revivalNow});
+        if (!hub()->ad_reward_info->pay_drawn_reward({this, &Qop_TopDeathView::revivalNow})) revivalNow();
     };
     watch_advert("try_revival_AD", {this, reward_and_revive});
 }

@@ -6,6 +6,7 @@
 #include "game/combat/items/vorn_item.h"
 #include "game/combat/items/vorn_wealth.h"
 #include "game/foundation/hub/dont_destroy_res.h"
+#include "game/foundation/input/w_input.h"
 #include "game/foundation/platform/env_info.h"
 #include "game/screens/armoury/qop_weapon_top_view.h"
 #include "game/screens/common/advert_offers.h"
@@ -51,8 +52,11 @@ bool QopTopWealth::run() {
     gem_pannel->follow(Last_show_gem, DontDestroyRes::MY_GEM->quantity());
     if (xp_pannel) xp_pannel->follow(Last_show_xp, DontDestroyRes::MY_XP->quantity());
 
+    // Only the first finger taps the bar, where it was let go.
+    const Ref<WInput> input = WInput::instance();
+    if (input->first_state() != WInput::INPUT_ST::POPED) return false;
     for (const BTN_INFO& button : btns) {
-        if (!button.btn->isPoped()) continue;
+        if (!button.btn->CheckInputPos(input->first_cur_pos())) continue;
         clicked(button.def);
         return true;
     }

@@ -139,14 +139,19 @@ std::optional<ADRewardInfo::DICE_INFO> ADRewardInfo::DiceRandomReward() {
 // ---- Pay-outs ----
 
 void ADRewardInfo::pay_random_reward(Closed closed_func) {
+    if (!pay_drawn_reward(closed_func)) Get_random_coin(closed_func);
+}
+
+bool ADRewardInfo::pay_drawn_reward(Closed closed_func) {
     const auto row = DiceRandomReward();
-    if (!row) return Get_random_coin(closed_func);
+    if (!row) return false;
     switch (row->item_kind) {
-        case Item::COIN: return Get_random_coin(closed_func, row->GetQuantity());
-        case Item::GEM: return Get_one_gem(closed_func);
-        case Item::UNKNOWN: return Get_buff(closed_func, row->buff_kind, row->add_time);
-        default: return Get_bullet_item(closed_func, row->item_kind, row->GetQuantity());
+        case Item::COIN: Get_random_coin(closed_func, row->GetQuantity()); break;
+        case Item::GEM: Get_one_gem(closed_func); break;
+        case Item::UNKNOWN: Get_buff(closed_func, row->buff_kind, row->add_time); break;
+        default: Get_bullet_item(closed_func, row->item_kind, row->GetQuantity()); break;
     }
+    return true;
 }
 
 void ADRewardInfo::Get_one_gem(Closed closed_func) {

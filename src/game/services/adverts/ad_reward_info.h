@@ -53,6 +53,8 @@ class ADRewardInfo : public Component {
     // ---- Pay-outs: each opens the got pop. What cannot be paid is made up for in coins. ----
     /// Draws a row and pays it.
     void pay_random_reward(Callback<void()> closed_func);
+    /// The same, paying nothing and false when no row is drawn.
+    bool pay_drawn_reward(Callback<void()> closed_func);
     void Get_one_gem(Callback<void()> closed_func);
     void Get_random_coin(Callback<void()> closed_func, int quantity);
     /// The coin row's amount.
