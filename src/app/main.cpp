@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <random>
 
 #include "app/launch.h"
@@ -13,19 +14,42 @@ namespace {
 
 using namespace engine;
 
-void play(vorn::LaunchOptions options, bool fullscreen) {
+/// The size that the player last left the window at, kept beside the save.
+std::filesystem::path window_size_file(const vorn::LaunchOptions& options) {
+    return std::filesystem::path(options.data_dir) / "window-size";
+}
+
+std::optional<std::string> remembered_window_size(const vorn::LaunchOptions& options) {
+    std::ifstream file(window_size_file(options));
+    std::string size;
+    if (!std::getline(file, size) || !parse_screen_size(size)) return std::nullopt;
+    return size;
+}
+
+void remember_window_size(const vorn::LaunchOptions& options, Vec2 size) {
+    const std::string text = fmt::format("{}x{}", int(size.x), int(size.y));
+    if (!parse_screen_size(text)) return;
+    std::ofstream file(window_size_file(options));
+    file << text << '\n';
+}
+
+/// Without a size on the command line, the window opens as the player last left it, and never larger than the display.
+void play(vorn::LaunchOptions options, bool fullscreen, bool size_given) {
     // Before the save is touched: damaged content must leave it alone.
     Content::verify();
     if (options.data_dir.empty()) options.data_dir = user_data_folder("vorn");
+    if (!size_given) options.size = remembered_window_size(options).value_or(options.size);
     options.open_back_ends();
 
-    Window window("Vorn", fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
-    if (!Audio::open(Audio::Output::speakers)) Log::info("there is no sound device; the game runs silent");
+    Window window("Vorn", fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed, !size_given);
+    if (!Audio::open(Audio::Output::speakers))
+        fmt::print(stderr, "vorn: there is no sound device; the game runs silent\n");
     Device::allow_links(true);
     Rng::seed(std::random_device()());
 
     Scene::load(vorn::first_scene);
     run_in_window(window);
+    if (!fullscreen) remember_window_size(options, window.size());
     shut_down();
     Prefs::close();
 }
@@ -39,7 +63,7 @@ int main(int argument_count, char** arguments) try {
     options.declare(command_line);
     command_line.add_flag("--fullscreen", fullscreen, "Fill the screen");
     if (const auto status = vorn::parse_command_line(command_line, argument_count, arguments)) return *status;
-    play(options, fullscreen);
+    play(options, fullscreen, command_line.count("--size") > 0);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vorn: {}\n", error.what());

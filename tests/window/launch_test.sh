@@ -7,6 +7,34 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 
 fail() { echo "FAILED: $*"; exit 1; }
 
+# On a display narrower than the first window, it opens within the display; the size the player leaves it at is the
+# size of the next start.
+on_small_display() {
+    local save=$scratch/small geometry
+    "$vorn" --data-dir "$save" 2>/dev/null &
+    local game=$!
+    local window=$(timeout 60 xdotool search --sync --name '^Vorn$' | head -1)
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    eval "$geometry"
+    ((X >= 0 && X + WIDTH <= 1280 && WIDTH > 1000)) || fail "the first window lay outside the screen: $geometry"
+    xdotool windowsize "$window" 900 600
+    sleep 1
+    kill -TERM $game
+    wait $game || fail "the game did not end cleanly"
+    "$vorn" --data-dir "$save" 2>/dev/null &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --name '^Vorn$' | head -1)
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    eval "$geometry"
+    kill -TERM $game
+    wait $game
+    ((WIDTH == 900 && HEIGHT == 600)) || fail "the window's size was not kept: $geometry"
+}
+if [[ ${2-} == --on-small-display ]]; then
+    on_small_display
+    exit
+fi
+
 refuses() {
     local expected=$1 output
     shift
@@ -18,6 +46,7 @@ refuses "--size" "$vorn" --size 12
 refuses "--frobnicate" "$vorn" --frobnicate
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$vorn" --data-dir "$scratch/unseen"
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$vorn" --data-dir "$scratch/unseen"
+refuses "no display server answers at DISPLAY=:7913" env -u WAYLAND_DISPLAY DISPLAY=:7913 "$vorn" --data-dir "$scratch/unseen"
 refuses "OpenGL ES 3.0" env __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null/none "$vorn" --data-dir "$scratch/unseen"
 refuses "OpenGL ES 3.0" env LIBGL_DRIVERS_PATH=/dev/null/none "$vorn" --data-dir "$scratch/unseen"
 
@@ -28,12 +57,16 @@ truncate --size=1000 "$scratch/damaged/share/vorn/documents.pack"
 refuses "documents.pack is damaged" "$scratch/damaged/bin/vorn" --data-dir "$scratch/untouched"
 [[ ! -e $scratch/untouched ]] || fail "damaged content touched the save"
 
-# With no sound device at all, the game plays silent.
-ALSOFT_DRIVERS=none "$vorn" --data-dir "$scratch/save" --size 640x360 --log 2>"$scratch/log" &
+# With no sound device at all, the game plays silent and says so in one line, though the sound layer would say more.
+empty_config="$scratch/no-cards.conf"
+: >"$empty_config"
+ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH="$empty_config" "$vorn" --data-dir "$scratch/save" --size 640x360 2>"$scratch/log" &
 first=$!
 timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened"
 refuses "already" "$vorn" --data-dir "$scratch/save"
 sleep 2
 kill -TERM $first
 wait $first || fail "the game did not end cleanly: $(tail -5 "$scratch/log")"
-grep -q "runs silent" "$scratch/log" || fail "a missing sound device went unnoticed"
+[[ $(<"$scratch/log") == "vorn: there is no sound device; the game runs silent" ]] ||
+    fail "a missing sound device was not told in one line: $(head -5 "$scratch/log")"
+xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$1" --on-small-display || exit 1

@@ -3,12 +3,30 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
+namespace {
+
+/// Opens the speakers with the standard error stream shut. Without a sound device the library and the system's sound
+/// layer below it each print their own errors, which would bury the one line in which the game says so.
+ALCdevice* open_speakers_quietly() {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (kept >= 0 && nowhere >= 0) dup2(kept, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+    if (kept >= 0) close(kept);
+    return device;
+}
+
+}  // namespace
 
 std::unique_ptr<Mixer> Mixer::open(Audio::Output output) {
     const bool is_loopback = output == Audio::Output::loopback;
-    ALCdevice* device = is_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = is_loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : open_speakers_quietly();
     if (!device) return nullptr;
     // The mixer sends nothing to effects, and each of the library's 256 voices keeps room for two sends unless told.
     ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS,

@@ -23,6 +23,16 @@ Window* current_window = nullptr;
 
 constexpr const char* no_display = "there is no display to open a window on; set DISPLAY or WAYLAND_DISPLAY";
 
+/// Why no video driver started: no display named, or none that answers at the one named.
+std::string no_display_reached() {
+    const char* x_display = std::getenv("DISPLAY");
+    const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
+    if (x_display && *x_display) return fmt::format("no display server answers at DISPLAY={}", x_display);
+    if (wayland_display && *wayland_display)
+        return fmt::format("no display server answers at WAYLAND_DISPLAY={}", wayland_display);
+    return no_display;
+}
+
 [[noreturn]] void fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
 }
@@ -60,12 +70,33 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         // Without a driver, the loader's warnings would bury the one line that says what is wrong.
         setenv("EGL_LOG_LEVEL", "fatal", 0);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(no_display);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(no_display_reached());
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SDL_Window* open_window(const std::string& title, Window::Mode mode) {
+/// The part of the first display that a window may take. None when the display cannot say.
+std::optional<SDL_Rect> room_on_display() {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return std::nullopt;
+    return room;
+}
+
+/// Shrinks the Screen, in its shape, until it fits the room with the window's frame.
+void fit_screen(const SDL_Rect& room) {
+    constexpr float frame_width = 32.f, frame_height = 64.f;
+    const Vec2 free(std::max(room.w - frame_width, 240.f), std::max(room.h - frame_height, 240.f));
+    const float scale = std::min({1.f, free.x / Screen::size().x, free.y / Screen::size().y});
+    if (scale < 1.f) Screen::set_size(int(Screen::size().x * scale), int(Screen::size().y * scale));
+}
+
+/// Centred in the room, or at its corner on an axis where the window is larger.
+Vec2i window_position(const std::optional<SDL_Rect>& room, Vec2i size) {
+    if (!room) return Vec2i(SDL_WINDOWPOS_CENTERED);
+    return Vec2i(room->x, room->y) + glm::max(Vec2i(room->w, room->h) - size, 0) / 2;
+}
+
+SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -73,11 +104,13 @@ SDL_Window* open_window(const std::string& title, Window::Mode mode) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
+    const std::optional<SDL_Rect> room = mode == Window::Mode::windowed ? room_on_display() : std::nullopt;
+    if (fit && room) fit_screen(*room);
     const Vec2i size = mode == Window::Mode::offscreen ? Vec2i(16) : Vec2i(Screen::size());
+    const Vec2i position = window_position(room, size);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
                          (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, flags);
     if (!window) fail("no window with OpenGL ES 3.0 can be opened");
     return window;
 }
@@ -118,10 +151,10 @@ Vec4 fit_picture(Vec2 room) {
 }  // namespace
 
 struct Window::State {
-    State(const std::string& title, Mode window_mode)
+    State(const std::string& title, Mode window_mode, bool fit)
         : mode(window_mode),
           video(mode),
-          window(open_window(title, mode), SDL_DestroyWindow),
+          window(open_window(title, mode, fit), SDL_DestroyWindow),
           context(open_context(window.get()), SDL_GL_DeleteContext),
           device(Vec2i(Screen::size())) {}
 
@@ -150,7 +183,7 @@ struct Window::State {
     std::string drawn_scene;
 };
 
-Window::Window(const std::string& title, Mode mode) : state_(std::make_unique<State>(title, mode)) {
+Window::Window(const std::string& title, Mode mode, bool fit) : state_(std::make_unique<State>(title, mode, fit)) {
     current_window = this;
     // Pictures and the driver's copies of them are large. Once one of them is freed the allocator would otherwise
     // raise this bound to its size and keep every later one in a heap that it seldom gives back.

@@ -14,8 +14,10 @@ class Window {
 public:
     enum class Mode { windowed, fullscreen, offscreen };
 
-    /// Throws std::runtime_error, with one clear line, when there is no display or no OpenGL ES 3.0.
-    Window(const std::string& title, Mode mode);
+    /// Throws std::runtime_error, with one clear line, when there is no display or no OpenGL ES 3.0. With `fit`, a
+    /// window larger than the room on the display is opened smaller, in the Screen's shape, and the Screen takes its
+    /// size; without, the asked size is kept, and only a window too large to be centred starts at the room's corner.
+    Window(const std::string& title, Mode mode, bool fit = false);
     ~Window();
 
     /// Draws the scene as it stands and, unless offscreen, shows it.

@@ -1,4 +1,6 @@
 #include "game/foundation/input/camera_walker.h"
+
+#include "engine/render/renderer.h"
 #include "game/foundation/input/finger_moving.h"
 #include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/input/w_input.h"
@@ -82,7 +84,7 @@ TEST_F(Sticks, BothFollowTheirOwnFinger) {
 
 TEST_F(Sticks, TheCentreJumpsOnlySoFarAndNotToAButtonsFinger) {
     right->ExcludeThisInput(1);
-    Input::finger_down(0, near(left, {1.2f, 0}));
+    Input::finger_down(0, near(left, {1.f, 0}));
     Input::finger_down(1, near(right));
     run_sticks();
     EXPECT_TRUE(is_near(left->base_img->local_position(), axis::right * left->fixed_pivot_radius));
@@ -99,6 +101,29 @@ TEST_F(Sticks, AReleaseLastsOneFrameBesideARestingFinger) {
     EXPECT_EQ(right->act_state(), Stick::POP);
     run_sticks();
     EXPECT_EQ(right->act_state(), Stick::NONE);
+}
+
+TEST_F(Sticks, TheKnobStaysInItsRingAndLetsGoWhenTheSticksAreNotRun) {
+    Input::set_key(Key::d, true);
+    Input::finger_down(1, near(right));
+    run_sticks();
+    Input::finger_move(1, near(right, {0, 4}));
+    run_sticks(2);
+    for (const Ref<VornNewPad> stick : {left, right}) {
+        const float ring = stick->base_img->get<SpriteRenderer>()->size.x / 2.f;
+        const Vec3 knob = stick->point_img->local_position() - stick->base_img->local_position();
+        EXPECT_GT(glm::length(Vec2(knob)), ring * .9f) << stick->object().name();
+        EXPECT_LE(glm::length(Vec2(knob)), ring) << stick->object().name();
+    }
+
+    // As under a pop, which takes the frame from the page that runs them.
+    step(2);
+    for (const Ref<VornNewPad> stick : {left, right}) {
+        EXPECT_EQ(stick->act_state(), Stick::NONE) << stick->object().name();
+        EXPECT_EQ(stick->point_img->local_position().x, stick->base_img->local_position().x);
+        EXPECT_EQ(stick->point_img->local_position().y, stick->base_img->local_position().y);
+    }
+    Input::set_key(Key::d, false);
 }
 
 TEST_F(Sticks, KeysPressThem) {

@@ -14,6 +14,16 @@ void VornNewPad::init(Ref<Camera> ui_camera) {
 void VornNewPad::releasePad() {
     NewJoyPad::releasePad();
     _exclude_input_id = -1;
+    move_pad_image(point_img, _center_pivot - _org_pivot);
+}
+
+void VornNewPad::on_late_update() {
+    // The frame before: whoever runs the pads may do so after this, or outside the frame.
+    if (_run_frame < Time::frame() - 1 && act_state() != ST::NONE) releasePad();
+}
+
+void VornNewPad::on_disable() {
+    if (act_state() != ST::NONE) releasePad();
 }
 
 void VornNewPad::ChangeTab(float horizontal_tab, float vertical_tab) {
@@ -24,6 +34,7 @@ void VornNewPad::ChangeTab(float horizontal_tab, float vertical_tab) {
 }
 
 void VornNewPad::run() {
+    _run_frame = Time::frame();
     InputUpdateWithPoped(_exclude_input_id);
     move_pad_image(base_img, _center_pivot - _org_pivot);
     move_pad_image(point_img, (act_state() == ST::NONE ? _center_pivot : _position) - _org_pivot);

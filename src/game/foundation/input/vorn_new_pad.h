@@ -6,7 +6,7 @@ namespace vorn {
 
 class WAnchor;
 
-/// One of the stage's two sticks, with its pictures.
+/// One of the stage's two sticks, with its pictures. The knob rests on the base whenever no finger holds it.
 class VornNewPad : public NewJoyPad {
     COMPONENT(VornNewPad, NewJoyPad)
 
@@ -26,7 +26,13 @@ class VornNewPad : public NewJoyPad {
     bool IsPlayerCharacterActive() const { return _exclude_input_id < 0 && act_state() != ST::NONE; }
 
 private:
+    /// A pad that has not been run for a frame, under a pop, a lesson's block or a fallen hero, lets go of its finger,
+    /// so that neither the hero nor the knob stays pushed.
+    void on_late_update() override;
+    void on_disable() override;
+
     int _exclude_input_id = -1;
+    std::int64_t _run_frame = -1;
 };
 
 }  // namespace vorn
