@@ -1,6 +1,7 @@
 #include "game/stage/events/vorn_adv_manager.h"
 
 #include "game/characters/walking/fantasy_npc_ai.h"
+#include "game/foundation/util/content_guard.h"
 #include "game/stage/events/ad_vent_kinds.h"
 #include "game/stage/runner/vorn_runner.h"
 #include "game/ui/text/localized_string_script.h"
@@ -170,7 +171,7 @@ bool VornADVManager::runAction(Ref<ADVent> event) {
 
 bool VornADVManager::runCheck(Ref<ADVent> event) {
     event->run();
-    event.as<ADVentCheck>()->setChildListToCheckState();
+    if (const auto check = content_as<ADVentCheck>(event, "a CHECK event", object())) check->setChildListToCheckState();
     if (event->childs().empty()) {
         // The walk stops here and offers nothing; a character left talking would never speak again.
         releaseCharacter();
