@@ -1,14 +1,17 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/combat/items/vorn_costume.h"
 #include "game/effects/labels/damage_effect.h"
 #include "game/effects/labels/damage_effect_ex.h"
 #include "game/foundation/input/vorn_new_pad.h"
+#include "game/foundation/util/etc_util.h"
 #include "game/screens/hud/qop_stage_r.h"
 #include "game/screens/hud/qop_stage_top.h"
 #include "game/screens/hud/qop_stage_view.h"
 #include "game/screens/panels/inven_card.h"
 #include "game/screens/pops/qop_mission_pop.h"
+#include "game/ui/bars/prog_bar.h"
 #include "game/ui/notices/notice_line.h"
 #include "game/ui/pops/qop_pop_manager.h"
 #include "game/ui/text/localized_string_script.h"
@@ -54,6 +57,33 @@ TEST_F(DisplayTest, AFieldWeaponKeepsItsCardWhenAnotherFamilyIsFound) {
     press("inven_card4");
     EXPECT_EQ(hub()->equipped_weapon_item(), machine_gun);
     EXPECT_TRUE(VornUI::Instance()->IsEqualCurPage(Page::STAGE));
+}
+
+TEST_F(DisplayTest, ABarOfTheWorldStaysBelowTheTopPanelAndUnderIt) {
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Object> boss = make("{}");
+    boss->set_position(camera->screen_ray({Screen::size().x * .2f, Screen::size().y - 4.f}).point_at(12.f));
+    display->ShowNamedEnemyHPbar(boss, 60.f, 100.f);
+    display->ShowDamageEffect(boss->position(), 1234, true);
+    run(.1f);
+
+    const auto own = EtcUtil::GetBigBounds(display->top_ui->hp_bar->object()).value();
+    const auto foe = EtcUtil::GetBigBounds(display->named_enemy_bar->object()).value();
+    EXPECT_LE(foe.max().y, own.min().y + 1e-3f) << "the boss's bar covers the hero's";
+    const auto nearest = [](Ref<Object> root) {
+        float z = std::numeric_limits<float>::infinity();
+        for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>())
+            z = std::min(z, renderer->bounds().min().z);
+        return z;
+    };
+    const auto farthest = [](Ref<Object> root) {
+        float z = -std::numeric_limits<float>::infinity();
+        for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>())
+            z = std::max(z, renderer->bounds().max().z);
+        return z;
+    };
+    EXPECT_GT(nearest(display->named_enemy_bar->object()), farthest(display->top_ui->object()))
+        << "the panel must lie nearer, to be drawn over the bars and numbers of the world";
 }
 
 TEST_F(DisplayTest, OnlyACriticalHurtTakesOverABusyLabel) {

@@ -83,8 +83,9 @@ void Qop_StageView::runOpened() {
     top_ui->Run();
     ui_my_buff->Run(Time::delta());
     ui_stage_right->refresh(hub()->equipped_weapon_item());
-    _enemy.place(enemy_bar);
-    _named_enemy.place(named_enemy_bar);
+    const float ceiling = top_panel_floor();
+    _enemy.place(enemy_bar, ceiling);
+    _named_enemy.place(named_enemy_bar, ceiling);
 
     if (hub()->player_inst->is_die()) return;
     if (std::exchange(Show_Costume_Page, false)) return change_page(TYPE::COSTUME);

@@ -81,9 +81,13 @@ private:
         float hp = 0.f;
         float max_hp = 0.f;
 
-        void place(Ref<ProgBar> bar) const;
+        /// Over its owner, but never above `ceiling`, the foot of the top panel.
+        void place(Ref<ProgBar> bar, float ceiling) const;
         void release(Ref<Object> gone, Ref<ProgBar> bar);
     };
+
+    /// The lowest point of the hero's own bar, which no bar of the world may cover.
+    float top_panel_floor() const;
 
     void set_up() override;
     void refresh_on_open() override;

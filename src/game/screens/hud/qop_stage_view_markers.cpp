@@ -5,10 +5,12 @@
 #include "game/effects/labels/damage_effect_ex.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/foundation/platform/env_info.h"
+#include "game/foundation/util/etc_util.h"
 #include "game/foundation/util/scene_helpers.h"
 #include "game/foundation/util/string_util.h"
 #include "game/screens/common/card_parts.h"
 #include "game/screens/common/screen_context.h"
+#include "game/screens/hud/qop_stage_top.h"
 #include "game/ui/bars/prog_bar.h"
 
 namespace vorn {
@@ -102,12 +104,21 @@ void Qop_StageView::Check_n_Hide_EnemyHPbar(Ref<Object> owner) { _enemy.release(
 
 void Qop_StageView::Check_n_Hide_NamedEnemyHPbar(Ref<Object> owner) { _named_enemy.release(owner, named_enemy_bar); }
 
-void Qop_StageView::BarTarget::place(Ref<ProgBar> bar) const {
+float Qop_StageView::top_panel_floor() const {
+    const auto bounds = top_ui->hp_bar ? EtcUtil::GetBigBounds(top_ui->hp_bar->object()) : std::nullopt;
+    return bounds ? bounds->min().y : std::numeric_limits<float>::infinity();
+}
+
+void Qop_StageView::BarTarget::place(Ref<ProgBar> bar, float ceiling) const {
     set_shown(bar, static_cast<bool>(owner));
     if (!owner) return;
-    bar->object().set_position(marker_position(owner->position()));
+    const Vec3 over_owner = marker_position(owner->position());
+    bar->object().set_position(over_owner);
     bar->tm_num->text = StringUtil::controlMaxColoum(QvDef::ConvertVisualHP(hp), ENEMY_BAR_DIGIT_MAX);
     bar->setProgress(max_hp > 0.f ? hp / max_hp : 0.f);
+    const auto bounds = EtcUtil::GetBigBounds(bar->object());
+    if (bounds && bounds->max().y > ceiling)
+        bar->object().set_position(over_owner - axis::up * (bounds->max().y - ceiling));
 }
 
 void Qop_StageView::BarTarget::release(Ref<Object> gone, Ref<ProgBar> bar) {
