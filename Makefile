@@ -33,10 +33,11 @@ soak: build build/sanitize/build.ninja  ## The long robustness trials of docs/ro
 	JOBS=$(JOBS) tools/soak/soak build/sanitize/bin/vorn-playtest long sanitized
 
 bench: build/release/build.ninja  ## Speed and size against their targets; also in build/bench.json
+	@$(INSTALL) xvfb xauth
 	cmake --build build/release --parallel $(JOBS) --target vorn vorn-bench content
 	rm -rf build/installed
 	cmake --install build/release --strip --prefix build/installed >/dev/null
-	$(BIN)/vorn-bench build --installed build/installed
+	xvfb-run -a -s '-screen 0 1920x1200x24' $(BIN)/vorn-bench build --installed build/installed
 
 record-bench: bench  ## The same, and the table replaces the one in docs/benchmarks.md
 	sed -i '/^| What /,$$d' docs/benchmarks.md

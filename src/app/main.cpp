@@ -9,6 +9,7 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/device.h"
 #include "engine/storage/prefs.h"
+#include "game/foundation/platform/graphic_quality_manager.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ void play(vorn::LaunchOptions options, bool fullscreen, bool size_given) {
     options.open_back_ends();
 
     Window window("Vorn", fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed, !size_given);
+    // The hub applies the graphics level as well, but only from the lobby on: the title is drawn at it too, and never
+    // builds what a finer level would need.
+    vorn::GraphicQualityManager();
     if (!Audio::open(Audio::Output::speakers))
         fmt::print(stderr, "vorn: there is no sound device; the game runs silent\n");
     Device::allow_links(true);

@@ -8,8 +8,11 @@
 #include "bench/battle.h"
 #include "bench/timing.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/device.h"
+#include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "game/foundation/platform/graphic_quality_manager.h"
 
 namespace bench {
 namespace {
@@ -20,12 +23,6 @@ struct Run {
     Driver driver{first_scene};
     double launched_at_ms = 0.;
 };
-
-double resident_mebibytes() {
-    double mapped_pages = 0., resident_pages = 0.;
-    std::ifstream("/proc/self/statm") >> mapped_pages >> resident_pages;
-    return resident_pages * getpagesize() / (1 << 20);
-}
 
 std::vector<double> time_frames(Battle& battle, int count, const auto& frame) {
     std::vector<double> times;
@@ -43,37 +40,95 @@ Figures undrawn_battle(Driver& driver, int enemy_count) {
     return {{"median_ms", median(times)}, {"p99_ms", percentile(times, 99)}};
 }
 
+/// In MiB: what the process keeps in memory, and the part of it that no file backs.
+Figures memory_figures() {
+    double resident_kib = 0., anonymous_kib = 0.;
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        double kib = 0.;
+        if (!(fields >> name >> kib)) continue;
+        if (name == "Rss:") resident_kib = kib;
+        if (name == "Anonymous:") anonymous_kib = kib;
+    }
+    return {{"resident_mib", resident_kib / 1024.}, {"private_mib", anonymous_kib / 1024.}};
+}
+
+/// The level that the game picks for a shown window that draws in software.
+int software_level() {
+    return GraphicQualityManager::level_for_device(Window::software_memory_size, Device::api_level());
+}
+
+struct DrawnBattle {
+    int quality;
+    int enemies = 30;
+    Window::Mode mode = Window::Mode::offscreen;
+};
+
 /// Draws the title and the lobby first, as a player would have: what they leave behind counts as memory.
-Figures drawn_battle(Driver& driver, int quality) {
-    Graphics::pin_quality(quality);
+Figures drawn_battle(Driver& driver, const DrawnBattle& setting) {
+    Graphics::pin_quality(setting.quality);
     Audio::open(Audio::Output::loopback);
-    Window& window = driver.window();
+    Window& window = driver.window(setting.mode);
     for (const char* scene : {first_scene, "vorn_top_menu"}) {
         driver.load_scene(scene);
         driver.run(1., {}, [&] { window.draw(); });
     }
-    Battle battle(driver, 30);
+    Battle battle(driver, setting.enemies);
     int draw_calls = 0;
+    std::vector<double> triangles;
     const auto times = time_frames(battle, 300, [&] {
         driver.step();
         window.draw();
         draw_calls = std::max(draw_calls, window.draw_calls());
+        triangles.push_back(window.triangles());
     });
-    return {{"first_ms", times.front()},
-            {"median_ms", median(times)},
-            {"draw_calls", draw_calls},
-            {"resident_mib", resident_mebibytes()}};
+    Figures figures{{"first_ms", times.front()},
+                    {"median_ms", median(times)},
+                    {"draw_calls", draw_calls},
+                    {"triangles", median(triangles)},
+                    {"quality", setting.quality}};
+    figures.merge(memory_figures());
+    return figures;
+}
+
+/// The title as the player sees it first: the frames after the first one, at the level that the game picks.
+double title_frame_ms(Driver& driver) {
+    Window& window = driver.window();
+    std::vector<double> times(30);
+    for (double& time : times) {
+        time = milliseconds_of([&] {
+            driver.step();
+            window.draw();
+        });
+    }
+    return median(times);
 }
 
 /// The steps of the game's own main(), offscreen and at the quality that it picks for software drawing.
 Figures launch(Run& run) {
-    Graphics::pin_quality(1);
+    Graphics::pin_quality(software_level());
     Content::verify();
     Window& window = run.driver.window();
     Audio::open(Audio::Output::loopback);
     run.driver.boot();
     window.draw();
-    return {{"seconds", (now_ms() - run.launched_at_ms) / 1000.}};
+    const double seconds = (now_ms() - run.launched_at_ms) / 1000.;
+    return {{"seconds", seconds}, {"title_ms", title_frame_ms(run.driver)}};
+}
+
+/// What a player sees in a real window, at the level that the game picks for it. Needs a display.
+Figures shown(Run& run) {
+    Window& window = run.driver.window(Window::Mode::windowed);
+    GraphicQualityManager();
+    const int level = Graphics::quality();
+    run.driver.boot();
+    window.draw();
+    const double title_ms = title_frame_ms(run.driver);
+    Figures figures = drawn_battle(run.driver, {.quality = level, .mode = Window::Mode::windowed});
+    figures["title_ms"] = title_ms;
+    return figures;
 }
 
 /// A stage builds itself in its first frames, so these count as loading.
@@ -121,8 +176,11 @@ Figures template_copies(Run&) {
 const std::map<std::string, Figures (*)(Run&)> scenarios = {
     {"crowd_60", [](Run& run) { return undrawn_battle(run.driver, 60); }},
     {"crowd_300", [](Run& run) { return undrawn_battle(run.driver, 300); }},
-    {"drawn_0", [](Run& run) { return drawn_battle(run.driver, 0); }},
-    {"drawn_3", [](Run& run) { return drawn_battle(run.driver, 3); }},
+    {"drawn_0", [](Run& run) { return drawn_battle(run.driver, {.quality = 0}); }},
+    {"drawn_3", [](Run& run) { return drawn_battle(run.driver, {.quality = 3}); }},
+    {"drawn", [](Run& run) { return drawn_battle(run.driver, {.quality = software_level()}); }},
+    {"drawn_120", [](Run& run) { return drawn_battle(run.driver, {.quality = software_level(), .enemies = 120}); }},
+    {"shown", shown},
     {"launch", launch},
     {"scenes", scene_loads},
     {"idle", idle_objects},

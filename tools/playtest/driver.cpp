@@ -38,8 +38,8 @@ void Driver::tap(Vec2 pixel) {
     step();
 }
 
-Window& Driver::window() {
-    if (!window_) window_ = std::make_unique<Window>("Vorn", Window::Mode::offscreen);
+Window& Driver::window(Window::Mode mode) {
+    if (!window_) window_ = std::make_unique<Window>("Vorn", mode);
     return *window_;
 }
 

@@ -31,7 +31,8 @@ public:
     bool run(double seconds, const std::function<bool()>& done = {}, const std::function<void()>& act = {});
 
     void tap(Vec2 pixel);
-    Window& window();
+    /// Opens one of `mode` at the first call.
+    Window& window(Window::Mode mode = Window::Mode::offscreen);
 
 private:
     std::string first_scene_;  // empty once booted

@@ -16,7 +16,6 @@
 namespace engine {
 namespace {
 
-constexpr int software_memory_size = 256;    // MiB
 constexpr int large_block_size = 128 << 10;  // bytes; the allocator's own first bound
 
 Window* current_window = nullptr;
@@ -218,6 +217,8 @@ std::shared_ptr<const Texture> Window::capture() {
 }
 
 int Window::draw_calls() const { return state_->device.statistics().draw_calls; }
+
+int Window::triangles() const { return state_->device.statistics().triangles; }
 
 Vec2 Window::to_screen(Vec2 window_point) const {
     const Vec4 picture = fit_picture(size());

@@ -14,6 +14,9 @@ class Window {
 public:
     enum class Mode { windowed, fullscreen, offscreen };
 
+    /// The graphics memory that a shown window reports when it draws in software, in MiB.
+    static constexpr int software_memory_size = 256;
+
     /// Throws std::runtime_error, with one clear line, when there is no display or no OpenGL ES 3.0. With `fit`, a
     /// window larger than the room on the display is opened smaller, in the Screen's shape, and the Screen takes its
     /// size; without, the asked size is kept, and only a window too large to be centred starts at the room's corner.
@@ -28,6 +31,7 @@ public:
     static std::shared_ptr<const Texture> capture();
     /// Of the last frame drawn.
     int draw_calls() const;
+    int triangles() const;
 
     /// From a point of the window, in its units from the upper left, to Screen pixels.
     Vec2 to_screen(Vec2 window_point) const;
