@@ -105,6 +105,30 @@ TEST_F(Picture, EveryQualityShowsModelsLampsAndShadows) {
     }
 }
 
+TEST_F(Picture, EveryQualityShowsTheShadowsOfALandscape) {
+    make(R"(
+        Atmosphere: {fog_strength: 0, vignette: '#ffffff'}
+        children:
+          camera: {position: [0, 6, 0], rotation: [90, 0, 0], Camera: {}}
+          sun: {rotation: [30, 90, 0], Light: {kind: directional}}
+          ground:
+            Landscape:
+              rows: ['...', '.B.', '...']
+              lean: [0, 0]
+              theme:
+                surfaces: {plain: {colors: ['#808080']}}
+                props: {block: {meshes: [cube], turn: 0}}
+                cells: {'.': {surface: plain, open: true}, _: {surface: plain}, B: {surface: plain, centre: {block: 1}}})");
+    for (int level = 0; level < Graphics::quality_levels; ++level) {
+        SCOPED_TRACE(level);
+        Graphics::set_quality(level);
+        take();
+        const Vec3 open = at(40, 100), in_the_lee = at(155, 100), beside = at(155, 40);
+        EXPECT_LT(in_the_lee.r, open.r - .15f);
+        EXPECT_NEAR(beside.r, open.r, .05f);
+    }
+}
+
 TEST_F(Picture, InterfaceModelsHideWhatIsBehindThemAfterAScreenThatNeededNoDepth) {
     define("scenes", R"(
         models:

@@ -21,6 +21,7 @@ void DrawList::begin(const ViewSettings& view) {
     const vec3 toward_sun = view.lighting.toward_sun;
     shadow_per_height_ = view.shows_world ? -toward_sun / std::max(toward_sun.y, .2f) : vec3(0.f);
     models_.clear();
+    grounds_.clear();
     patches_.clear();
     flats_.clear();
     vertices_.clear();
@@ -46,6 +47,12 @@ void DrawList::add_contact_shade(const vec3& centre, const vec3& extents, float 
     if (nearness <= 0.f || centre.y + extents.y < smallest_top) return;
     const vec2 half(extents.x, extents.z);
     patches_.push_back({{centre.x, centre.z}, half * 1.15f + glm::min(half, fringe), vec3(0.f), strength * nearness});
+}
+
+void DrawList::add_ground(const GroundDraw& ground) {
+    const float half = ground.size / 2.f;
+    const vec3 centre(ground.low.x + half, ground.height, ground.low.y + half);
+    if (frustum_.touches(centre, vec3(half, .05f, half))) grounds_.push_back(ground);
 }
 
 void DrawList::add_lamp(const vec3& position, float range, const vec3& linear_light) {

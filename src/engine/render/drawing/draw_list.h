@@ -39,6 +39,14 @@ struct ModelDraw {
     bool in_view;  // false when only its shadow is
 };
 
+/// A flat square of ground at height `height`, coloured by a top-down picture whose alpha holds the baked sunlight.
+struct GroundDraw {
+    const Image* picture;  // rows of rising z
+    glm::vec2 low;         // world x and z
+    float size;
+    float height;
+};
+
 /// A round patch in the top-down light map.
 struct GroundPatch {
     glm::vec2 centre;  // world x and z
@@ -96,6 +104,8 @@ public:
 
     /// Leaves out a model that can be seen neither itself nor by its shadow.
     void add_model(const VoxelMesh& mesh, const glm::mat4& matrix, const ModelLook& look);
+    /// Leaves it out when it is out of view.
+    void add_ground(const GroundDraw& ground);
     void add_lamp(const glm::vec3& position, float range, const glm::vec3& linear_light);
     /// A soft spot of added light that faces the camera.
     void add_glow(const glm::vec3& position, float radius, const glm::vec3& colour);
@@ -126,6 +136,7 @@ public:
     std::array<glm::vec3, 4> ground_footprint() const;
 
     std::span<const ModelDraw> models() const { return models_; }
+    std::span<const GroundDraw> grounds() const { return grounds_; }
     std::span<const GroundPatch> patches() const { return patches_; }
     std::span<const FlatDraw> flats() const { return flats_; }
     std::span<const FlatVertex> vertices() const { return vertices_; }
@@ -139,6 +150,7 @@ private:
     Frustum frustum_;
     glm::vec3 shadow_per_height_{0.f};
     std::vector<ModelDraw> models_;
+    std::vector<GroundDraw> grounds_;
     std::vector<GroundPatch> patches_;
     std::vector<FlatDraw> flats_;
     std::vector<FlatVertex> vertices_;

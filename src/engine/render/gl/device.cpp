@@ -91,12 +91,14 @@ void Device::finish_world_picture() {
 void Device::end_frame() {
     finish_world_picture();
     models_.end_frame();
+    if (world_) world_->end_frame();
     flats_.end_frame();
 }
 
 void Device::release_unused() {
     models_.release_unused();
     flats_.release_unused();
+    if (world_) world_->release_unused();
     screen_.keep_depth(screen_depth_used_);
 }
 

@@ -197,6 +197,65 @@ void main() {
 #endif
 )";
 
+const char* const ground = R"(
+uniform vec3 fog, screen_corners;
+varying vec2 place;
+varying vec4 map_place;  // light map u and v, fog
+#if SHADOW_TAPS > 0
+varying vec3 shadow_place;
+#endif
+
+#ifdef VERTEX
+uniform vec4 square;  // low x and z, size, height
+uniform mat4 world_to_clip, world_to_shadow;
+uniform vec4 world_to_light_map;
+uniform vec3 eye, fog_range;
+
+void main() {
+    place = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    vec3 world = vec3(square.x + place.x * square.z, square.w, square.y + place.y * square.z);
+    gl_Position = world_to_clip * vec4(world, 1.);
+    float mist = smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z;
+    map_place = vec4(world.xz * world_to_light_map.xy + world_to_light_map.zw, mist, 0.);
+#if SHADOW_TAPS > 0
+    shadow_place = (world_to_shadow * vec4(world + vec3(0., .012, 0.), 1.)).xyz * .5 + .5;
+#endif
+}
+
+#else
+uniform sampler2D picture, light_map;
+uniform sampler2DShadow shadow_map;
+uniform vec4 pixel_to_screen;
+uniform vec3 ambient, sunlight;  // on a face that looks up
+
+vec3 vignette(vec2 from_centre) {
+    return mix(vec3(1.), screen_corners, smoothstep(.25, 1.7, dot(from_centre, from_centre)));
+}
+vec3 tone(vec3 light) { return light * (1. + light * .3) / (1. + light * .62); }
+
+void main() {
+    vec4 texel = texture(picture, place);
+    vec3 albedo = texel.rgb * texel.rgb;
+    float glows = step(texel.a, .5 / 255.);
+    float sunlit = clamp((texel.a * 255. - 1.) / 254., 0., 1.);
+#if SHADOW_TAPS == 1
+    sunlit = min(sunlit, texture(shadow_map, shadow_place));
+#elif SHADOW_TAPS > 1
+    vec3 step = vec3(.8, .32, 0.) / float(SHADOW_MAP_SIZE), across = vec3(step.y, -step.x, 0.);
+    sunlit = min(sunlit, .25 * (texture(shadow_map, shadow_place + step) + texture(shadow_map, shadow_place - step) +
+                                texture(shadow_map, shadow_place + across) + texture(shadow_map, shadow_place - across)));
+#endif
+    vec4 map = texture(light_map, map_place.xy);
+    float openness = 1. - map.a;
+    vec3 light = albedo * ((ambient + map.rgb * 3.) * openness + sunlight * sunlit * (.4 + .6 * openness));
+    light = mix(light, albedo * 1.9, glows);
+    light = mix(light, fog, map_place.z * (1. - .7 * glows));
+    light *= vignette(gl_FragCoord.xy * pixel_to_screen.xy + pixel_to_screen.zw);
+    fragment = vec4(sqrt(tone(light)), 1.);
+}
+#endif
+)";
+
 const char* const sky = R"(
 varying vec3 ray;
 

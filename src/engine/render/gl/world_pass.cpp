@@ -66,7 +66,8 @@ WorldPass::WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, Mod
       statistics_(statistics),
       model_program_(shaders::model, model_definitions(false, true, quality)),
       light_map_(quality.light_map_size, GL_RGBA8, light_map_unit),
-      patch_program_(shaders::ground_patch) {
+      patch_program_(shaders::ground_patch),
+      ground_program_(shaders::ground, model_definitions(false, true, quality)) {
     if (quality.samples > 0 || quality.world_resolution < 1.f) {
         target_.emplace(glm::ivec2(glm::ceil(vec2(screen_size) * quality.world_resolution)), quality.samples);
     }
@@ -133,7 +134,50 @@ void WorldPass::draw(const DrawList& list, const glm::ivec4& viewport) {
     model_program_.set("light_map", light_map_unit);
     model_program_.set("shadow_map", shadow_unit);
     models_.draw_visible(list, !shadow_map_);
+    // Last of the solid things: much of it is hidden by them.
+    if (!list.grounds().empty()) draw_ground(list, viewport);
     if (list.view().lighting.sky) draw_sky(list);
+}
+
+WorldPass::GroundPicture::GroundPicture(const Image& image) {
+    glActiveTexture(GL_TEXTURE0 + picture_unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.texels.data());
+    for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, direction, GL_CLAMP_TO_EDGE);
+    }
+    // A texel is a voxel, and stays one.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void WorldPass::draw_ground(const DrawList& list, const glm::ivec4& viewport) {
+    const Lighting& lighting = list.view().lighting;
+    const vec3 toward_rim = glm::normalize(vec3(-lighting.toward_sun.x, .1f, -lighting.toward_sun.z));
+    const vec2 per_pixel = 2.f / vec2(viewport.z, viewport.w);
+    set_lighting(ground_program_, list);
+    ground_program_.set("ambient", lighting.from_sky + lighting.rim * std::max(toward_rim.y, 0.f));
+    ground_program_.set("sunlight", lighting.sun * std::max(lighting.toward_sun.y, 0.f));
+    ground_program_.set("pixel_to_screen", vec4(per_pixel, -vec2(viewport) * per_pixel - 1.f));
+    ground_program_.set("world_to_light_map", world_to_light_map_);
+    ground_program_.set("world_to_shadow", world_to_shadow_);
+    ground_program_.set("picture", picture_unit);
+    ground_program_.set("light_map", light_map_unit);
+    ground_program_.set("shadow_map", shadow_unit);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(no_attributes_);
+    for (const GroundDraw& ground : list.grounds()) {
+        glActiveTexture(GL_TEXTURE0 + picture_unit);
+        glBindTexture(GL_TEXTURE_2D, ground_pictures_.of(*ground.picture).texture);
+        ground_program_.set("square", vec4(ground.low, ground.size, ground.height));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ++statistics_.draw_calls;
+        statistics_.triangles += 2;
+    }
 }
 
 void WorldPass::draw_sky(const DrawList& list) {

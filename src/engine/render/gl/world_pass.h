@@ -19,10 +19,19 @@ public:
     void prepare(const DrawList& list);
     void draw(const DrawList& list, const glm::ivec4& viewport);
 
+    void end_frame() { ground_pictures_.end_frame(); }
+    void release_unused() { ground_pictures_.keep_last_frames(1); }
+
 private:
     void draw_light_map(const DrawList& list);
     void draw_shadow_map(const DrawList& list);
+    void draw_ground(const DrawList& list, const glm::ivec4& viewport);
     void draw_sky(const DrawList& list);
+
+    struct GroundPicture {
+        explicit GroundPicture(const Image& image);
+        Texture texture;
+    };
 
     ModelPass& models_;
     DrawStatistics& statistics_;
@@ -38,6 +47,9 @@ private:
     std::optional<MapTarget> shadow_map_;
     std::optional<Program> shadow_program_;
     glm::mat4 world_to_shadow_{1.f};
+
+    Program ground_program_;
+    ResourceCache<GroundPicture> ground_pictures_{300};
 
     std::optional<Program> sky_program_;
     VertexArray no_attributes_;

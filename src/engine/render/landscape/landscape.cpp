@@ -4,11 +4,12 @@
 
 #include "engine/render/drawing/appearance.h"
 #include "engine/render/graphics.h"
+#include "engine/render/landscape/ground_light.h"
 
 namespace engine {
 namespace {
 
-constexpr int chunk_cells = 2;
+constexpr int chunk_cells = 4;
 constexpr float tallest_prop = 2.f;
 constexpr float widest_overhang = .8f;
 constexpr int farthest_cell = 200;
@@ -37,9 +38,11 @@ void draw_prop(DrawList& list, const PlacedProp& placed, Vec3 origin) {
     matrix[3] += Vec4(origin, 0.f);
     if (prop.lamp) draw_lamp(list, *prop.lamp, matrix);
     if (!placed.mesh || !placed.mesh->voxels() || (prop.small && !prop.lamp && Graphics::quality() == 0)) return;
-    list.add_model(*placed.mesh->voxels(), matrix,
-                   {.casts_shadow = !prop.small, .contact_shade = prop.small ? 0.f : .5f});
+    // The shade around its foot is in the ground's picture.
+    list.add_model(*placed.mesh->voxels(), matrix, {.casts_shadow = !prop.small});
 }
+
+bool casts_shadow(const PlacedProp& placed) { return placed.mesh && placed.mesh->voxels() && !placed.prop->small; }
 
 }  // namespace
 
@@ -89,8 +92,35 @@ void Landscape::draw_chunk(DrawList& list, Vec2i first_cell, Vec3 origin) const 
     Chunk& chunk = chunk_at(first_cell);
     for (const PlacedProp& placed : chunk.props) draw_prop(list, placed, origin);
     if (!list.frustum().touches(corner + half, half + axis::up * .1f)) return;
-    if (!chunk.ground) chunk.ground = terrain().ground_mesh(first_cell, chunk_cells);
-    list.add_model(*chunk.ground, glm::translate(Mat4(1.f), corner), {.casts_shadow = false});
+    // A sun that has moved throws other shadows.
+    const Vec3 toward_sun = list.view().lighting.toward_sun;
+    if (!chunk.ground || glm::dot(chunk.ground_sun, toward_sun) < .9995f) {
+        chunk.ground = lit_ground(first_cell, toward_sun);
+        chunk.ground_sun = toward_sun;
+    }
+    list.add_ground({&*chunk.ground, {corner.x, corner.z}, static_cast<float>(chunk_cells), corner.y});
+}
+
+Image Landscape::lit_ground(Vec2i first_cell, const Vec3& toward_sun) const {
+    Image picture = terrain().ground_picture(first_cell, chunk_cells);
+    const GroundArea area{Vec2(first_cell), 1.f / Terrain::voxels_per_cell, chunk_cells * Terrain::voxels_per_cell};
+    // A prop that shades this square stands within its shadow's length of it, toward the sun.
+    const Vec2 reach = Vec2(toward_sun.x, toward_sun.z) * (tallest_prop / std::max(toward_sun.y, .05f));
+    const Vec2 low = area.low + glm::min(reach, 0.f) - widest_overhang,
+               high = area.high() + glm::max(reach, 0.f) + widest_overhang;
+    const Vec2i first = chunk_under(low), last = chunk_under(high);
+    std::vector<ShadowCaster> casters;
+    for (int z = first.y; z <= last.y; z += chunk_cells) {
+        for (int x = first.x; x <= last.x; x += chunk_cells) {
+            for (const PlacedProp& placed : chunk_at({x, z}).props) {
+                if (!casts_shadow(placed)) continue;
+                const ShadowCaster caster{placed.mesh->voxels(), placed.matrix};
+                if (may_shade(caster, area, toward_sun)) casters.push_back(caster);
+            }
+        }
+    }
+    bake_ground_light(picture, area, casters, toward_sun);
+    return picture;
 }
 
 }  // namespace engine

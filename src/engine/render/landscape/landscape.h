@@ -30,13 +30,16 @@ class Landscape : public Renderer {
 
 private:
     struct Chunk {
-        std::optional<VoxelMesh> ground;
+        std::optional<Image> ground;
+        Vec3 ground_sun{0.f};  // the way toward the sun whose shadows the ground shows
         std::vector<PlacedProp> props;
     };
 
     const Terrain& terrain() const;
     Chunk& chunk_at(Vec2i first_cell) const;
     void draw_chunk(DrawList& list, Vec2i first_cell, Vec3 origin) const;
+    /// The ground's picture with the shadows of every prop that may reach it.
+    Image lit_ground(Vec2i first_cell, const Vec3& toward_sun) const;
 
     mutable std::optional<Terrain> terrain_;
     mutable std::map<std::pair<int, int>, Chunk> chunks_;

@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr int voxels_per_cell = 32;
-constexpr int ground_depth = 3;
+constexpr int voxels_per_cell = Terrain::voxels_per_cell;
 constexpr int slab = 16;  // voxels across the largest stone
 
 float smooth_noise(Vec2 point, int seed) {
@@ -114,7 +113,7 @@ const Surface& Terrain::surface(Vec2 point) const {
     return own.ragged && near.ragged ? near : own;
 }
 
-VoxelMesh Terrain::ground_mesh(Vec2i first_cell, int cells_across) const {
+Image Terrain::ground_picture(Vec2i first_cell, int cells_across) const {
     const int side = cells_across * voxels_per_cell;
     const Vec2i first = first_cell * voxels_per_cell;
 
@@ -125,20 +124,29 @@ VoxelMesh Terrain::ground_mesh(Vec2i first_cell, int cells_across) const {
         surfaces.push_back(&surface(Vec2(first + Vec2i(pair % pairs, pair / pairs) * 2 - 3) / float{voxels_per_cell}));
     }
 
-    const VoxelBox box{{0, -ground_depth, 0}, {side, 0, side}};
-    VoxelGrid grid(box);
-    for (int z = -1; z <= side; ++z) {
-        for (int x = -1; x <= side; ++x) {
+    Image picture{.width = side, .height = side};
+    picture.texels.resize(static_cast<std::size_t>(side) * side * 4);
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
             const int pair = (z + 4) / 2 * pairs + (x + 4) / 2;
             const Surface& own = *surfaces[pair];
             const bool on_seam = own.edge && std::ranges::any_of(std::array{-1, 1, -pairs, pairs}, [&](int step) {
                                      return surfaces[pair + step] != &own;
                                  });
-            const Column column = on_seam ? Column{voxel_of(*own.edge), 1} : column_of(own, first + Vec2i(x, z));
-            for (int y = -ground_depth - 1; y < -column.sunk; ++y) grid.set({x, y, z}, column.voxel);
+            const Vec2i place = first + Vec2i(x, z);
+            const Column column = on_seam ? Column{voxel_of(*own.edge), 1} : column_of(own, place);
+            // A joint or seam lies a voxel deep, in its own shade; each voxel is a little lighter or darker than the
+            // next, so that even ground still reads as voxels.
+            const float crease = column.sunk == 1 ? .8f : 1.f;
+            const Voxel voxel = shaded(column.voxel, crease * (.945f + .11f * lattice_hash(place.x, place.y, 17)));
+            std::uint8_t* texel = &picture.texels[(static_cast<std::size_t>(z) * side + x) * 4];
+            texel[0] = voxel >> 16 & 0xff;
+            texel[1] = voxel >> 8 & 0xff;
+            texel[2] = voxel & 0xff;
+            texel[3] = voxel & voxel_glows ? 0 : 255;
         }
     }
-    return {grid.mesh(), box, 1.f / voxels_per_cell};
+    return picture;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/drawing/image.h"
 #include "engine/render/landscape/theme.h"
-#include "engine/render/voxel/voxel_mesh.h"
 
 namespace engine {
 
@@ -19,8 +19,11 @@ public:
     /// Surfaces meet in ragged lines, a little to either side of the cells' borders.
     const Surface& surface(Vec2 point) const;
 
-    /// The ground of a square of cells, with its top at y = 0 and its own origin at `first_cell`.
-    VoxelMesh ground_mesh(Vec2i first_cell, int cells_across) const;
+    /// The top of the ground of a square of cells as seen from above, a texel to a voxel, in rows of rising z from
+    /// `first_cell`. Alpha is 255, or 0 where the ground glows.
+    Image ground_picture(Vec2i first_cell, int cells_across) const;
+
+    static constexpr int voxels_per_cell = 32;
 
 private:
     struct Cell {
