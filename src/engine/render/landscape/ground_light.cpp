@@ -60,30 +60,19 @@ public:
         openness_.assign(count, 1.f);
     }
 
-    /// Fills the convex polygon with its corners in order, by the centres of the texels that it covers.
     void shadow(std::span<const Vec2> polygon) {
-        Box box;
-        for (const Vec2& point : polygon) box.add(point);
-        const auto [first, last] = texels_under(box);
-        if (first.x > last.x || first.y > last.y) return;
-        float area = 0.f;
-        for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
-            const Vec2 from = polygon[corner], to = polygon[(corner + 1) % polygon.size()];
-            area += from.x * to.y - to.x * from.y;
-        }
-        if (std::abs(area) < 1e-9f) return;
-        const float turn = area > 0.f ? 1.f : -1.f;
-        for (int z = first.y; z <= last.y; ++z) {
-            for (int x = first.x; x <= last.x; ++x) {
-                const Vec2 centre = area_.low + (Vec2(x, z) + .5f) * area_.texel;
-                bool inside = true;
-                for (std::size_t corner = 0; corner < polygon.size() && inside; ++corner) {
-                    const Vec2 from = polygon[corner], edge = polygon[(corner + 1) % polygon.size()] - from;
-                    inside = turn * (edge.x * (centre.y - from.y) - edge.y * (centre.x - from.x)) >= 0.f;
-                }
-                if (inside) sunlit_[index(x, z)] = 0;
-            }
-        }
+        fill(polygon, [&](std::size_t texel) { sunlit_[texel] = 0; });
+    }
+
+    /// Lays a face of a model flat on the ground, in its own colour.
+    void paint(std::span<const Vec2> polygon, Voxel voxel) {
+        fill(polygon, [&](std::size_t texel) {
+            std::uint8_t* rgba = &picture_.texels[texel * 4];
+            rgba[0] = voxel >> 16 & 0xff;
+            rgba[1] = voxel >> 8 & 0xff;
+            rgba[2] = voxel & 0xff;
+            rgba[3] = voxel & voxel_glows ? 0 : 255;
+        });
     }
 
     void shade_foot(const Box& foot) {
@@ -109,6 +98,33 @@ public:
     }
 
 private:
+    /// Calls `each` with the index of every texel whose centre lies in the convex polygon, whose corners are in order.
+    template <class Each>
+    void fill(std::span<const Vec2> polygon, const Each& each) {
+        Box box;
+        for (const Vec2& point : polygon) box.add(point);
+        const auto [first, last] = texels_under(box);
+        if (first.x > last.x || first.y > last.y) return;
+        float area = 0.f;
+        for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
+            const Vec2 from = polygon[corner], to = polygon[(corner + 1) % polygon.size()];
+            area += from.x * to.y - to.x * from.y;
+        }
+        if (std::abs(area) < 1e-9f) return;
+        const float turn = area > 0.f ? 1.f : -1.f;
+        for (int z = first.y; z <= last.y; ++z) {
+            for (int x = first.x; x <= last.x; ++x) {
+                const Vec2 centre = area_.low + (Vec2(x, z) + .5f) * area_.texel;
+                bool inside = true;
+                for (std::size_t corner = 0; corner < polygon.size() && inside; ++corner) {
+                    const Vec2 from = polygon[corner], edge = polygon[(corner + 1) % polygon.size()] - from;
+                    inside = turn * (edge.x * (centre.y - from.y) - edge.y * (centre.x - from.x)) >= 0.f;
+                }
+                if (inside) each(index(x, z));
+            }
+        }
+    }
+
     /// The texels that a box covers, none when it lies wholly outside the picture.
     std::pair<Vec2i, Vec2i> texels_under(const Box& box) const {
         const auto texel = [&](Vec2 point) {
@@ -128,6 +144,25 @@ private:
     std::vector<float> openness_;
 };
 
+/// The corners of a quad of the model, in order around it, each mapped by `flatten` from the ground's space.
+template <class Flatten>
+std::array<Vec2, 4> quad_outline(const ShadowCaster& model, const VoxelQuad& quad, const Flatten& flatten) {
+    std::array<Vec2, 4> polygon;
+    constexpr std::array around{0, 1, 3, 2};
+    for (int corner = 0; corner < 4; ++corner) {
+        const VoxelPoint point = quad.corner_point(around[corner]);
+        const Vec3 local = Vec3(point[0], point[1], point[2]) * model.mesh->voxel_size;
+        polygon[corner] = flatten(Vec3(model.matrix * Vec4(local, 1.f)));
+    }
+    return polygon;
+}
+
+Vec3 normal_of(const ShadowCaster& model, const VoxelQuad& quad) {
+    Vec3 normal(0.f);
+    normal[quad.axis()] = static_cast<float>(quad.direction());
+    return glm::transpose(glm::inverse(glm::mat3(model.matrix))) * normal;
+}
+
 }  // namespace
 
 bool may_shade(const ShadowCaster& caster, const GroundArea& area, const Vec3& toward_sun) {
@@ -137,37 +172,33 @@ bool may_shade(const ShadowCaster& caster, const GroundArea& area, const Vec3& t
     return shaded.overlaps({area.low, area.high()});
 }
 
-void bake_ground_light(Image& picture, const GroundArea& area, std::span<const ShadowCaster> casters,
-                       const Vec3& toward_sun) {
+void bake_ground_light(Image& picture, const GroundArea& area, const GroundLight& light) {
     Baker baker(picture, area);
-    for (const ShadowCaster& caster : casters) {
+    const Vec3& toward_sun = light.toward_sun;
+    const auto straight_down = [](const Vec3& point) { return Vec2(point.x, point.z); };
+    for (const ShadowCaster& model : light.flat_models) {
+        std::vector<const VoxelQuad*> tops;
+        for (const VoxelQuad& quad : model.mesh->quads) {
+            if (normal_of(model, quad).y > 0.f) tops.push_back(&quad);
+        }
+        // What lies higher covers what lies lower.
+        std::ranges::sort(tops, {}, [](const VoxelQuad* quad) { return quad->origin[1]; });
+        for (const VoxelQuad* quad : tops) baker.paint(quad_outline(model, *quad, straight_down), quad->voxel);
+    }
+    const auto along_sunlight = [&](const Vec3& point) { return on_ground(point, toward_sun); };
+    for (const ShadowCaster& caster : light.casters) {
         if (!may_shade(caster, area, toward_sun)) continue;
         const auto corners = box_corners(caster);
-        const Box foot = foot_box(corners);
         float lowest = std::numeric_limits<float>::max();
         for (const Vec3& corner : corners) lowest = std::min(lowest, corner.y);
-        if (lowest < standing) baker.shade_foot(foot);
-
+        if (lowest < standing) baker.shade_foot(foot_box(corners));
         // The faces that the sun lights throw the whole shadow of a closed model.
-        const glm::mat3 to_normal = glm::transpose(glm::inverse(glm::mat3(caster.matrix)));
         for (const VoxelQuad& quad : caster.mesh->quads) {
-            Vec3 normal(0.f);
-            normal[quad.axis()] = static_cast<float>(quad.direction());
-            normal = to_normal * normal;
-            if (glm::dot(normal, toward_sun) <= 0.f) continue;
-            std::array<Vec2, 4> polygon;
-            constexpr std::array around{0, 1, 3, 2};
-            for (int corner = 0; corner < 4; ++corner) {
-                const VoxelPoint point = quad.corner_point(around[corner]);
-                const Vec3 local = Vec3(point[0], point[1], point[2]) * caster.mesh->voxel_size;
-                polygon[corner] = on_ground(Vec3(caster.matrix * Vec4(local, 1.f)), toward_sun);
-            }
-            baker.shadow(polygon);
+            if (glm::dot(normal_of(caster, quad), toward_sun) > 0.f)
+                baker.shadow(quad_outline(caster, quad, along_sunlight));
         }
     }
     baker.finish();
 }
-
-float baked_sunlight(std::uint8_t alpha) { return alpha == 0 ? -1.f : static_cast<float>(alpha - 1) / 254.f; }
 
 }  // namespace engine

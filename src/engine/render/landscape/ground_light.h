@@ -25,13 +25,16 @@ struct GroundArea {
 /// Whether the shadow of `caster`, or the shade around its foot, may fall on the area.
 bool may_shade(const ShadowCaster& caster, const GroundArea& area, const Vec3& toward_sun);
 
+struct GroundLight {
+    std::span<const ShadowCaster> casters;
+    /// Models too low to stand out from the ground, which are laid in its picture instead, their tops in their colours.
+    std::span<const ShadowCaster> flat_models;
+    Vec3 toward_sun;  // above the horizon
+};
+
 /// Bakes the light of the static world into a picture of `ground_picture`: the colour darkens around the foot of each
 /// caster, and alpha becomes the share of sunlight that reaches a texel (1 to 255 for none to all), where it is not 0
-/// for ground that glows. `toward_sun` must point above the horizon.
-void bake_ground_light(Image& picture, const GroundArea& area, std::span<const ShadowCaster> casters,
-                       const Vec3& toward_sun);
-
-/// The sunlight share that a texel of such a picture holds: 0 to 1, or a negative number where the ground glows.
-float baked_sunlight(std::uint8_t alpha);
+/// for ground that glows.
+void bake_ground_light(Image& picture, const GroundArea& area, const GroundLight& light);
 
 }  // namespace engine

@@ -32,12 +32,21 @@ void draw_lamp(DrawList& list, const PropLamp& lamp, const Mat4& matrix) {
     if (lamp.drift > 0.f) list.add_glow(position, lamp.glow * .35f, colour + .3f);
 }
 
+/// Litter this low is part of the ground's picture.
+bool lies_flat(const PlacedProp& placed) {
+    constexpr float flat_height = .07f;
+    return placed.prop->small && !placed.prop->lamp && placed.mesh && placed.mesh->voxels() &&
+           placed.mesh->bounds().transformed(placed.matrix).max().y <= flat_height;
+}
+
 void draw_prop(DrawList& list, const PlacedProp& placed, Vec3 origin) {
     const Prop& prop = *placed.prop;
     Mat4 matrix = placed.matrix;
     matrix[3] += Vec4(origin, 0.f);
     if (prop.lamp) draw_lamp(list, *prop.lamp, matrix);
-    if (!placed.mesh || !placed.mesh->voxels() || (prop.small && !prop.lamp && Graphics::quality() == 0)) return;
+    if (!placed.mesh || !placed.mesh->voxels() || (prop.small && !prop.lamp && Graphics::quality() == 0) ||
+        lies_flat(placed))
+        return;
     // The shade around its foot is in the ground's picture.
     list.add_model(*placed.mesh->voxels(), matrix, {.casts_shadow = !prop.small});
 }
@@ -109,17 +118,18 @@ Image Landscape::lit_ground(Vec2i first_cell, const Vec3& toward_sun) const {
     const Vec2 low = area.low + glm::min(reach, 0.f) - widest_overhang,
                high = area.high() + glm::max(reach, 0.f) + widest_overhang;
     const Vec2i first = chunk_under(low), last = chunk_under(high);
-    std::vector<ShadowCaster> casters;
+    std::vector<ShadowCaster> casters, flat_models;
     for (int z = first.y; z <= last.y; z += chunk_cells) {
         for (int x = first.x; x <= last.x; x += chunk_cells) {
             for (const PlacedProp& placed : chunk_at({x, z}).props) {
-                if (!casts_shadow(placed)) continue;
-                const ShadowCaster caster{placed.mesh->voxels(), placed.matrix};
-                if (may_shade(caster, area, toward_sun)) casters.push_back(caster);
+                const bool flat = lies_flat(placed);
+                if (!flat && !casts_shadow(placed)) continue;
+                const ShadowCaster model{placed.mesh->voxels(), placed.matrix};
+                if (may_shade(model, area, toward_sun)) (flat ? flat_models : casters).push_back(model);
             }
         }
     }
-    bake_ground_light(picture, area, casters, toward_sun);
+    bake_ground_light(picture, area, {casters, flat_models, toward_sun});
     return picture;
 }
 
