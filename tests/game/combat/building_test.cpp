@@ -5,7 +5,9 @@
 #include "game/combat/buildings/gbd_hotel_style.h"
 #include "game/combat/buildings/gbd_people_pivot.h"
 #include "game/combat/buildings/vorn_bd.h"
+#include "game/combat/weapons/weapon_gun.h"
 #include "game/effects/combat/gun_effect_manager.h"
+#include "game/effects/combat/gun_line_eff_inst.h"
 #include "game/ui/bars/prog_bar.h"
 #include "support/combat_test.h"
 
@@ -113,13 +115,36 @@ TEST_F(BuildingTest, AHotelPutsAPersonOnEachPivot) {
         GBDHotelStyle: {grid_size: [1, 1]}
         children: {roof: {position: [0, 1, 0], GBDPeoplePivot: {people_template: "@skeleton", people_scale: 2}}})");
     ASSERT_TRUE(runner()->buildingSettleNow(hotel, 3.f, 0.f));
-    hotel->checkInPeople();
     EXPECT_TRUE(hotel->run(frame_time));
 
     const auto guest = hotel->object().get_in_children<GBDPeoplePivot>()->people;
     EXPECT_GE(guest->uid(), 1000000);
     EXPECT_TRUE(is_near(guest->object().position(), {3.f, 1.f, 0.f}));
     EXPECT_TRUE(is_near(guest->object().world_scale(), Vec3(2.f)));
+}
+
+// A post of the shipped content: its occupant can only be met through this.
+TEST_F(BuildingTest, AnOccupantFiresAtAHeroInReachAndFallsToShots) {
+    start_arena();
+    const auto post = make<GBDHotelStyle>("{extends: musket_post, with: {level: 3}}");
+    ASSERT_TRUE(runner()->buildingSettleNow(post, 2.f, 0.f));
+    const Ref<GunCh> guard = post->object().get_in_children<GBDPeoplePivot>()->people;
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(registry()->searchAI(guard->uid()), guard);
+    const Ref<WeaponGun> gun = guard->cur_weapon().as<WeaponGun>();
+    ASSERT_TRUE(gun && gun->fire_effect);
+
+    const float full = hit_points(player());
+    move_player({-2.f, 0.f, 0.f});
+    run(2.f);
+    EXPECT_EQ(hit_points(player()), full) << "shot from beyond its reach";
+
+    move_player({0.f, 0.f, 0.f});
+    EXPECT_TRUE(run_until([&] { return gun->fire_effect->object().is_active(); }, 3.f)) << "no flash";
+    EXPECT_TRUE(run_until([&] { return hit_points(player()) < full; }, 3.f)) << "no shot reached the hero";
+
+    shoot({.power = hit_points(guard) + 1.f});
+    EXPECT_TRUE(run_until([&] { return !guard; }, 3.f)) << "the post kept its occupant from the hero's shot";
 }
 
 }  // namespace

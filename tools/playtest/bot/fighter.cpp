@@ -64,7 +64,11 @@ struct Fighter::Situation {
             }
         };
         note(enemies, stage.ai_manager->characters());
-        note(buildings, stage.ai_manager->buildings());
+        // A post that houses enemies takes no hurt itself: they are the targets.
+        std::vector<Ref<GunBD>> breakable;
+        std::ranges::copy_if(stage.ai_manager->buildings(), std::back_inserter(breakable),
+                             [](Ref<GunBD> building) { return static_cast<bool>(building.as<DestructibleBD>()); });
+        note(buildings, breakable);
         note(boxes, stage.ai_manager->boxes());
         for (auto* list : {&enemies, &buildings, &boxes}) {
             std::ranges::stable_sort(*list, {}, [this](Ref<GunGo> thing) { return distance_to(*thing); });

@@ -16,6 +16,8 @@ class NormalAI : public GunCh, public WalkingBody {
     void init() override;
     bool run(float tick) override;
     bool goDie(int die_type, float run_tick, int callback_code) override;
+    /// Fires a shot of its gun at `main_target`; false while the gun is not ready.
+    bool fireNow(int fire_idx) override;
     void setInstallAni() override { take_weapon_pose(); }
     void callbackAniFinish(int code) override;
 };

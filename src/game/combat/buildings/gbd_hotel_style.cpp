@@ -1,14 +1,26 @@
 #include "game/combat/buildings/gbd_hotel_style.h"
 
+#include "game/ai/ai_manager.h"
+#include "game/ai/loot/stage_level_info.h"
 #include "game/characters/base/gun_ch.h"
 #include "game/characters/base/gun_ch_stats.h"
 #include "game/combat/buildings/gbd_people_pivot.h"
 #include "game/combat/weapons/weapon.h"
 #include "game/combat/weapons/weapon_manager.h"
+#include "game/foundation/hub/game_control.h"
 
 namespace vorn {
 
 REGISTER_COMPONENT(GBDHotelStyle)
+
+void GBDHotelStyle::init(int uid, Ref<VoxelField> field) {
+    firstInit(uid, field);
+    checkInPeople();
+}
+
+void GBDHotelStyle::on_update() {
+    if (!GameControl::pause_in_game) run(GameControl::frame_tick);
+}
 
 bool GBDHotelStyle::run(float tick) {
     for (const auto pivot : _ppls_pivot_arr) {
@@ -32,6 +44,10 @@ void GBDHotelStyle::check_in(GBDPeoplePivot& pivot) {
     GunCh& person = *pivot.people;
     person.init();
     person.setField(_field, true);
+    if (stage_level_info) {
+        person.stats->hp().setStats(GunChStats::MAX, stage_level_info->GetHP());
+        person.stats->force_attack_power = stage_level_info->GetAttack();
+    }
     person.stats->hp().setCurTo(GunChStats::MAX);
     person.stats->moving_v().setCurTo(GunChStats::MAX);
     person.setMovingV(person.stats->moving_cur_v());
@@ -46,6 +62,7 @@ void GBDHotelStyle::check_in(GBDPeoplePivot& pivot) {
         if (weapon->type() == Weapon::TYPE::GUN) setPistol(person, weapon);
     }
     person.setSeeRange(-1.f);
+    AiManager::Instance()->insertAi(pivot.people, true);
 }
 
 void GBDHotelStyle::setPistol(GunCh& person, Ref<Weapon> definition) {

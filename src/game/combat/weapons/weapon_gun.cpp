@@ -29,4 +29,9 @@ void WeaponGun::startFireEffect(float seconds) {
 
 void WeaponGun::setFireEffect(bool shown) { set_shown(fire_effect, shown); }
 
+Object& WeaponGun::nozzle() const {
+    const Ref<WeaponPivot> marker = searchPivot(WeaponPivot::TYPE::GUN_FIRE_NOZZLE);
+    return marker ? marker->object() : object();
+}
+
 }  // namespace vorn

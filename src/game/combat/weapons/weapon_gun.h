@@ -5,6 +5,7 @@
 
 namespace vorn {
 
+class Bullet;
 class GunLineEffInst;
 
 /// A held weapon that shoots, with an optional muzzle flash.
@@ -20,10 +21,13 @@ class WeaponGun : public Weapon {
 
     Ref<GunLineEffInst> fire_effect;
     std::vector<MirrorNozzle> mirror_nozzle;
-    FIELDS(fire_effect, mirror_nozzle)
+    Ref<Bullet> bullet_templates;  // what it fires, for a holder that has no bullets of its own
+    FIELDS(fire_effect, mirror_nozzle, bullet_templates)
 
     void init() override;
     void fireEffect() override { startFireEffect(); }
+    /// Where its shots leave: the muzzle's marker, or the gun itself.
+    Object& nozzle() const;
 
     void startFireEffect();
     void startFireEffect(float seconds);

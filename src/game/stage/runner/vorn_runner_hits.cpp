@@ -4,6 +4,7 @@
 #include "game/characters/enemies/enemy.h"
 #include "game/characters/player/player_kesp_ch.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
+#include "game/characters/walking/normal_ai.h"
 #include "game/effects/combat/gun_effect_manager.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/foundation/sound/sound_manager.h"
@@ -269,6 +270,9 @@ void VornRunner::thisEnemyHurt(Ref<GunCh> enemy, float damage_rate) {
     if (enemy->pivot_top) showNamedHPbar(enemy->pivot_top, enemy->stats->hp().getCurFLT(), enemy->stats->max_hp());
     if (const auto known = enemy.as<Enemy>()) {
         known->HurtNow(damage_rate);
+    } else if (const auto occupant = enemy.as<NormalAI>()) {
+        occupant->showHPbar3D();
+        occupant->joltAttackedUpBody(1.f);
     } else {
         log_unhandled(enemy);
     }
