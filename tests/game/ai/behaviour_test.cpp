@@ -66,6 +66,24 @@ TEST_F(BehaviourTest, AChainTriesItsLinkEachTermAndWaitsForAnAttackToEnd) {
     EXPECT_EQ(style_after(.1f), VornAI::STYLE::Patrol);
 }
 
+TEST_F(BehaviourTest, AGuardOnARouteMeasuresItsSwordsReachFromWhereTheHeroStandsInTheWorld) {
+    start_arena(R"(children:
+  runner/guard:
+    extends: skeleton
+    position: [1, 0, 0]
+    EnemySkeleton: {ai_controler: .}
+    VornAIControler: {start_ai: ".:PatrolAI"}
+    PatrolAI: {link_ai: {check_term: 0.3, next_ai: ".:AttackAI"}}
+    AttackAI: {link_ai: {check_term: 0.2, next_ai: ".:PatrolAI"}})");
+    const auto guard = named<EnemySkeleton>("guard");
+    const auto in_range = guard->object().get<AttackAI>()->is_target_in_range_func;
+    guard->setAITarget(player());
+    EXPECT_TRUE(in_range());
+    // The hero keeps its place in its holder, which is moved away.
+    player()->object().set_parent(make("position: [3, 0, 0]"), Space::local);
+    EXPECT_FALSE(in_range());
+}
+
 TEST_F(BehaviourTest, BreaksAndSprintsAlternateWithTheirRests) {
     const auto breaks =
         make<TakeBreakAI>("TakeBreakAI: {working_time_info: {original_time: 2}, break_time_info: {original_time: 5}}");

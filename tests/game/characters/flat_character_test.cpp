@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "game/characters/demo/third_person_character_controller_script.h"
 #include "game/characters/rig/pivot_connector.h"
+#include "game/characters/rig/w_go_load_ani_ase.h"
 #include "game/characters/rig/w_go_normal_ch.h"
 #include "game/characters/rig/w_go_parts.h"
 #include "game/characters/rig/w_go_pivot.h"
@@ -79,7 +80,11 @@ TEST_F(FlatCharacter, SurvivesFilesThatAreCutShortMalformedOrMissing) {
     for (const char* line : {"<PART_MOTHER_PIVOT>none,", "<MAX>1,", "*CONTROL_ROT_SAMPLE 0 0 0 1 0", "absent"}) {
         EXPECT_TRUE(logged(fmt::format(" : {}", line))) << line;
     }
-    EXPECT_FALSE(make<WGoNormalCh>("{WGoNormalCh: {_info_file: absent}}")->loadInfo());
+    // A missing file is logged, and the reading goes on without it.
+    EXPECT_TRUE(make<WGoNormalCh>("{WGoNormalCh: {_info_file: absent}}")->loadInfo());
+    EXPECT_TRUE(AniManager::instance()->loadAniMapInfo("absent"));
+    EXPECT_TRUE(WGoLoadAniAse().load("absent"));
+    EXPECT_TRUE(make<WGoNormalCh>("{WGoNormalCh: {}}")->loadAniAse("absent"));
 }
 
 TEST_F(FlatCharacter, AFrameAnimationLoopsAndThenDestroysItself) {
@@ -111,6 +116,12 @@ TEST_F(FlatCharacter, PartsAndFramesComeFromTheAtlas) {
     manager->insertInfoSlot(nullptr, 1, "glow", .5f, SprAni::NO_EVENT);
     manager->insertInfoData(nullptr, false, 1);
     EXPECT_FALSE(manager->createSprAni("unknown", {}));
+    // Filling before any description was made is logged and does nothing.
+    const Ref<SprAniManager> fresh = make<SprAniManager>("{SprAniManager: {}}");
+    fresh->setMaxFrameCount(nullptr, 2);
+    fresh->insertInfoSlot(nullptr, 0, "spark", .25f, SprAni::NO_EVENT);
+    fresh->insertInfoData(nullptr, false, 1);
+    EXPECT_TRUE(logged("no animation description is being filled"));
     const Ref<SprAni> animation = manager->createSprAni("twinkle", {});
     EXPECT_EQ(animation->run(.75f), SprAni::ST::FINISH);
     EXPECT_TRUE(animation->object().find_child("1")->is_active());

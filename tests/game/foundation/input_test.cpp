@@ -193,5 +193,22 @@ TEST_F(Touches, ANodeTellsItsRootOfAReleaseUntilTheRingIsFull) {
     EXPECT_FALSE(node->msg_root->pickMsg());
 }
 
+TEST_F(Touches, ARingMadeAgainStartsEmptyAndANodeWithoutAMessageGetsABlankOne) {
+    WMsgStack ring;
+    ring.setMsgStack(4);
+    for (const int type : {1, 2, 3}) ring.insertMsg(WMsg::make(type, 0));
+    ring.pickMsg();
+    ring.pickMsg();
+    // The oldest message left sat in the third slot, which a ring of two does not have.
+    ring.setMsgStack(2);
+    EXPECT_FALSE(ring.pickMsg());
+    EXPECT_TRUE(ring.insertMsg(WMsg::make(5, 0)));
+    EXPECT_EQ(ring.pickMsg()->type, 5);
+
+    const auto node = make<WGo>("{WGo: {}}");
+    EXPECT_EQ(node->cur_msg_itg()[0], 0);
+    EXPECT_TRUE(logged("the node has no current message"));
+}
+
 }  // namespace
 }  // namespace vorn

@@ -134,6 +134,9 @@ TEST_F(Utilities, SpawnRangeNeedsTheGroundInView) {
     EXPECT_NEAR(EtcUtil::GetRange_forOutofScreen(camera), 5.f * std::hypot(1.f, camera->aspect()), .01f);
     camera->object().set_euler({0, 0, 0});
     EXPECT_EQ(EtcUtil::GetRange_forOutofScreen(camera), -1.f);
+    camera->object().set_position({0, -5, 0});
+    camera->object().set_euler({-90, 0, 0});
+    EXPECT_EQ(EtcUtil::GetRange_forOutofScreen(camera), -1.f) << "from below the ground";
 }
 
 TEST_F(Utilities, ThePlayersQualityOutlastsTheDevices) {

@@ -285,6 +285,11 @@ void EnemySkeleton::settingAllAI() {
     }
 }
 
+bool EnemySkeleton::callbackIsTargetInRange() const {
+    if (!has_melee_weapon()) return is_target_in_reach();
+    return glm::distance(target_position(), _last_target_coord) <= GunChDef::JUST_ATTACK_DISTANCE_FOR_MELEE;
+}
+
 bool EnemySkeleton::callbackIsReadyAttack() const { return is_weapon_ready() && _state != STATE::ATTACK && !is_die(); }
 
 void EnemySkeleton::callbackAttackNow(Callback<void()> on_finished) {

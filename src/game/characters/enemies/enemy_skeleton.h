@@ -82,7 +82,8 @@ private:
     // What the steps of a behaviour controller ask of it.
     void settingAllAI();
     bool callbackIsReadyAttack() const;
-    bool callbackIsTargetInRange() const { return is_target_in_reach(); }
+    /// As the attack's own test, but a sword's reach is measured from where the target stands in the world.
+    bool callbackIsTargetInRange() const;
     void callbackAttackNow(Callback<void()> on_finished);
     void callbackAttackAniPoint(Ref<OvixAniCtrl> controller, int attack_kind, int remain_num);
     void callbackAttackAniFinished(int remain_num);

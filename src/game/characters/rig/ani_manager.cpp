@@ -52,7 +52,8 @@ void AniManager::clearAniMapArr() {
 
 AniManager::Animation AniManager::loadAni(std::string_view resource) {
     const auto animation = std::make_shared<WGoLoadAniAse>();
-    return animation->load(resource) ? animation : nullptr;
+    animation->load(resource);
+    return animation;
 }
 
 int AniManager::insertAniToMap(const Map& map, std::string tag, Animation animation) {

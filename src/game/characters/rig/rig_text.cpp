@@ -23,7 +23,7 @@ std::optional<std::string> load_rig_text(std::string_view resource) {
 
 bool read_rig_file(std::string_view resource, const std::function<bool(const RigLine&)>& read) {
     const std::optional<std::string> text = load_rig_text(resource);
-    if (!text) return false;
+    if (!text) return true;
     for (const std::string_view line : split_lines(*text)) {
         const std::vector<std::string> tokens = StringUtil::tokens_of(line);
         if (!tokens.empty() && !read({tokens.front(), {tokens.begin() + 1, tokens.end()}}))

@@ -17,8 +17,8 @@ struct RigLine {
 /// The text resource of that name; a missing one is logged.
 std::optional<std::string> load_rig_text(std::string_view resource);
 
-/// Hands each line that has a keyword to `read`, and logs those for which it answers false. False, and logged, when
-/// the resource is missing.
+/// Hands each line that has a keyword to `read`, and logs those for which it answers false. A missing resource is
+/// logged and read as an empty one, so the answer is always true.
 bool read_rig_file(std::string_view resource, const std::function<bool(const RigLine&)>& read);
 
 /// Logs a line that is skipped.

@@ -21,7 +21,7 @@ bool WGoLoadAniAse::load(std::string_view resource) {
     const std::optional<std::string> text = load_rig_text(resource);
     if (!text) {
         LogCat::log("---------is nulllllllllllllll---------");
-        return false;
+        return true;
     }
 
     bool awaits_name = false;

@@ -25,7 +25,7 @@ public:
 
     std::string load_ase_file;
 
-    /// False when the resource is missing. Malformed samples are logged and skipped.
+    /// Always true: a missing resource is logged and leaves no curves. Malformed samples are logged and skipped.
     bool load(std::string_view resource);
     /// The first node of that name, or null.
     std::shared_ptr<const ANI> searchAni(std::string_view tag) const;

@@ -32,7 +32,7 @@ void WGoNormalCh::init(std::string name, std::string rig_resource, std::string a
 
 bool WGoNormalCh::loadInfo() {
     Log::info("----------------< first pass >-------------------");
-    if (!read_rig_file(_info_file, [this](const RigLine& line) { return read_line(line); })) return false;
+    read_rig_file(_info_file, [this](const RigLine& line) { return read_line(line); });
     link_pivots();
     for (const Ref<WGoParts> part : _part) part->build();
     if (!_ani_map_name.empty()) setAniMap(_ani_map_name);

@@ -14,13 +14,16 @@ SprAniManager::Info SprAniManager::createInfo(std::string name) {
     return _act_ani_info = std::make_shared<SPR_ANI_INFO>(SPR_ANI_INFO{std::move(name)});
 }
 
-SprAniManager::SPR_ANI_INFO& SprAniManager::given_or_current(const Info& info) const {
-    if (!info && !_act_ani_info) throw Fault("no animation description is being filled: call createInfo first");
-    return info ? *info : *_act_ani_info;
+SprAniManager::SPR_ANI_INFO* SprAniManager::given_or_current(const Info& info) const {
+    SPR_ANI_INFO* target = info ? info.get() : _act_ani_info.get();
+    if (!target) Log::error("[CHECK THIS] no animation description is being filled: call createInfo first");
+    return target;
 }
 
 void SprAniManager::setMaxFrameCount(const Info& info, int frame_count) {
-    SPR_ANI_INFO& target = given_or_current(info);
+    SPR_ANI_INFO* const found = given_or_current(info);
+    if (!found) return;
+    SPR_ANI_INFO& target = *found;
     target.frame_count = std::max(frame_count, 0);
     target.img_name_arr.assign(target.frame_count, "");
     target.run_tick_arr.assign(target.frame_count, 0.f);
@@ -29,14 +32,18 @@ void SprAniManager::setMaxFrameCount(const Info& info, int frame_count) {
 }
 
 void SprAniManager::insertInfoSlot(const Info& info, int slot, std::string sprite_name, float seconds, int event) {
-    SPR_ANI_INFO& target = given_or_current(info);
+    SPR_ANI_INFO* const found = given_or_current(info);
+    if (!found) return;
+    SPR_ANI_INFO& target = *found;
     target.img_name_arr.at(slot) = std::move(sprite_name);
     target.run_tick_arr.at(slot) = seconds;
     target.event_arr.at(slot) = event;
 }
 
 void SprAniManager::insertInfoData(const Info& info, bool finish_destroyed, int run_count) {
-    SPR_ANI_INFO& target = given_or_current(info);
+    SPR_ANI_INFO* const found = given_or_current(info);
+    if (!found) return;
+    SPR_ANI_INFO& target = *found;
     target.finish_destroyed = finish_destroyed;
     target.run_count = run_count;
 }

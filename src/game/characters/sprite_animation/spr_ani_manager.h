@@ -40,7 +40,8 @@ class SprAniManager : public Component {
     Ref<SprAni> createSprAni(std::string_view name, Vec3 local_position) const;
 
 private:
-    SPR_ANI_INFO& given_or_current(const Info& info) const;
+    /// None, logged, when no description is given or being filled.
+    SPR_ANI_INFO* given_or_current(const Info& info) const;
 
     std::vector<Info> _list;
     Info _act_ani_info;

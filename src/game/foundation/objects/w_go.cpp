@@ -52,7 +52,10 @@ Ref<WGo> WGo::searchContainerRoot() const {
 }
 
 WMsg& WGo::current_message() {
-    if (!cur_msg) throw Fault("the node has no current message");
+    if (!cur_msg) {
+        Log::error("[CHECK THIS] the node has no current message");
+        cur_msg = WMsg::make(-1, -1);
+    }
     return *cur_msg;
 }
 

@@ -44,7 +44,7 @@ class WGo : public Component {
     Ref<WGo> searchWGoRoot() const;
     Ref<WGo> searchContainerRoot() const;
 
-    /// These two need a current message.
+    /// Without a current message an empty one is made, and that is logged.
     std::array<int, WMsg::MAX_ARR>& cur_msg_itg() { return current_message().itg_arr; }
     std::array<float, WMsg::MAX_ARR>& cur_msg_flt() { return current_message().flt_arr; }
     void makeMsgStack(int capacity);

@@ -13,7 +13,8 @@ namespace {
 
 std::optional<Vec3> ground_seen_at(Ref<Camera> camera, Vec2 screen_position) {
     const Ray ray = camera->screen_ray(screen_position);
-    if (ray.origin.y * ray.direction.y >= 0.f) return std::nullopt;
+    // The ground is seen from above only.
+    if (ray.origin.y <= 0.f || ray.direction.y >= 0.f) return std::nullopt;
     return ray.point_at(-ray.origin.y / ray.direction.y);
 }
 
