@@ -229,6 +229,13 @@ TEST_F(SpawnerTest, SomeTombsHideEnemiesAndTheKeyNeedsNoMoreDeathsThanThat) {
     for (const auto tomb : tombs->arr_gen_box) tomb->decreaseHP(1.f);
     EXPECT_EQ(registry()->remain_ch_opponent(), 2);
     EXPECT_EQ(enemy(0)->object().position().z, 3.f);
+
+    // An empty entry is no tomb: counted, it would ask for a death that no tomb can give.
+    const auto with_a_gap = make<TombGen>(R"(
+        TombGen: {arr_gen_box: [tomb_0, ~, tomb_1], create_num: 3, min_key_drop: 3, max_key_drop: 3,
+                  gen_info: [{gen_dice: 1, unit_info: [{zombie_templates: "@skeleton"}]}]}
+        children: {"tomb_${index}": {each: 2, extends: tomb, position: [$index, 0, -3]}})");
+    EXPECT_EQ(with_a_gap->init(), 2);
 }
 
 TEST_F(SpawnerTest, RoomBoxesShareThePointsUntilTheyRunOut) {

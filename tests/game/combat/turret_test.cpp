@@ -73,6 +73,24 @@ TEST_F(TurretTest, AShellMeantForAPlayerTooNearLandsAtTheNearDistance) {
     EXPECT_FALSE(tower->searchTarget()) << "that would be in the wall";
 }
 
+TEST_F(TurretTest, AnAimThatMakesNoRingLeavesTheOneThatWaitsForAShell) {
+    const auto tower = start_with<VornCannonTower>("cannon_tower", "VornCannonTower: {random_target_range: 0}");
+    ASSERT_TRUE(run_until([&] { return is_warning_shown(tower); }, 5.f));
+    const auto ring = Scene::find<ProjectorScaling>();
+    tower->splash_damage_range = 0.f;
+    tower->showTargetOnFloor();
+    EXPECT_EQ(ring->sub_state, ProjectorScaling::SubState::Normal);
+}
+
+TEST_F(TurretTest, ACrossbowThatLosesItsTargetKeepsItsLineUntilItShoots) {
+    const auto crossbow = start_with<VornCrossbow>("crossbow");
+    ASSERT_TRUE(run_until([&] { return crossbow->act() == VornCrossbow::ACT::AIM_TO_TARGET; }, 6.f));
+    crossbow->setAITarget(nullptr);
+    step(2);
+    EXPECT_EQ(crossbow->act(), VornCrossbow::ACT::IDLE);
+    EXPECT_TRUE(crossbow->aim_line->is_enabled());
+}
+
 TEST_F(TurretTest, ACrossbowWingAuthoredAtANegativeAngleTakesTheShortWay) {
     start_arena();
     const auto crossbow = make<VornCrossbow>("{extends: crossbow, children: {wing_left: {rotation: [0, -30, 0]}}}");

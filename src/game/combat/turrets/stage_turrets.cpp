@@ -61,8 +61,10 @@ void Bombarding<Turret>::showTargetOnFloor() {
 
 template <class Turret>
 void Bombarding<Turret>::showTargetRangeEff(float range, Vec3 world_point) {
-    destroyTargetRangeEff();  // one that no shell took over
-    _inst_target_range = show_range_ring(this->target_range_template, world_point, range);
+    const Ref<ProjectorScaling> ring = show_range_ring(this->target_range_template, world_point, range);
+    if (!ring) return;
+    destroyTargetRangeEff();  // one that no shell took over would stay on the floor for good
+    _inst_target_range = ring;
 }
 
 template <class Turret>

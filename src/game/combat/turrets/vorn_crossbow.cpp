@@ -86,7 +86,6 @@ void VornCrossbow::runReload(float tick) {
 
 void VornCrossbow::setGoIDLE() {
     _act = ACT::IDLE;
-    aim_line->set_enabled(false);
     arm_info.set_wings(arm_info.reload_rot);
     arm_info.slide_bolt(0.f);
     _remain_search_target_ai_tick = SEARCH_AI_TICK;
