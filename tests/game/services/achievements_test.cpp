@@ -25,6 +25,27 @@ TEST_F(AchievementsTest, EachConfirmedReportUnlocksOneKillAchievement) {
     }
 }
 
+TEST_F(AchievementsTest, EachKillAchievementWaitsForItsWholeCount) {
+    boot({{"[K_Z_Num]", 48}});
+    sign_in();
+    const std::pair<int, std::vector<std::string>> kills_then_unlocked[] = {{1, {}},
+                                                                            {1, {"UA_P_0"}},
+                                                                            {49, {"UA_P_0"}},
+                                                                            {1, {"UA_P_0", "UA_P_1"}},
+                                                                            {899, {"UA_P_0", "UA_P_1"}},
+                                                                            {1, {"UA_P_0", "UA_P_1", "UA_P_2"}}};
+    for (const auto& [kills, unlocked] : kills_then_unlocked) {
+        GameCenterManager::AddKillZombies(kills);
+        step(10);
+        SCOPED_TRACE(Prefs::get_int("[K_Z_Num]"));
+        std::vector<std::string> found;
+        for (const char* key : {"UA_P_0", "UA_P_1", "UA_P_2"}) {
+            if (Prefs::has(key)) found.push_back(key);
+        }
+        EXPECT_EQ(found, unlocked);
+    }
+}
+
 TEST_F(AchievementsTest, PendingRewardsArePaidInTurnAtTheLobby) {
     open_lobby({{"UA_P_2", 1}, {"UA_P_0", 1}});
     EXPECT_EQ(std::pair(count(Item::COIN), count(Item::GEM)), std::pair(50, 0));

@@ -5,9 +5,11 @@
 #include "game/combat/boxes/gun_box.h"
 #include "game/combat/buildings/vorn_bd.h"
 #include "game/combat/pickups/field_item.h"
+#include "game/screens/pops/qop_mission_start_pop.h"
 #include "game/services/adverts/morvath_ad.h"
 #include "game/services/game_service/game_center_manager.h"
 #include "game/stage/map/voxel_field.h"
+#include "game/ui/pops/qop_pop_manager.h"
 #include "support/stage_test.h"
 
 namespace vorn {
@@ -98,6 +100,20 @@ children:
     kill("awake");
     run(1.f);
     EXPECT_EQ(runner()->mission_state(), State::SUCCESS);
+}
+
+TEST_F(Mission, TheStartPopsBackgroundSitsByTheNumberOfGoals) {
+    start_arena();
+    const auto pop = VornUI::Instance()->pop_manager->SearchPop(Qop_Pop::KIND::MISSION_START).as<Qop_MissionStartPop>();
+    const std::pair<int, float> heights[] = {{1, .2f}, {2, .1f}, {3, -.2f}};
+    for (const auto& [goals, y] : heights) {
+        pop->resetAll();
+        for (int goal = 0; goal < goals; ++goal) pop->setNoticeLine(QvDef::key_icon, .007f, "goal");
+        pop->openNow({});
+        EXPECT_EQ(pop->pivot_bg->local_position().y, y) << goals << " goals";
+        pop->closeNow();
+        run(1.f);
+    }
 }
 
 TEST_F(Mission, ADyingPlayerWinsNothing) {
