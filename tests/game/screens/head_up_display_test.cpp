@@ -148,6 +148,18 @@ TEST_F(DisplayTest, ACostumeThatIsTurnedDownIsNotKept) {
     EXPECT_EQ(hub()->my_costume(), worn);
 }
 
+TEST_F(DisplayTest, TheNoticesOfTheFightLeaveWithTheDisplay) {
+    const auto pops = VornUI::Instance()->pop_manager;
+    pops->ShowNoticeLine("2 enemies have risen!");
+    run(.1f);
+    ASSERT_EQ(pops->notice_lines().size(), 1u);
+    hub()->InsertMyCostume(hub()->costume_manager->searchItemInfo("knight_chest"));
+    Qop_StageView::Show_Costume_Page = true;
+    run(1.f);
+    ASSERT_TRUE(VornUI::Instance()->IsEqualCurPage(Page::COSTUME));
+    EXPECT_TRUE(pops->notice_lines().empty()) << "a notice lies over the costume page's titles";
+}
+
 TEST_F(DisplayTest, TheResultPopTakesNoTapUntilItsLinesHaveAppeared) {
     const auto pop = result_pop();
     pop->ShowKill(3);

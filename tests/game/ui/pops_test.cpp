@@ -74,6 +74,20 @@ TEST_F(Pops, OnlyTheTopOneTakesInput) {
     EXPECT_TRUE(answers.empty());
 }
 
+TEST_F(Pops, TheWaitingPanelIsGoneOnceClosedThoughAPopOpenedOverIt) {
+    const Ref<Qop_Pop> waiting = part<Qop_Pop>("waiting_pop");
+    waiting->openNow(nullptr);
+    run(motion);
+    waiting->closeNow();
+    got->openNow(nullptr);
+    run(motion);
+    EXPECT_EQ(Qop_Pop::TOP_POP(), got);
+    EXPECT_FALSE(waiting->object().is_active()) << "it shows through the reward";
+    got->closeNow();
+    run(motion);
+    EXPECT_EQ(Qop_Pop::TOP_POP(), nullptr);
+}
+
 TEST_F(Pops, OneThatIsOpenedAgainBeforeItHasFinishedIsListedOnceAndFinishesOnce) {
     using enum Qop_Pop::MAIN_ACT;
     for (const Qop_Pop::MAIN_ACT state : {CHECK_VALID_INPUT, DECREASE, HIDDEN_NOW}) {

@@ -14,7 +14,12 @@ class Qop_WaitingPop : public Qop_Pop {
     KIND pop_kind() const override { return KIND::WAITING; }
     void init(Ref<Camera> camera) override;
     void resetAll() override {}
-    void closeNow() override { _main_act = MAIN_ACT::HIDDEN_NOW; }
+    /// Unseen from the moment it is closed: it finishes at its next run, which a pop opened over it in the same frame
+    /// would put off until that pop had closed, showing the waiting panel through it all the while.
+    void closeNow() override {
+        _main_act = MAIN_ACT::HIDDEN_NOW;
+        object().set_active(false);
+    }
     void runBackKey() override {}
     float waiting_time() const { return static_cast<float>(Time::now() - _start_time); }
 

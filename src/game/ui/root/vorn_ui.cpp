@@ -80,6 +80,9 @@ void VornUI::changeCurPage(VornView::TYPE type, int sub_page) {
 
 void VornUI::openPageNow() {
     if (!_open_page) return;
+    // The notices of a fight are sent out with the head-up display, so that none lies over the title of a page
+    // opened over the stage.
+    if (IsEqualCurPage(VornView::TYPE::STAGE) && pop_manager) pop_manager->HideAllNoticeLine();
     _open_page->openNow();
     _cur_page = std::exchange(_open_page, nullptr);
     if (_open_sub_page >= 0) _cur_page->ChangeSubPage(std::exchange(_open_sub_page, -1));
