@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "game/effects/debris/eject.h"
 #include "game/effects/effect_test.h"
 #include "game/effects/emitters/dust_generator.h"
 #include "game/effects/emitters/field_emitters.h"
@@ -46,6 +47,16 @@ TEST_F(Emitters, DirtFadesAndHidesAfterItsBurstAndCanBurstAgain) {
         run(.5f);
         EXPECT_FALSE(dirt->object().is_active());
     }
+}
+
+TEST_F(Emitters, CopiesWhoseMotionRefusesAreDestroyed) {
+    const std::pair<const char*, Ref<BaseEffect>> emitters[] = {
+        {"eject", speck_with<Eject>("prefParticle: '@speck', max_particles: 4, min_life_time: 0, max_life_time: 0")},
+        {"dust", speck_with<DustGenerator>("prefDust: '@speck', life_time: 0.2, time_emitted: 0.01, max_particles: 7, "
+                                           "min_life_time: 0, max_life_time: 0")}};
+    for (const auto& [name, emitter] : emitters) emitter->PlayStart();
+    run(.5f);
+    for (const auto& [name, emitter] : emitters) EXPECT_EQ(emitter->object().child_count(), 0u) << name;
 }
 
 TEST_F(Emitters, GeneratorsRunForTheirTimeAtEveryStart) {
