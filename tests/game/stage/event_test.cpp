@@ -199,6 +199,24 @@ TEST_F(Events, WrenCanBeLeftWaitingAndFetchedLater) {
     EXPECT_TRUE(tap_until([] { return Scene::name() != "stage_0_3"; }));
 }
 
+TEST_F(Events, WhicheverOfWrensFirstLinesIsChosenHerStoryGoesOn) {
+    // Her cry for help is offered beside her greeting; taking it must not leave her with nothing to say.
+    for (const char* first : {"call_for_help", "greeting"}) {
+        SCOPED_TRACE(first);
+        load_scene("stage_0_3");
+        ASSERT_TRUE(tap_until([] { return runner()->is_advent_running(); }));
+        run(1.f);
+        choose("a_voice");
+        const auto wren = runner()->searchNPC("wren").as<FantasyNPCAi>();
+        walk_up_to(wren->object().position());
+        ASSERT_EQ(offered(), (std::vector<std::string>{"call_for_help", "greeting"}));
+        choose(first);
+        if (offered().empty()) walk_up_to(wren->object().position());
+        if (offered() == std::vector<std::string>{"greeting"}) choose("greeting");
+        EXPECT_EQ(offered(), std::vector<std::string>{"the_bell"});
+    }
+}
+
 TEST_F(Events, NoChoiceInWrensTalkLeavesThePlayerStuck) {
     // Every way through the talk, up to eight choices deep, each played from the start of the stage. When a choice
     // offers nothing further, the player must be free, and walking up to Wren again offers lines, or nothing because
