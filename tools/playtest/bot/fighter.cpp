@@ -21,14 +21,15 @@ namespace {
 struct Talent {
     int frames_between_thoughts;
     int aim_error;           // degrees to either side
-    float comfort_distance;  // nearer enemies push the bot away
+    float comfort_distance;  // nearer enemies are shot first, and push the bot away if it keeps its distance
     bool dodges;
+    bool keeps_distance = true;
     int reaction[2] = {0, 0};          // frames between seeing and doing, both ends included
     int percent_standing_to_fire = 0;  // of the thoughts that have a target
 };
 
 constexpr Talent deft{6, 0, 1.5f, true}, clumsy{18, 30, .9f, false},
-    newcomer{6, 26, 0.f, false, {15, 24}, 60};  // an error of 15 degrees, root mean square
+    newcomer{6, 26, 1.5f, false, false, {15, 24}, 60};  // an error of 15 degrees, root mean square
 
 const Talent& talent_of(Fighter::Style style) {
     switch (style) {
@@ -53,6 +54,7 @@ struct Fighter::Situation {
     Situation(VornRunner& stage, const Talent& talent)
         : runner(stage),
           comfort_distance(talent.comfort_distance),
+          keeps_distance(talent.keeps_distance),
           here(place_of(*stage.player_inst)),
           ways(*VoxelFieldManager::cur_field(), here) {
         const Ref<VornBulletDetail> spread = DontDestroyRes::Instance()->equipped_bullet_item()->detail;
@@ -106,6 +108,7 @@ struct Fighter::Situation {
 
     VornRunner& runner;
     float comfort_distance;
+    bool keeps_distance;
     Vec3 here;
     Navigator ways;
     float range = 0.f;
@@ -258,7 +261,8 @@ std::optional<Vec3> Fighter::story_goal(const Situation& now) {
 }
 
 Vec3 Fighter::steer(const Situation& now, Vec3 wish) const {
-    if (!now.is_pressed() && !hazards_.is_any_near(now.here, stride)) return wish;
+    const bool is_pushed = now.keeps_distance && now.is_pressed();
+    if (!is_pushed && !hazards_.is_any_near(now.here, stride)) return wish;
 
     constexpr int directions = 16;
     // Its last heading keeps it from dithering.
@@ -283,7 +287,7 @@ Vec3 Fighter::steer(const Situation& now, Vec3 wish) const {
 float Fighter::risk_of(const Situation& now, Vec3 direction) const {
     const Vec3 next = now.here + direction * stride;
     float risk = hazards_.danger_at(next) * 2.5f + hazards_.danger_at((now.here + next) / 2.f);
-    if (!now.is_pressed()) return risk;
+    if (!now.keeps_distance || !now.is_pressed()) return risk;
 
     // Open floor further on keeps it out of corners.
     if (direction == Vec3(0.f) || !now.ways.is_open(next + direction * stride * 2.f)) risk += .4f;
