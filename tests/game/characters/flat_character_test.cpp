@@ -115,6 +115,8 @@ TEST_F(FlatCharacter, PartsAndFramesComeFromTheAtlas) {
     manager->insertInfoSlot(nullptr, 0, "spark", .25f, SprAni::NO_EVENT);
     manager->insertInfoSlot(nullptr, 1, "glow", .5f, SprAni::NO_EVENT);
     manager->insertInfoData(nullptr, false, 1);
+    manager->insertInfoSlot(nullptr, 2, "spark", .25f, SprAni::NO_EVENT);
+    EXPECT_TRUE(logged("twinkle has no frame 2 of 2"));
     EXPECT_FALSE(manager->createSprAni("unknown", {}));
     // Filling before any description was made is logged and does nothing.
     const Ref<SprAniManager> fresh = make<SprAniManager>("{SprAniManager: {}}");

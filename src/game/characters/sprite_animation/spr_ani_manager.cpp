@@ -35,9 +35,12 @@ void SprAniManager::insertInfoSlot(const Info& info, int slot, std::string sprit
     SPR_ANI_INFO* const found = given_or_current(info);
     if (!found) return;
     SPR_ANI_INFO& target = *found;
-    target.img_name_arr.at(slot) = std::move(sprite_name);
-    target.run_tick_arr.at(slot) = seconds;
-    target.event_arr.at(slot) = event;
+    const int frames = static_cast<int>(target.img_name_arr.size());
+    if (slot < 0 || slot >= frames)
+        return Log::error("[CHECK THIS] {} has no frame {} of {}", target.name, slot, frames);
+    target.img_name_arr[slot] = std::move(sprite_name);
+    target.run_tick_arr[slot] = seconds;
+    target.event_arr[slot] = event;
 }
 
 void SprAniManager::insertInfoData(const Info& info, bool finish_destroyed, int run_count) {
