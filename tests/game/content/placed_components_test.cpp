@@ -143,7 +143,6 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"FireballEx", "effect not yet placed"},
     {"FoldingWindow", "effect not yet placed"},
     {"Follow", "effect not yet placed"},
-    {"FountainEx", "effect not yet placed"},
     {"GetLager", "effect not yet placed"},
     {"GunBDDropVib", "effect not yet placed"},
     {"GunEffBottom", "effect not yet placed"},
@@ -168,15 +167,11 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"SF_Typing", "effect not yet placed"},
     {"Shadow", "effect not yet placed"},
     {"Shake", "effect not yet placed"},
-    {"ShieldEffect", "effect not yet placed"},
-    {"Spread", "effect not yet placed"},
     {"SpreadEx3", "effect not yet placed"},
     {"TextureChanger", "effect not yet placed"},
     {"TransScalingRotWorld", "effect not yet placed"},
     {"TransScalingWorld", "effect not yet placed"},
     {"VortexGenerator", "effect not yet placed"},
-    {"Waterfall", "effect not yet placed"},
-    {"WaterfallEx", "effect not yet placed"},
     {"typing_control", "effect not yet placed"},
 };
 
