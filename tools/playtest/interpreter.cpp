@@ -140,9 +140,15 @@ void Interpreter::print(Words& words) {
     fmt::print("{}\n", line);
 }
 
-void Interpreter::buttons(Words&) {
+void Interpreter::buttons(Words& words) {
     driver_.boot();
-    fmt::print("{}\n", buttons_json());
+    if (words.is_empty()) return fmt::print("{}\n", buttons_json());
+    words.one_of({"fit"});
+    constexpr float thumb = 48.f;  // pixels on the short side
+    const std::vector<std::string> faults = button_layout_faults(thumb);
+    std::string told;
+    for (const std::string& fault : faults) (told += told.empty() ? "" : "; ") += fault;
+    require(faults.empty(), told);
 }
 
 void Interpreter::tree(Words& words) {

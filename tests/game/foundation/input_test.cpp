@@ -1,10 +1,13 @@
 #include "game/foundation/input/camera_walker.h"
 
+#include "engine/platform/device.h"
 #include "engine/render/renderer.h"
+#include "game/foundation/defs/qv_def.h"
 #include "game/foundation/input/finger_moving.h"
 #include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/input/w_input.h"
 #include "game/foundation/objects/w_go_ex.h"
+#include "game/foundation/util/etc_util.h"
 #include "support/interface_test.h"
 
 namespace vorn {
@@ -124,6 +127,45 @@ TEST_F(Sticks, TheKnobStaysInItsRingAndLetsGoWhenTheSticksAreNotRun) {
         EXPECT_EQ(stick->point_img->local_position().y, stick->base_img->local_position().y);
     }
     Input::set_key(Key::d, false);
+}
+
+// On a window taller than wide the rings share the width, clear of its edges, and the knob still ends at the ring.
+class TallSticks : public Sticks {
+protected:
+    void SetUp() override {
+        kept_ = Screen::size();
+        Screen::set_size(720, 1480);
+        Sticks::SetUp();
+        // As the head-up display sets them on this screen.
+        const float tab = EtcUtil::getNewScale_UI(QvDef::STANDARD_Ratio_w, QvDef::STANDARD_Ratio_h, 3.f);
+        left->ChangeTab(tab, tab);
+        right->ChangeTab(tab, tab);
+    }
+    void TearDown() override {
+        Sticks::TearDown();
+        Screen::set_size(int(kept_.x), int(kept_.y));
+    }
+
+private:
+    Vec2 kept_;
+};
+
+TEST_F(TallSticks, BothRingsFitOnTheScreen) {
+    Input::finger_down(1, near(right));
+    run_sticks();
+    Input::finger_move(1, near(right, {0, 4}));
+    run_sticks();
+    for (const Ref<VornNewPad> stick : {left, right}) {
+        const Bounds ring = stick->base_img->get<SpriteRenderer>()->bounds();
+        const Vec2 low = pixel(Vec2(ring.min())), high = pixel(Vec2(ring.max()));
+        EXPECT_GE(low.x, 0.f) << stick->object().name();
+        EXPECT_GE(low.y, 0.f) << stick->object().name();
+        EXPECT_LE(high.x, Screen::size().x) << stick->object().name();
+        EXPECT_LE(high.x - low.x, Screen::size().x / 2.f) << stick->object().name();
+    }
+    const Vec3 knob = right->point_img->local_position() - right->base_img->local_position();
+    const float ring = right->base_img->get<SpriteRenderer>()->bounds().size.x / 2.f;
+    EXPECT_NEAR(glm::length(Vec2(knob)), ring * .957f, ring * .05f);
 }
 
 TEST_F(Sticks, KeysPressThem) {

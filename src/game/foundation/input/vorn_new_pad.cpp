@@ -1,5 +1,9 @@
 #include "game/foundation/input/vorn_new_pad.h"
 
+#include "engine/input/key_stick.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/foundation/util/etc_util.h"
 #include "game/ui/widgets/w_anchor.h"
 
 namespace vorn {
@@ -28,9 +32,26 @@ void VornNewPad::on_disable() {
 
 void VornNewPad::ChangeTab(float horizontal_tab, float vertical_tab) {
     move_pad_image(base_img, {});
-    (anchor->left ? anchor->left_dist : anchor->right_dist) = horizontal_tab * tab_scale;
-    (anchor->top ? anchor->top_dist : anchor->bottom_dist) = vertical_tab * tab_scale;
+    fit_to_screen();
+    const Ref<SpriteRenderer> ring = base_img->get<SpriteRenderer>();
+    constexpr float edge_gap = .12f;
+    const float margin = ring ? ring->size.x / 2.f * base_img->local_scale().x + edge_gap : 0.f;
+    (anchor->left ? anchor->left_dist : anchor->right_dist) = std::max(horizontal_tab * tab_scale, margin);
+    (anchor->top ? anchor->top_dist : anchor->bottom_dist) = std::max(vertical_tab * tab_scale, margin);
     init(anchor->cam);
+}
+
+void VornNewPad::fit_to_screen() {
+    const Ref<SpriteRenderer> ring = base_img->get<SpriteRenderer>();
+    const Ref<KeyStick> keys = base_img->get<KeyStick>();
+    if (!ring || !anchor->cam) return;
+    if (!_full_size) _full_size = {radius_from_center_pivot, fixed_pivot_radius, keys ? keys->reach : 0.f};
+    const float width = EtcUtil::GetOrthoCameraSize(anchor->cam).x;
+    const float scale = std::min(1.f, narrow_share * width / ring->size.x);
+    for (const Ref<Object> image : {base_img, point_img}) image->set_local_scale(Vec3(scale));
+    radius_from_center_pivot = (*_full_size)[0] * scale;
+    fixed_pivot_radius = (*_full_size)[1] * scale;
+    if (keys) keys->reach = (*_full_size)[2] * scale;
 }
 
 void VornNewPad::run() {

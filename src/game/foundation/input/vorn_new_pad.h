@@ -13,8 +13,9 @@ class VornNewPad : public NewJoyPad {
     Ref<WAnchor> anchor;
     Ref<Object> base_img;
     Ref<Object> point_img;
-    float tab_scale = 1.f;  // of the distances that `ChangeTab` is given
-    FIELDS(anchor, base_img, point_img, tab_scale)
+    float tab_scale = 1.f;      // of the distances that `ChangeTab` is given
+    float narrow_share = .42f;  // of the screen's width that the ring may take at most, on a narrow screen
+    FIELDS(anchor, base_img, point_img, tab_scale, narrow_share)
 
     void init(Ref<Camera> ui_camera) override;
     void releasePad() override;
@@ -31,8 +32,13 @@ private:
     void on_late_update() override;
     void on_disable() override;
 
+    /// Shrinks the pictures, the radii and the keys' reach together where the ring would take more than its share of
+    /// the screen's width, and keeps the ring off the screen's edges.
+    void fit_to_screen();
+
     int _exclude_input_id = -1;
     std::int64_t _run_frame = -1;
+    std::optional<std::array<float, 3>> _full_size;  // the radii and the keys' reach as laid out
 };
 
 }  // namespace vorn

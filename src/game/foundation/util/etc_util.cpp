@@ -62,7 +62,13 @@ float EtcUtil::GetRange_forOutofScreen(Ref<Camera> camera) {
 }
 
 float EtcUtil::getNewScale_UI(float standard_ratio_w, float standard_ratio_h, float standard_scale) {
-    return Screen::size().x / Screen::size().y * standard_scale / (standard_ratio_w / standard_ratio_h);
+    return Screen::size().x / Screen::size().y * standard_scale / (standard_ratio_w / standard_ratio_h) *
+           TallScreenGrowth();
+}
+
+float EtcUtil::TallScreenGrowth() {
+    const float aspect = Screen::size().x / Screen::size().y;
+    return aspect < 1.f ? std::pow(aspect, -.42f) : 1.f;
 }
 
 int EtcUtil::GetChildActiveCount(Ref<Object> parent) {

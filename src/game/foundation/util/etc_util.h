@@ -22,6 +22,9 @@ struct EtcUtil {
     static float GetRange_forOutofScreen(Ref<Camera> camera);
     /// `standard_scale` on a screen of the standard ratio, less on a narrower one.
     static float getNewScale_UI(float standard_ratio_w, float standard_ratio_h, float standard_scale);
+    /// How much larger than the width alone would allow the interface's panels are drawn on a window taller than
+    /// wide, so that a thumb can still take their buttons: 1 on a window of any other shape.
+    static float TallScreenGrowth();
 
     static int GetChildActiveCount(Ref<Object> parent);
     /// Layer 0 changes nothing.

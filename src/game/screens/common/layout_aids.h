@@ -26,4 +26,21 @@ private:
     void on_create() override;
 };
 
+/// On a window taller than wide, where a row laid out for a landscape screen no longer fits across at a size that a
+/// thumb can take, enlarges its object by `grow` and moves it by `move`, in the units of the interface, once it is
+/// anchored.
+class TallScreen : public Component {
+    COMPONENT(TallScreen, Component)
+
+    float grow = 1.f;
+    Vec3 move{};
+    FIELDS(grow, move)
+
+    static bool is_tall();
+
+private:
+    void on_create() override;
+    void on_late_update() override;
+};
+
 }  // namespace vorn
