@@ -77,8 +77,6 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"VornAniCtrl_00", "debug"},
     {"VornTestManager", "debug"},
     // Gameplay that shipped content does not reach yet.
-    {"BattleEventLong", "not yet reached"},
-    {"BattleEventMoment", "not yet reached"},
     {"Door", "not yet reached"},
     {"GBDJustBd", "not yet reached"},
     {"GunSplashDamager", "not yet reached"},

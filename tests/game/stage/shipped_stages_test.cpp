@@ -12,6 +12,7 @@
 #include "game/combat/boxes/gun_box.h"
 #include "game/combat/pickups/field_item.h"
 #include "game/foundation/sound/sound_manager.h"
+#include "game/stage/battle/battle_events.h"
 #include "game/stage/events/vorn_adv_manager.h"
 #include "game/stage/fixtures/vorn_door.h"
 #include "game/stage/map/voxel_field.h"
@@ -104,6 +105,18 @@ protected:
                 reach.contains((mission.mission_objs[0]->position() + mission.mission_objs[1]->position()) / 2.f));
         } else {
             for (const Ref<Object> target : mission.mission_objs) EXPECT_TRUE(reach.contains(target->position()));
+        }
+        // What a battle event makes rises along the line between its two cells.
+        for (const Ref<BattleEvent> event : Scene::find_all<BattleEvent>()) {
+            const Ref<VoxelField> field = runner()->field;
+            const GTile* from = field->getGTile(event->sx_map_idx, 0, event->sz_map_idx);
+            const GTile* to = field->getGTile(event->ex_map_idx, 0, event->ez_map_idx);
+            ASSERT_TRUE(from && to) << event->object().path() << " lies off the map";
+            for (int step = 0; step <= 8; ++step) {
+                const Vec3 point = glm::mix(from->world_center_coord, to->world_center_coord, step / 8.f);
+                EXPECT_TRUE(reach.contains(point) && GMap::is_walkable(field->represent_id_at(point)))
+                    << event->object().path() << " makes enemies off the floor";
+            }
         }
         // A guard posted off its ground would chase the player only where it cannot be seen from its post.
         for (const Ref<Enemy> guard : Scene::find_all<Enemy>()) {

@@ -58,6 +58,11 @@ bool place_enemy(const EnemyOrder& order) {
 
     Enemy& enemy = *instantiate(source, {.position = order.position, .rotation = order.rotation});
     if (order.scale) enemy.object().set_local_scale(*order.scale);
+    enlist_enemy(enemy, order);
+    return true;
+}
+
+void enlist_enemy(Enemy& enemy, const EnemyOrder& order) {
     enemy.setUID(-1);
     enemy.init();
     if (order.ai_group) enemy.setAIGroup(*order.ai_group);
@@ -67,7 +72,6 @@ bool place_enemy(const EnemyOrder& order) {
     give_strength(enemy, order);
     send_in(enemy, order);
     AiManager::Instance()->insertAi(enemy, false);
-    return true;
 }
 
 Quat random_heading() { return angle_axis(Rng::real(0.f, 360.f), axis::up); }

@@ -26,8 +26,12 @@ struct EnemyOrder {
     std::vector<Vec3> patrol_route;       // for a skeleton
 };
 
+class Enemy;
+
 /// The one way in which an enemy enters the stage. False, with a log line, when the template is no enemy.
 bool place_enemy(const EnemyOrder& order);
+/// The same for an enemy that has been made already; the order's source and scale are not used.
+void enlist_enemy(Enemy& enemy, const EnemyOrder& order);
 
 /// A turn about the vertical by any angle.
 Quat random_heading();

@@ -226,9 +226,13 @@ void VornRunner::runGame() {
 void VornRunner::runGenerators() {
     int spawned = z_gens ? z_gens->run() : 0;
     if (_room_enemy_gen) spawned += _room_enemy_gen->run();
-    if (spawned <= 0) return;
+    showEnemiesRisen(spawned);
+}
+
+void VornRunner::showEnemiesRisen(int count) {
+    if (count <= 0) return;
     play_sound(SoundDef::EFFECT_INDEX::Gen);
-    const std::string title = spawned == 1 ? QvDef::GEN_ENEMY_1 : compose(QvDef::GEN_ENEMY, spawned);
+    const std::string title = count == 1 ? QvDef::GEN_ENEMY_1 : compose(QvDef::GEN_ENEMY, count);
     ui_stage_inst->pop_manager->ShowNoticeLineEnemyGen(QvDef::enemy_icon, .01f, title);
 }
 

@@ -150,6 +150,8 @@ class VornRunner : public Component {
     void runDropItem(Vec3 world_position, Ref<VornDropper> dropper);
     Ref<FieldItem> addFieldItem(Ref<FieldItem> item_template, int quantity, Vec3 world_position);
     void checkFinalDropper(Vec3 world_position, bool is_dead_zombie);
+    /// Tells the player, with a sound and a notice that flies to the enemy counter, that enemies have risen.
+    void showEnemiesRisen(int count);
     void checkTriggerTutorial(VornItem::KIND kind);
     void checkSuccessItemTutorial(VornItem::KIND kind);
 
