@@ -206,13 +206,14 @@ void Interpreter::focus(Words& words) {
 void Interpreter::autoplay(Words& words) {
     const double seconds = words.number();
     std::function<bool()> goal;
+    bool must_reach = false;
     if (!words.is_empty()) {
-        words.one_of({"until"});
+        must_reach = words.one_of({"until", "upto"}) == 0;
         goal = read_condition(words);
     }
     const bool reached = driver_.run(seconds, goal, [this] { bot_.play(); });
     bot_.lift_fingers();
-    require(reached || !goal, "the bot did not get there in time");
+    require(reached || !must_reach, "the bot did not get there in time");
 }
 
 void Interpreter::settle(Words& words) {
