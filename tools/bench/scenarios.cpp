@@ -78,16 +78,20 @@ Figures drawn_battle(Driver& driver, const DrawnBattle& setting) {
     Battle battle(driver, setting.enemies);
     int draw_calls = 0;
     std::vector<double> triangles;
+    double processor_time = 0.;
     const auto times = time_frames(battle, 300, [&] {
+        const double began = processor_ms();
         driver.step();
         window.draw();
         draw_calls = std::max(draw_calls, window.draw_calls());
         triangles.push_back(window.triangles());
+        processor_time += processor_ms() - began;
     });
     Figures figures{{"first_ms", times.front()},
                     {"median_ms", median(times)},
                     {"draw_calls", draw_calls},
                     {"triangles", median(triangles)},
+                    {"processor_ms", processor_time / static_cast<double>(times.size())},
                     {"quality", setting.quality}};
     figures.merge(memory_figures());
     return figures;

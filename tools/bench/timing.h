@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -9,6 +10,13 @@ namespace bench {
 /// On a clock that every process of the machine shares.
 inline double now_ms() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// The processor time that every thread of this process has used.
+inline double processor_ms() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000. + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double milliseconds_of(const auto& work) {

@@ -85,7 +85,7 @@ TEST_F(Picture, LatinAndKoreanTextHasInkAndOutline) {
     }
 }
 
-TEST_F(Picture, EveryQualityShowsModelsLampsAndShadows) {
+TEST_F(Picture, EveryQualityShowsModelsLampsAndTheirShadows) {
     make(R"(
         Atmosphere: {fog_strength: 0, vignette: '#ffffff'}
         children:
@@ -101,7 +101,7 @@ TEST_F(Picture, EveryQualityShowsModelsLampsAndShadows) {
         const Vec3 floor = at(40, 100), in_the_lee = at(155, 100), by_the_lamp = at(100, 168), model = at(100, 100);
         EXPECT_GT(model.g, model.r + .5f);
         EXPECT_GT(by_the_lamp.r, floor.r + .1f);
-        EXPECT_EQ(in_the_lee.r < floor.r - .15f, level >= 2);
+        EXPECT_LT(in_the_lee.r, floor.r - .15f);
     }
 }
 

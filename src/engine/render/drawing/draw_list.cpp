@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/drawing/quality.h"
+#include "engine/render/graphics.h"
+
 namespace engine {
 
 using glm::vec2;
@@ -45,8 +48,15 @@ void DrawList::add_contact_shade(const vec3& centre, const vec3& extents, float 
     constexpr float fade_height = .8f, fringe = .13f, smallest_top = .06f;
     const float nearness = 1.f - std::max(centre.y - extents.y, 0.f) / fade_height;
     if (nearness <= 0.f || centre.y + extents.y < smallest_top) return;
-    const vec2 half(extents.x, extents.z);
-    patches_.push_back({{centre.x, centre.z}, half * 1.15f + glm::min(half, fringe), vec3(0.f), strength * nearness});
+    const vec2 half(extents.x, extents.z), radii = half * 1.15f + glm::min(half, fringe);
+    patches_.push_back({{centre.x, centre.z}, radii, vec3(0.f), strength * nearness});
+    if (quality_settings[Graphics::quality()].shadow_map_size > 0) return;
+    // Without a shadow map, a trail of smaller patches stands for the shadow that the sun throws.
+    const vec3 tip = shadow_per_height_ * std::max(centre.y + extents.y, 0.f);
+    for (const float along : {.4f, .75f}) {
+        patches_.push_back({vec2(centre.x, centre.z) + vec2(tip.x, tip.z) * along, radii * (1.f - .45f * along),
+                            vec3(0.f), std::min(strength * 1.4f, 1.f) * (1.f - .3f * along)});
+    }
 }
 
 void DrawList::add_ground(const GroundDraw& ground) {

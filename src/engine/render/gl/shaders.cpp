@@ -247,6 +247,8 @@ void main() {
 #endif
     vec4 map = texture(light_map, map_place.xy);
     float openness = 1. - map.a;
+    // The shade under a thing that moves also stands for the shadow that it throws.
+    sunlit *= openness;
     vec3 light = albedo * ((ambient + map.rgb * 3.) * openness + sunlight * sunlit * (.4 + .6 * openness));
     light = mix(light, albedo * 1.9, glows);
     light = mix(light, fog, map_place.z * (1. - .7 * glows));
