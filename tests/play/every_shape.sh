@@ -98,9 +98,57 @@ buttons fit
 SCRIPT
 }
 
+# The dialogs, a reward, the advert's placard and a stage's result.
+pops() {
+    cat <<'SCRIPT'
+pref set STA text 0,vigil,False
+pref set ITM-500 int 1
+pref set INV text 500
+pref set lesson_lobby int 1
+pref set lesson_skills int 1
+pref set lesson_weapons int 1
+pref set COI int 9000
+pref set ZAM int 9
+pref set EXP int 2000
+pref set SKI-3 int 3
+pref set SKI-4 int 3
+until page TOP 30
+settle 30
+tap skills
+until page SKILL 2
+wait 0.5
+tap skill_AIM
+wait 0.5
+buttons fit
+tap ok
+until pop GOT 2
+wait 1.5
+buttons fit
+settle 10
+tap back
+until page TOP 2
+wait 0.5
+tap daily_gem
+wait 0.5
+buttons fit
+tap ok
+wait 0.3
+buttons fit
+settle 20
+wait 0.5
+tap start
+until pop MISSION_START 30
+settle 30
+autoplay 300 until pop MISSION
+wait 1.5
+buttons fit
+SCRIPT
+}
+
 for size in 720x1480 1024x768 1280x720 2400x1080; do
     for language in en ko; do
         echo "$size $language"
         tour | "$playtest" --size "$size" --language "$language" -
+        pops | "$playtest" --size "$size" --language "$language" -
     done
 done

@@ -1,6 +1,7 @@
 #include "game/screens/common/layout_aids.h"
 
 #include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/ui/text/localized_string_script.h"
 
@@ -19,8 +20,19 @@ void FitToScreen::on_create() {
 
 bool TallScreen::is_tall() { return Screen::size().x < Screen::size().y; }
 
+float TallScreen::zoom_to(float width) {
+    constexpr float interface_height = 8.f;
+    return std::max(1.f, width / (interface_height * Screen::size().x / Screen::size().y));
+}
+
 void TallScreen::on_create() {
-    if (is_tall()) object().set_local_scale(object().local_scale() * grow);
+    if (!is_tall()) return;
+    const float zoom = widen > 0.f ? zoom_to(widen) : 1.f;
+    if (const Ref<Camera> camera = object().get<Camera>()) {
+        camera->orthographic_size *= zoom;
+        return object().set_local_scale(object().local_scale() * grow);
+    }
+    object().set_local_scale(object().local_scale() * grow * zoom);
 }
 
 // After the first frame's updates, in which an anchor places the object.
