@@ -11,7 +11,7 @@ INSTALL := tools/scripts/install-packages
 BIN := build/release/bin
 CTEST := ctest --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: run build test bench record-bench soak package format check-format tidy packages clean
+.PHONY: run build test bench balance record-bench soak package format check-format tidy packages clean
 .NOTPARALLEL:
 
 run: build/release/build.ninja  ## Play. ARGS='--fullscreen' passes options on.
@@ -38,6 +38,9 @@ bench: build/release/build.ninja  ## Speed and size against their targets; also 
 	rm -rf build/installed
 	cmake --install build/release --strip --prefix build/installed >/dev/null
 	xvfb-run -a -s '-screen 0 1920x1200x24' $(BIN)/vorn-bench build --installed build/installed
+
+balance: build  ## The bots' tries, losses and earnings on every stage of both nights, as in docs/balance.md
+	JOBS=$(JOBS) tools/balance/balance $(BIN)/vorn-playtest build/balance | tee build/balance.md
 
 record-bench: bench  ## The same, and the table replaces the one in docs/benchmarks.md
 	sed -i '/^| What /,$$d' docs/benchmarks.md
