@@ -8,6 +8,9 @@
 #include "game/combat/weapons/weapon_gun.h"
 #include "game/effects/combat/gun_effect_manager.h"
 #include "game/effects/combat/gun_line_eff_inst.h"
+#include "game/stage/events/ad_vent_kinds.h"
+#include "game/stage/fixtures/door.h"
+#include "game/stage/fixtures/vorn_door.h"
 #include "game/ui/bars/prog_bar.h"
 #include "support/combat_test.h"
 
@@ -121,6 +124,24 @@ TEST_F(BuildingTest, AHotelPutsAPersonOnEachPivot) {
     EXPECT_GE(guest->uid(), 1000000);
     EXPECT_TRUE(is_near(guest->object().position(), {3.f, 1.f, 0.f}));
     EXPECT_TRUE(is_near(guest->object().world_scale(), Vec3(2.f)));
+}
+
+TEST_F(BuildingTest, AGateThatOpensSinksItsBarsIntoTheFloor) {
+    start_arena(R"(with: {gates: [gate_0], areas: []}
+children:
+  events/buildings/gate_0: {extends: barred_gate_body, position: [0, 0, 3]}
+  events/open: {ADVentCB: {_cb_uid: 986}})");
+    const Ref<Door> bars = named<Door>("bars");
+    ASSERT_TRUE(bars);
+    const float standing = bars->object().local_position().y;
+    run(1.f);
+    EXPECT_EQ(bars->object().local_position().y, standing) << "sank before the gate opened";
+
+    runner()->callbackEventCB(named<ADVentCB>("open"));
+    run(1.f);
+    EXPECT_EQ(named<VornDoor>("gate_0")->door_state(), GBDoorBD::DOOR_ST::OPENED);
+    EXPECT_EQ(bars->sub_state(), Door::SubState::Opened);
+    EXPECT_NEAR(bars->object().local_position().y, standing - VornRunner::GATE_BARS_SINK, .001f);
 }
 
 // A post of the shipped content: its occupant can only be met through this.

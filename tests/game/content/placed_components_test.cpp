@@ -73,8 +73,6 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"VornAniCtrl_00", "debug"},
     {"VornTestManager", "debug"},
     // Gameplay that shipped content does not reach yet.
-    {"Door", "not yet reached"},
-    {"GBDJustBd", "not yet reached"},
     {"GunSplashDamager", "not yet reached"},
     {"ImageFont", "not yet reached"},
     {"LuckyTable", "not yet reached"},

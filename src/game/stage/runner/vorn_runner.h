@@ -75,6 +75,7 @@ class VornRunner : public Component {
 
     // What a CALLBACK event can ask for.
     static constexpr int ADVCB_UID_MISSION_CLEAR = 777;
+    static constexpr float GATE_BARS_SINK = .5f;        // below their place in the gate's frame
     static constexpr int ADVCB_UID_OPEN_DBCH_00 = 950;  // reserved: no effect
     static constexpr int ADVCB_UID_OPEN_DOOR = 986;
     static constexpr int ADVCB_UID_OPEN_BLUE_KEY_DOOR = 1000;

@@ -6,6 +6,7 @@
 #include "game/foundation/util/scene_helpers.h"
 #include "game/stage/events/ad_vent_kinds.h"
 #include "game/stage/events/vorn_adv_manager.h"
+#include "game/stage/fixtures/door.h"
 #include "game/stage/fixtures/vorn_door.h"
 #include "game/stage/runner/vorn_runner.h"
 #include "game/ui/pops/qop_pop_manager.h"
@@ -112,7 +113,12 @@ bool VornRunner::callbackEventCB(Ref<ADVentCB> event) {
 void VornRunner::openDoor(std::size_t door_idx) {
     play_sound(SoundFx::KIND::Open_gate);
     const Ref<VornDoor>* door = content_entry(doors, static_cast<long long>(door_idx), "doors", object());
-    if (door && *door) (*door)->setDoorState(GBDoorBD::DOOR_ST::OPENING);
+    if (!door || !*door) return;
+    (*door)->setDoorState(GBDoorBD::DOOR_ST::OPENING);
+    // Its bars sink into the floor while the leaves swing open.
+    for (const Ref<Door> bars : (*door)->object().get_all_in_children<Door>()) {
+        bars->Command_OpenDoor(axis::down * GATE_BARS_SINK, (*door)->open_run_tick);
+    }
 }
 
 // ---- Checks ----
