@@ -57,9 +57,6 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"ADmob", "back end"},
     {"AdmobAdapter", "back end"},
     {"AppleGamecenter", "back end"},
-    {"CloudApple", "back end"},
-    {"CloudSnapshot", "back end"},
-    {"CloudZentu", "back end"},
     {"XCodePlugin", "back end"},
     // For debugging, a bench or a demonstration outside the game, or run by nothing.
     {"CameraWalker", "its owner runs it each frame, and nothing does"},
@@ -81,6 +78,15 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"BasicSkillPoint", "data that nothing reads"},
     {"GTileInfo_S00_00", "a tile kind, which the map stores and nothing reads; plans lay their tiles by footing"},
     {"SpecialSkill", "data that nothing reads, named only by the demonstration character"},
+    // A service or a pool that no code asks for.
+    {"CloudAdaptor", "a second cloud interface, by tags, that no code uses"},
+    {"CloudApple", "a writer of the second cloud interface"},
+    {"CloudSnapshot", "a writer of the second cloud interface"},
+    {"CloudZentu", "a writer of the second cloud interface"},
+    {"SprAniManager", "nothing registers a flip book"},
+    {"TemplatePool", "a pool that nothing asks for"},
+    {"UiManager", "a depth list of flat objects that nothing asks for"},
+    {"WGoPoolManager", "a pool that nothing asks for"},
     // A page, or the controller of a scene, that the game never opens.
     {"Qop_BulletView", "a page that nothing switches to"},
     {"Qop_StartView", "a page that nothing switches to; the title page starts the game"},
@@ -180,20 +186,34 @@ std::set<std::string> named_in_content() {
     return named;
 }
 
-/// The component classes that the code adds to objects by name.
+/// The component classes that the code adds to objects by name. A class that only its own factory makes, as in
+/// `Ref<UiManager> UiManager::instance() { return scene_instance_or_new<UiManager>(); }`, counts once the factory is
+/// called.
 std::set<std::string> made_by_code() {
-    // `Ref<UserDataManager> UserDataManager::Instance() { return find_or_make_lasting(_instance); }` makes its own.
-    static const std::regex made(
-        R"(\b(?:add|get_or_add|make_lasting|scene_instance_or_new)<(\w+)>\(|Ref<(\w+)>\s+\w+::\w+\(\)\s*\{\s*return find_or_make_lasting\()");
-    std::set<std::string> classes;
+    static const std::regex made(R"(\b(?:add|get_or_add|make_lasting|scene_instance_or_new)<(\w+)>\()");
+    static const std::regex factory(
+        R"(Ref<(\w+)>\s+(\w+::\w+)\(\)\s*\{\s*return (?:find_or_make_lasting\(\w+\)|scene_instance_or_new<\w+>\(\));\s*\})");
+    std::vector<std::string> sources;              // without the factories
+    std::map<std::string, std::string> factories;  // the call, and the class that it makes
     for (const auto& entry : std::filesystem::recursive_directory_iterator(VORN_SOURCE_FOLDER)) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
         std::stringstream text;
         text << std::ifstream(entry.path()).rdbuf();
         const std::string code = text.str();
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), factory); match != std::sregex_iterator();
+             ++match) {
+            factories[(*match)[2].str() + "()"] = (*match)[1].str();
+        }
+        sources.push_back(std::regex_replace(code, factory, ""));
+    }
+    std::set<std::string> classes;
+    for (const std::string& code : sources) {
         for (auto match = std::sregex_iterator(code.begin(), code.end(), made); match != std::sregex_iterator();
              ++match) {
-            classes.insert((*match)[1].matched ? (*match)[1].str() : (*match)[2].str());
+            classes.insert((*match)[1].str());
+        }
+        for (const auto& [call, made_class] : factories) {
+            if (code.find(call) != std::string::npos) classes.insert(made_class);
         }
     }
     return classes;
