@@ -88,6 +88,21 @@ TEST_F(Pops, TheWaitingPanelIsGoneOnceClosedThoughAPopOpenedOverIt) {
     EXPECT_EQ(Qop_Pop::TOP_POP(), nullptr);
 }
 
+TEST_F(Pops, OneClosedUnderAnotherIsNotSeenAndFinishesWhenUncovered) {
+    dialog->openNow(record());
+    run(motion);
+    got->openNow(nullptr);
+    dialog->closeNow();
+    run(motion);
+    EXPECT_EQ(Qop_Pop::TOP_POP(), got);
+    EXPECT_FALSE(dialog->object().is_active()) << "it shows under the reward";
+    EXPECT_TRUE(answers.empty());
+    got->closeNow();
+    run(1.f);
+    EXPECT_EQ(Qop_Pop::TOP_POP(), nullptr);
+    EXPECT_EQ(answers, std::vector({false}));
+}
+
 TEST_F(Pops, OneThatIsOpenedAgainBeforeItHasFinishedIsListedOnceAndFinishesOnce) {
     using enum Qop_Pop::MAIN_ACT;
     for (const Qop_Pop::MAIN_ACT state : {CHECK_VALID_INPUT, DECREASE, HIDDEN_NOW}) {

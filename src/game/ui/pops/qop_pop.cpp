@@ -22,6 +22,12 @@ std::vector<Ref<Qop_Pop>>& Qop_Pop::open_pops() {
 }
 
 Ref<Qop_Pop> Qop_Pop::TOP_POP() { return open_pops().empty() ? nullptr : open_pops().front(); }
+void Qop_Pop::HideClosedUnderTop() {
+    for (const Ref<Qop_Pop> pop : open_pops()) {
+        if (pop != TOP_POP() && pop->IsAlreadyHidingOrHidden()) pop->object().set_active(false);
+    }
+}
+
 int Qop_Pop::NEXT_DEPTH_STEP() { return TOP_POP() ? TOP_POP()->_depth_step + 1 : 0; }
 float Qop_Pop::GetToastLocalDepth() { return (TOP_POP() ? TOP_POP()->object().local_position().z : 1.f) - toast_lead; }
 

@@ -26,6 +26,9 @@ class Qop_Pop : public Component {
     /// The local z at which a notice line lies in front of the top pop.
     static float GetToastLocalDepth();
     static void CloseAllPops();
+    /// A pop that was closed under another one finishes only once it is on top again; until then it is not seen, so
+    /// that one pop is read at a time.
+    static void HideClosedUnderTop();
 
     virtual KIND pop_kind() const { return KIND::UNKNOWN; }
     virtual void init(Ref<Camera> camera) { _cam = camera; }

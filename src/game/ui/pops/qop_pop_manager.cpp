@@ -21,6 +21,7 @@ void Qop_PopManager::init() {
 bool Qop_PopManager::Run() {
     const Ref<Qop_Pop> top = Qop_Pop::TOP_POP();
     if (top) top->run();
+    Qop_Pop::HideClosedUnderTop();
     return bool(top);
 }
 
