@@ -166,5 +166,38 @@ TEST_F(ProgressionTest, ADeathPenaltyRunsOutOrIsPaidOff) {
     EXPECT_EQ(death.getRemainTime(), 0.f);
 }
 
+// Charged under one clock and looked at under another a year away, each timer still runs, so nothing is claimed twice,
+// but no longer than its own rule allows: two entries owe at most 33 minutes, a penalty at most three deaths.
+TEST_F(ProgressionTest, AClockAYearAwayLeavesEachTimerRunningNoLongerThanItsRule) {
+    constexpr int year = 525'600;  // minutes
+    for (const auto& [charged, looked] : {std::pair{0, -year}, std::pair{year, 0}}) {
+        SCOPED_TRACE(charged - looked);
+        boot({{"STA", "05"}});
+        PlayerDeathInfo& death = *hub().player_death_info;
+        set_minute(charged);
+        BasePlayerInfo::Add_WhenEnterDungeon();
+        BasePlayerInfo::Add_WhenEnterDungeon();
+        for (int deaths = 0; deaths < 4; ++deaths) death.AddDeathNow();
+
+        set_minute(looked);
+        EXPECT_EQ(hub().unlimit_play_info.GetState(), DungeonState::Disable);
+        EXPECT_EQ(BasePlayerInfo::getRemainTime(), 13 * 60.f);
+        EXPECT_EQ(death.GetCurrentNum(death.getRemainTime()), 3);
+        set_minute(looked + 30);
+        EXPECT_EQ(death.LoadDisk(), GameControl::Where::Top);
+        set_minute(looked + 33);
+        EXPECT_EQ(hub().unlimit_play_info.GetState(), DungeonState::Enable);
+        EXPECT_FALSE(Prefs::has("VornUnlimit") || Prefs::has("VornDeathT"));
+        BasePlayerInfo::deleteDisk();
+    }
+}
+
+TEST_F(ProgressionTest, AStoredBuffHoldsNoMoreThanABuffCan) {
+    boot({{"BUF-0", 2147483647}, {"BUF-1", 30}});
+    EXPECT_EQ(Hub::Buff_EAGLE->remain_time(), VornBuff::full_time);
+    EXPECT_EQ(Hub::Buff_EAGLE->tryNormalTypeNow(), VornBuff::RET::FULL_TIME);
+    EXPECT_EQ(Hub::Buff_CHEETAH->remain_time(), 1800.f);
+}
+
 }  // namespace
 }  // namespace vorn

@@ -188,6 +188,14 @@ TEST_F(PageTest, ExperienceIsTradedOnceInAUtcDayAtTheRateOfTheHealthLevel) {
     run(60.f);
     EXPECT_EQ(card->getRemainTime(), 0.f);
     EXPECT_FALSE(Prefs::has("ExchangeXP"));
+
+    // A trade under a clock a year ahead, once the clock is set right, holds only until the next midnight.
+    WallClock::simulate(20'365 * day - 60'000.);
+    card->saveDiskTime();
+    WallClock::simulate(20'000 * day);
+    EXPECT_NEAR(card->getRemainTime(), 86'400.f, 1.f);
+    WallClock::simulate(20'001 * day);
+    EXPECT_EQ(card->getRemainTime(), 0.f);
 }
 
 TEST_F(PageTest, TheMailboxIsBuiltInEachSceneEvenWhenNoMailChanged) {

@@ -98,6 +98,32 @@ TEST_F(AdvertsTest, TheDailyGiftRenewsAtMidnightUtc) {
     EXPECT_EQ(Prefs::get_text("ROG"), "0");
 }
 
+// A gift or a gem's lowered weight read from a copy dated in the far future, or taken under a clock that ran a year
+// ahead and is set right, waits at most until its own end, and not less.
+TEST_F(AdvertsTest, AClockAYearAwayDelaysTheGiftAndTheGemsWeightNoLongerThanTheirRules) {
+    constexpr double hour = 3'600'000.0, year = 8760 * hour;
+    boot({{"ROG", "100000000000000"}, {"ADreward", "100000000000000,0.5"}});
+    rewards().dice_info = {{.item_kind = Item::GEM}};
+    rewards()._gem_start_dice = 20;
+    rewards()._gem_multi_factor = 0.5f;
+    for (const bool is_stored : {true, false}) {
+        SCOPED_TRACE(is_stored);
+        if (!is_stored) {
+            WallClock::simulate(noon + year);
+            rewards().SetFirst(0.0);
+            rewards().SaveOneDayRewardNow();
+            rewards().DiceRandomReward();
+        }
+        WallClock::simulate(noon);
+        EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Disable);
+        EXPECT_EQ(rewards().calculateGemDice(), 10);
+        WallClock::simulate(noon + 2 * hour + 1000.0);
+        EXPECT_EQ(rewards().calculateGemDice(), 20);
+        WallClock::simulate(noon + 12 * hour);
+        EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Enable);
+    }
+}
+
 TEST_F(AdvertsTest, TheTenthDrawWithoutAGemGivesOne) {
     boot({{"ADreward", "1700049600000,0"}, {"ADreward_no", 7}});
     EXPECT_NE(rewards().DiceRandomReward()->item_kind, Item::GEM);

@@ -14,13 +14,23 @@ void BasePlayerInfo::deleteDisk() {
     FileIO::DeleteKey(TAG_INFO);
 }
 
+void BasePlayerInfo::bound_owed_time() {
+    // No entry is allowed while more than the block is owed, so nothing owes more than one entry beyond it.
+    const double owed_until = FileIO::bounded_end(_disapper_time, block_time + add_time);
+    if (owed_until == _disapper_time) return;
+    _disapper_time = owed_until;
+    saveDiskTime();
+}
+
 void BasePlayerInfo::Add_WhenEnterDungeon() {
+    bound_owed_time();
     _disapper_time = std::max(WallClock::now_ms(), _disapper_time) + add_time;
     saveDiskTime();
 }
 
 float BasePlayerInfo::getRemainTime() {
     if (_disapper_time <= 0.0) return 0.f;
+    bound_owed_time();
     const double owed = _disapper_time - WallClock::now_ms();
     if (owed <= 0.0) deleteDisk();
     return std::max(static_cast<float>((owed - block_time) / 1000.0), 0.f);

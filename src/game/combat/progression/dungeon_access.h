@@ -24,6 +24,8 @@ protected:
     static DungeonState state_behind_stage(int stage_index);
 
 private:
+    static void bound_owed_time();
+
     static inline double _disapper_time = 0.0;  // Unix milliseconds; 0 is nothing owed
 };
 

@@ -24,8 +24,18 @@ Where PlayerDeathInfo::LoadDisk() {
     return has_died && getRemainTime() > 0.f ? Where::TopDungeon : Where::Top;
 }
 
+void PlayerDeathInfo::bound_penalty() {
+    // The death page tells penalties apart up to the count that bars the way back; none runs longer.
+    const double longest = std::max(revival_enable_num, 1) * add_time;
+    const double ends = FileIO::bounded_end(_disapper_death_time, longest);
+    if (ends == _disapper_death_time) return;
+    _disapper_death_time = ends;
+    saveDiskTime();
+}
+
 float PlayerDeathInfo::getRemainTime() {
     if (_disapper_death_time == 0.0) return 0.f;
+    bound_penalty();
     const auto seconds = static_cast<float>((_disapper_death_time - WallClock::now_ms()) / 1000.0);
     if (seconds > 0.f) return seconds;
     deleteDisk();
@@ -33,6 +43,7 @@ float PlayerDeathInfo::getRemainTime() {
 }
 
 void PlayerDeathInfo::AddDeathNow() {
+    bound_penalty();
     _disapper_death_time = std::max(WallClock::now_ms(), _disapper_death_time) + add_time;
     saveDiskTime();
     justDeathNow();

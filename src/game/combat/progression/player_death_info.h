@@ -38,6 +38,8 @@ class PlayerDeathInfo : public Component {
     void deleteDisk();
 
 private:
+    void bound_penalty();
+
     double _disapper_death_time = 0.0;  // Unix milliseconds; 0 is none
 };
 

@@ -15,7 +15,9 @@ REGISTER_COMPONENT(VornBuff_Roman)
 void VornBuff::init() { _buff_name = localized("BUFF_" + enum_name(GetKind())); }
 
 void VornBuff::setRemainMin(int minutes) {
-    _remain_time = static_cast<float>(minutes) * 60.f;
+    // A stored count beyond the most that a buff holds is cut to it, as buying or winning time would.
+    minutes = std::min(minutes, ceil_to_int(full_time / 60.f));
+    _remain_time = std::min(static_cast<float>(minutes) * 60.f, full_time);
     callback_buffnow_completed_func(GetKind(), minutes);
 }
 

@@ -69,6 +69,10 @@ void QopXPCard::createPrice() {
 
 float QopXPCard::getRemainTime() {
     if (_exchange_one_day <= 0.) return 0.f;
+    if (const double taken = FileIO::bounded_end(_exchange_one_day, 0.); taken < _exchange_one_day) {
+        _exchange_one_day = taken;
+        FileIO::SaveDoubleToString(TAG_INFO, _exchange_one_day);
+    }
     const double next_midnight = (std::floor(_exchange_one_day / milliseconds_a_day) + 1.) * milliseconds_a_day;
     const double seconds = (next_midnight - WallClock::now_ms()) / 1000.;
     if (seconds > 0.) return static_cast<float>(seconds);

@@ -68,6 +68,10 @@ void ADRewardInfo::saveDiskRndReward() const {
 
 float ADRewardInfo::getRemainTime() {
     if (_reward_time_one_day <= 0.0) return 0.f;
+    if (const double taken = FileIO::bounded_end(_reward_time_one_day, 0.0); taken < _reward_time_one_day) {
+        _reward_time_one_day = taken;
+        UserDataManager::Instance()->SaveDiskOneDayReward(_reward_time_one_day);
+    }
     const double next_midnight = (std::floor(_reward_time_one_day / day_ms) + 1.0) * day_ms;
     const auto seconds = static_cast<float>((next_midnight - WallClock::now_ms()) / 1000.0);
     if (seconds > 0.f) return seconds;
@@ -96,6 +100,7 @@ void ADRewardInfo::showRemainTime_pop(float remain_time) {
 // ---- The draw ----
 
 int ADRewardInfo::calculateGemDice() {
+    _gem_factor_reset_time = FileIO::bounded_end(_gem_factor_reset_time, 0.0);
     if (static_cast<float>(WallClock::now_ms() - _gem_factor_reset_time) / 1000.f > _GEM_FACTOR_RESET_TERM) {
         _gem_factor_reset_time = WallClock::now_ms();
         _cur_gem_factor = 1.f;

@@ -29,6 +29,10 @@ bool FileIO::is_date(double unix_ms) {
 
 double FileIO::load_time(std::string_view key) { return GetDateTime(key).value_or(0.0); }
 
+double FileIO::bounded_end(double end_ms, double longest_ms) {
+    return std::min(end_ms, WallClock::now_ms() + longest_ms);
+}
+
 int FileIO::GetInt(std::string_view key, int default_value) { return Prefs::get_int(key, default_value); }
 void FileIO::SetInt(std::string_view key, int value) { Prefs::set_int(key, value); }
 float FileIO::GetFloat(std::string_view key, float default_value) { return Prefs::get_float(key, default_value); }

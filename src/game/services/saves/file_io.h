@@ -16,6 +16,9 @@ struct FileIO {
     static bool is_date(double unix_ms);
     /// LoadStringToDouble for Unix milliseconds: a number that is no date gives 0 as well.
     static double load_time(std::string_view key);
+    /// The end time, or `longest_ms` from now when it lies further ahead: no clock that was set back, and no stored
+    /// time from a clock that ran ahead, makes a wait longer than its rule allows. With 0, a time yet to come is now.
+    static double bounded_end(double end_ms, double longest_ms);
 
     static int GetInt(std::string_view key, int default_value);
     static void SetInt(std::string_view key, int value);
