@@ -71,6 +71,8 @@ int main(int argument_count, char** arguments) try {
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vorn: {}\n", error.what());
+    std::fflush(stderr);
+    engine::show_refusal("Vorn cannot start", error.what());
     // Not `return`: the frame was cut short, so nothing more may be run or written.
     std::_Exit(1);
 }

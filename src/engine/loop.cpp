@@ -36,11 +36,13 @@ void step_frame(float seconds) {
     world.run_starts();
     world.run_late_updates();
     world.run_destroys();
+    const bool is_scene_changing = world.is_scene_load_pending();
     world.run_scene_load();
     world.run_starts();
     Audio::advance(Time::delta());
     for (const Ref<Camera> camera : Camera::all()) World::guard(camera.get(), "before render", camera->before_render);
-    Prefs::commit();
+    // A scene change is a moment that the player would not like to lose, so the save then leans on no log.
+    is_scene_changing ? Prefs::checkpoint() : Prefs::commit();
 }
 
 void set_focus(bool has_focus) {
@@ -48,13 +50,14 @@ void set_focus(bool has_focus) {
     if (std::exchange(had_focus, has_focus) == has_focus) return;
     if (!has_focus) Input::release_all();
     World::get().send_focus_change(has_focus);
+    if (!has_focus) Prefs::checkpoint();  // the game may be closed or killed from here on
 }
 
 void shut_down() {
     World::get().clear();
     Physics::clear();
     Audio::close();
-    Prefs::commit();
+    Prefs::checkpoint();
 }
 
 }  // namespace engine

@@ -42,19 +42,44 @@ refuses() {
     [[ $output == *"$expected"* && $output != *$'\n'* ]] || fail "$* printed: $output"
 }
 
+# Under a display a refused start is said in a box too, for a player who sees no terminal, and ends once it is closed.
+# The window library draws the box itself when the display has its fonts, and else asks the desktop's dialog program;
+# a stand-in for that program says what it was asked.
+mkdir "$scratch/desktop"
+printf '#!/bin/sh\necho "$@" >"%s/asked"\n' "$scratch" >"$scratch/desktop/zenity"
+chmod +x "$scratch/desktop/zenity"
+refuses_in_box() {
+    local expected=$1 box output
+    shift
+    rm -f "$scratch/asked"
+    PATH="$scratch/desktop:$PATH" "$@" >"$scratch/said" 2>&1 &
+    local game=$!
+    for _ in $(seq 300); do
+        [[ -e $scratch/asked ]] && break
+        box=$(xdotool search --name '^Vorn cannot start$' 2>/dev/null | head -1)
+        [[ -n $box ]] && { xdotool windowfocus --sync "$box" key Return; break; }
+        sleep 0.2
+    done
+    [[ -n $box || $(<"$scratch/asked") == *"--title Vorn cannot start --text "*"$expected"* ]] || fail "$* showed no box"
+    box=
+    wait $game && fail "$* succeeded"
+    output=$(<"$scratch/said")
+    [[ $output == *"$expected"* && $output != *$'\n'* ]] || fail "$* printed: $output"
+}
+
 refuses "--size" "$vorn" --size 12
 refuses "--frobnicate" "$vorn" --frobnicate
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$vorn" --data-dir "$scratch/unseen"
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" "$vorn" --data-dir "$scratch/unseen"
 refuses "no display server answers at DISPLAY=:7913" env -u WAYLAND_DISPLAY DISPLAY=:7913 "$vorn" --data-dir "$scratch/unseen"
-refuses "OpenGL ES 3.0" env __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null/none "$vorn" --data-dir "$scratch/unseen"
-refuses "OpenGL ES 3.0" env LIBGL_DRIVERS_PATH=/dev/null/none "$vorn" --data-dir "$scratch/unseen"
+refuses_in_box "OpenGL ES 3.0" env __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null/none "$vorn" --data-dir "$scratch/unseen"
+refuses_in_box "OpenGL ES 3.0" env LIBGL_DRIVERS_PATH=/dev/null/none "$vorn" --data-dir "$scratch/unseen"
 
 mkdir -p "$scratch/damaged/bin" "$scratch/damaged/share"
 cp "$vorn" "$scratch/damaged/bin"
 cp -r "$1/share/vorn" "$scratch/damaged/share"
 truncate --size=1000 "$scratch/damaged/share/vorn/documents.pack"
-refuses "documents.pack is damaged" "$scratch/damaged/bin/vorn" --data-dir "$scratch/untouched"
+refuses_in_box "documents.pack is damaged" "$scratch/damaged/bin/vorn" --data-dir "$scratch/untouched"
 [[ ! -e $scratch/untouched ]] || fail "damaged content touched the save"
 
 # With no sound device at all, the game plays silent and says so in one line, though the sound layer would say more.
@@ -63,7 +88,7 @@ empty_config="$scratch/no-cards.conf"
 ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH="$empty_config" "$vorn" --data-dir "$scratch/save" --size 640x360 2>"$scratch/log" &
 first=$!
 timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened"
-refuses "already" "$vorn" --data-dir "$scratch/save"
+refuses_in_box "already" "$vorn" --data-dir "$scratch/save"
 sleep 2
 kill -TERM $first
 wait $first || fail "the game did not end cleanly: $(tail -5 "$scratch/log")"

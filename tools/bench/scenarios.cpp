@@ -12,6 +12,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/prefs.h"
 #include "game/foundation/platform/graphic_quality_manager.h"
 
 namespace bench {
@@ -177,6 +178,23 @@ Figures template_copies(Run&) {
     return {{"median_us", median(times) * 1000.}};
 }
 
+/// What the frame of a purchase spends on storing it, through to the disk, and what a scene change adds when it moves
+/// the store's log into the file.
+Figures saves(Run& run) {
+    run.driver.boot();
+    std::vector<double> commits, checkpoints;
+    for (int purchase = 0; purchase < 300; ++purchase) {
+        Prefs::set_int("COI", purchase);
+        Prefs::set_int("ITM-500", purchase);
+        Prefs::set_int("ITU-500", purchase % 7 + 1);
+        commits.push_back(milliseconds_of([] { Prefs::commit(); }));
+        if (purchase % 10 == 9) checkpoints.push_back(milliseconds_of([] { Prefs::checkpoint(); }));
+    }
+    return {{"commit_median_ms", median(commits)},
+            {"commit_p99_ms", percentile(commits, 99)},
+            {"checkpoint_median_ms", median(checkpoints)}};
+}
+
 const std::map<std::string, Figures (*)(Run&)> scenarios = {
     {"crowd_60", [](Run& run) { return undrawn_battle(run.driver, 60); }},
     {"crowd_300", [](Run& run) { return undrawn_battle(run.driver, 300); }},
@@ -187,6 +205,7 @@ const std::map<std::string, Figures (*)(Run&)> scenarios = {
     {"shown", shown},
     {"launch", launch},
     {"scenes", scene_loads},
+    {"saves", saves},
     {"idle", idle_objects},
     {"copy", template_copies},
 };

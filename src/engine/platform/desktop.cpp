@@ -130,6 +130,11 @@ std::filesystem::path user_data_folder(std::string_view application) {
     throw std::runtime_error("there is no home folder to keep the save in; give --data-dir");
 }
 
+void show_refusal(std::string_view title, std::string_view message) {
+    const std::string title_text(title), message_text(message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_text.c_str(), message_text.c_str(), nullptr);
+}
+
 std::optional<Vec2i> parse_screen_size(std::string_view text) {
     constexpr int smallest = 240, largest = 8192;
     const auto sides = split(text, 'x');

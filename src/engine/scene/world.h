@@ -47,6 +47,7 @@ public:
     void send_focus_change(bool has_focus);
 
     const std::string& scene_name() const { return scene_name_; }
+    bool is_scene_load_pending() const { return next_scene_.has_value(); }
     std::vector<Ref<Object>> roots() const;
 
     /// Runs one life-cycle call. A fault ends it and is reported; the frame goes on.

@@ -1,11 +1,16 @@
 #include "engine/storage/disk.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -20,7 +25,51 @@ bool write_through(const fs::path& path, std::string_view bytes) {
     return std::fclose(file) == 0 && is_written;
 }
 
+constexpr std::string_view draft_suffix = ".new";
+
+fs::path draft_of(const fs::path& path) { return fmt::format("{}.{}{}", path.string(), getpid(), draft_suffix); }
+
+/// The process that wrote a draft, when the name is one that `draft_of` makes.
+std::optional<pid_t> writer_of(const fs::path& draft) {
+    const std::string name = draft.filename().string();
+    if (!name.ends_with(draft_suffix)) return std::nullopt;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - draft_suffix.size());
+    const auto dot = stem.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    pid_t writer = 0;
+    const std::string_view digits = stem.substr(dot + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+    if (error != std::errc() || end != digits.data() + digits.size() || writer <= 0) return std::nullopt;
+    return writer;
+}
+
+bool is_running(pid_t process) { return process != getpid() && (kill(process, 0) == 0 || errno != ESRCH); }
+
 }  // namespace
+
+bool sync_folder(const fs::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool is_synced = fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && is_synced;
+}
+
+void remove_stale_drafts(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const auto writer = writer_of(entry->path());
+        if (writer && !is_running(*writer) && entry->is_regular_file(error)) stale.push_back(entry->path());
+    }
+    for (const fs::path& draft : stale) fs::remove(draft, error);
+}
+
+std::optional<FileIdentity> identity_of(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}
 
 bool is_present(const fs::path& path) {
     std::error_code error;
@@ -41,10 +90,10 @@ bool replace_file(const fs::path& path, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     // Two games may share one cloud folder, so each writes a draft of its own.
-    const fs::path draft = fmt::format("{}.{}.new", path.string(), getpid());
+    const fs::path draft = draft_of(path);
     if (write_through(draft, bytes)) {
         fs::rename(draft, path, error);
-        if (!error) return true;
+        if (!error) return sync_folder(path.parent_path());
     }
     fs::remove(draft, error);
     return false;

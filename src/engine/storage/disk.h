@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -15,8 +16,24 @@ bool is_present(const std::filesystem::path& path);
 /// Empty when the file cannot be read or is larger than `size_limit` bytes.
 std::optional<std::string> read_small_file(const std::filesystem::path& path, std::size_t size_limit = 4 << 20);
 
-/// Replaces the file, making its folder when missing. After a failure or a crash the old content is still whole.
+/// Replaces the file, making its folder when missing. After a failure, a crash or a power cut the old content or the
+/// new is whole.
 bool replace_file(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes the names in the folder, as renames left them, last through a power cut.
+bool sync_folder(const std::filesystem::path& folder);
+
+/// Removes the drafts that `replace_file` left in the folder and those below it when a process died before renaming
+/// them. Those of processes that still run are theirs.
+void remove_stale_drafts(const std::filesystem::path& folder);
+
+/// What tells one file from another that later takes its name.
+struct FileIdentity {
+    std::uintmax_t device = 0, node = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+/// Empty when there is no such file.
+std::optional<FileIdentity> identity_of(const std::filesystem::path& path);
 
 /// Keeps other processes from taking the same lock. The system releases it when the process dies.
 class FileLock {

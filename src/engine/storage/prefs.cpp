@@ -26,6 +26,7 @@ struct Store {
     fs::path path;
     std::optional<FileLock> lock;  // held exactly while the store is open
     std::optional<PrefsFile> file;
+    std::optional<FileIdentity> identity;  // of the file that `file` writes, or that the last commit made
     bool is_write_failing = false;
 };
 
@@ -90,9 +91,12 @@ Prefs::OpenResult load(const fs::path& folder) {
 
 void write_changes() {
     Store& state = store();
-    if (!is_present(state.path)) {
+    // A file deleted or put in place by something else holds none of what was played since: this game's memory does.
+    const auto identity = identity_of(state.path);
+    if (!identity || identity != state.identity) {
         state.file.reset();
         PrefsFile::create(state.path, state.values);
+        state.identity = identity_of(state.path);
         return;
     }
     if (!state.file) state.file.emplace(state.path);
@@ -148,6 +152,7 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
     try {
         state.path = folder / file_name;
         const OpenResult result = load(folder);
+        state.identity = identity_of(state.path);
         if (result.status == Status::restored) state.notices.push_back({NoticeKind::restored, result.message});
         if (result.status == Status::started_afresh) {
             state.notices.push_back({NoticeKind::started_afresh, result.message});
@@ -173,6 +178,17 @@ void Prefs::commit() {
             state.notices.push_back({NoticeKind::write_failing, fmt::format("Progress cannot be saved to {}: {}.",
                                                                             state.path.string(), error.what())});
         }
+    }
+}
+
+void Prefs::checkpoint() {
+    commit();
+    Store& state = store();
+    if (!state.file || state.is_write_failing) return;
+    try {
+        state.file->checkpoint();
+    } catch (const PrefsFile::Error&) {
+        // The log still holds it all; the next commit reports a disk that fails.
     }
 }
 

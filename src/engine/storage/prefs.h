@@ -55,6 +55,8 @@ struct Prefs {
     static OpenResult open(const std::filesystem::path& folder);
     /// Writes what changed as one transaction. Changes that cannot be written are tried again at the next call.
     static void commit();
+    /// Commits, and writes all that is committed into the file itself, so that it outlasts a log deleted by others.
+    static void checkpoint();
     /// Commits, releases the folder and empties the memory.
     static void close();
     /// The oldest notice that nobody has taken yet.

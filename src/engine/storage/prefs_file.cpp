@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <utility>
+
+#include "engine/storage/disk.h"
 
 namespace engine {
 namespace {
@@ -53,7 +56,13 @@ std::string column_text(sqlite3_stmt* row, int column) {
 
 Prefs::Value column_value(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: {
+            // The store writes only 32-bit numbers; a larger one, written by something else, keeps all its digits as
+            // text, which reads as absent where a 32-bit number is asked for.
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (std::in_range<int>(number)) return static_cast<int>(number);
+            return std::to_string(number);
+        }
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // how the library stores a NaN
         default: return column_text(row, column);
@@ -118,6 +127,7 @@ void PrefsFile::create(const fs::path& path, const Prefs::Values& values) {
     fs::remove(log_of(path), error);  // a log left by an earlier file would be replayed into this one
     fs::rename(draft, path, error);
     check(error);
+    if (!sync_folder(path.parent_path())) throw Error("the folder cannot be synced", false);
 }
 
 fs::path PrefsFile::set_aside(const fs::path& path) {
@@ -129,13 +139,16 @@ fs::path PrefsFile::set_aside(const fs::path& path) {
     fs::rename(path, target, error);
     check(error);
     fs::rename(log_of(path), log_of(target), error);  // there need not be a log
+    sync_folder(path.parent_path());
     return target;
 }
 
-PrefsFile::PrefsFile(const fs::path& path) : database_(connect(path)) {
-    // With a log, a commit is whole after any crash and does not make the frame wait for the disk.
-    execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 100");
+PrefsFile::PrefsFile(const fs::path& path) : database_(connect(path)), log_(log_of(path)) {
+    // With a log, a commit is whole after any crash; synced, it also outlasts a power cut.
+    execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 100");
 }
+
+void PrefsFile::checkpoint() { execute(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 void PrefsFile::update(const Keys& keys, const Prefs::Values& values) {
     try {
@@ -146,6 +159,8 @@ void PrefsFile::update(const Keys& keys, const Prefs::Values& values) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    // A log deleted behind our back is written on unseen and lost with the process: move all it holds into the file.
+    if (!is_present(log_)) checkpoint();
 }
 
 }  // namespace engine

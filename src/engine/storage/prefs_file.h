@@ -32,9 +32,12 @@ public:
     explicit PrefsFile(const std::filesystem::path& path);
     /// In one transaction, writes each of the keys that `values` holds and deletes the others.
     void update(const Keys& keys, const Prefs::Values& values);
+    /// Moves what the log holds into the file itself, so that it no longer depends on the log.
+    void checkpoint();
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    std::filesystem::path log_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/platform/services/services.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/platform/services/local_adverts.h"
 #include "engine/platform/services/local_analytics.h"
@@ -134,6 +136,23 @@ TEST_F(ServicesTest, DamagedFilesOfTheBackEndsAreSkipped) {
         EXPECT_TRUE(Services::notifications().notifications().empty());
     }
     EXPECT_EQ(Services::settings().get("link"), "https://example.org/?a=b");
+}
+
+TEST_F(ServicesTest, DraftsOfDeadProcessesAreClearedAtStartAndThoseOfLiveOnesKept) {
+    const pid_t dead = fork();
+    if (dead == 0) std::_Exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string live = std::to_string(getppid());
+    const std::filesystem::path stale[] = {folder / fmt::format("data/game_service.json.{}.new", dead),
+                                           folder / fmt::format("data/notes/text.txt.{}.new", getpid()),
+                                           folder / fmt::format("cloud/game_save_data.{}.new", dead)};
+    const std::filesystem::path kept[] = {folder / ("cloud/game_save_data." + live + ".new"),
+                                          folder / "data/game_service.json", folder / "data/plans.x.new"};
+    for (const auto& path : stale) replace_file(path, "draft");
+    for (const auto& path : kept) replace_file(path, "kept");
+    restart();
+    for (const auto& path : stale) EXPECT_FALSE(is_present(path)) << path;
+    for (const auto& path : kept) EXPECT_TRUE(is_present(path)) << path;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/storage/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <random>
 #include <thread>
 
+#include "engine/loop.h"
 #include "engine/storage/disk.h"
+#include "engine/storage/prefs_file.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -96,6 +99,82 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossRuns) {
     Prefs::erase_all();
     EXPECT_EQ(reopen(), Status::ok);
     EXPECT_TRUE(Prefs::all().empty());
+}
+
+// A kill after the log was deleted by something else loses nothing that a focus loss or a later commit saw.
+TEST_F(PrefsTest, ALogDeletedBehindTheGamesBackLosesNoMoreThanTheLastCheckpoint) {
+    struct Case {
+        const char* name;
+        std::function<void()> moment;
+        int later_commits;
+    };
+    const Case cases[] = {
+        {"focus lost, then the log deleted",
+         [&] {
+             set_focus(false);
+             std::filesystem::remove(folder / "prefs.db-wal");
+         },
+         0},
+        {"the log deleted, then a commit",
+         [&] {
+             std::filesystem::remove(folder / "prefs.db-wal");
+             Prefs::set_int("later", Prefs::get_int("later") + 1);
+             Prefs::commit();
+         },
+         1},
+    };
+    for (const auto& [name, moment, later_commits] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(reopen(), Status::ok);
+        const int coins = Prefs::get_int("coins"), later = Prefs::get_int("later");
+        Prefs::close();
+        const pid_t game = fork();
+        if (game == 0) {
+            Prefs::open(folder.path());
+            for (int commit = 0; commit < 20; ++commit) {
+                Prefs::set_int("coins", Prefs::get_int("coins") + 1);
+                Prefs::commit();
+            }
+            moment();
+            set_focus(true);
+            std::_Exit(0);  // as a kill would: nothing is closed
+        }
+        waitpid(game, nullptr, 0);
+        ASSERT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), coins + 20);
+        EXPECT_EQ(Prefs::get_int("later"), later + later_commits);
+    }
+}
+
+TEST_F(PrefsTest, AFileReplacedWhileTheGameRunsGetsAllThatWasPlayed) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 5);
+    Prefs::commit();
+    Prefs::set_int("gems", 1);
+    PrefsFile::create(folder / "other.db", {{"coins", 1}, {"cheat", 9}});
+    std::filesystem::rename(folder / "other.db", folder / "prefs.db");
+    Prefs::commit();
+    Prefs::set_int("gems", 2);
+    Prefs::commit();
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 5}, {"gems", 2}}));
+}
+
+TEST_F(PrefsTest, ANumberBeyond32BitsReadsWholeAsTextAndAsAbsentForAWholeNumber) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(database, "UPDATE prefs SET value = 1099511627781; INSERT INTO prefs VALUES ('low', -2147483649)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(database);
+    ASSERT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins", -1), -1);
+    EXPECT_EQ(Prefs::find_text("coins"), "1099511627781");
+    EXPECT_EQ(Prefs::find_text("low"), "-2147483649");
 }
 
 TEST_F(PrefsTest, AKilledWriterLeavesWholePairs) {

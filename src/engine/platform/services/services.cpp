@@ -6,6 +6,7 @@
 #include "engine/platform/services/local_analytics.h"
 #include "engine/platform/services/local_game_service.h"
 #include "engine/platform/services/local_notifications.h"
+#include "engine/storage/disk.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,8 @@ BackEnds& back_ends() {
 void Services::open(const fs::path& data_dir, const fs::path& cloud_dir) {
     std::error_code error;
     fs::create_directories(data_dir, error);
+    remove_stale_drafts(data_dir);
+    if (!cloud_dir.empty()) remove_stale_drafts(cloud_dir);
     const bool uses_default_cloud = cloud_dir.empty() && !data_dir.empty();
     current = std::make_unique<BackEnds>(data_dir, uses_default_cloud ? data_dir / "cloud" : cloud_dir);
 }
