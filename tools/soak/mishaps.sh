@@ -45,6 +45,26 @@ trial_keys() {
     echo "keys: $(count_runs) runs over ${#stored_keys[@]} keys and ${#damaged_values[@]} kinds of damage"
 }
 
+readonly timers=(ROG ExchangeXP VornUnlimit VornDeathT ADreward)
+
+# A day on, the longest that a timer's own rule lasts, prints the stored times after a restart, which reads them all.
+a_day_on() { printf '%s\n' 'clock 86400' restart 'autoplay 60 until page TOP' "print ${timers[*]/#/pref:}"; }
+
+# Each time that a_day_on printed must lie before the clock of that moment. The driver's clock starts at
+# 1750248000000; RUN.moves holds, for each print, how far the jumps and a_day_on had moved it, and the bot's play
+# adds a few hours at most.
+check_timers() {
+    local run moved times time
+    for run in $(seq "$1"); do
+        while read -r moved <&3 && read -r times <&4; do
+            for time in $(tr ' ' '\n' <<<"$times" | cut -d, -f1 | grep -vx none); do
+                [[ $time =~ ^[0-9]+(\.[0-9]*)?$ ]] && ((${time%.*} < 1750248000000 + (moved + 4 * 3600) * 1000)) ||
+                    fail "$run.play kept a timer running to $time, a day after the clock moved by $moved s"
+            done
+        done 3<"$run.moves" 4<"$run.out"
+    done
+}
+
 trial_clock() {
     local jump moment run=0
     local moments=('autoplay 60 until page TOP' 'autoplay 600 until mission RUN' 'wait 0.1' 'monkey 20' 'autoplay 90')
@@ -54,16 +74,20 @@ trial_clock() {
                 busy_save
                 printf '%s\n' "$moment" "clock $jump" 'monkey 10'
                 game_goes_on
+                a_day_on
                 echo restart
                 look_around
                 echo "clock $((-jump))"
                 game_goes_on
+                a_day_on
             } >"$((++run)).play"
+            printf '%s\n' $((jump + 86400)) $((2 * 86400)) >"$run.moves"
             start $run $((first_seed + run))
         done
     done
     wait
-    echo "clock: $(count_runs) runs"
+    check_timers $run
+    echo "clock: $(count_runs) runs, every stored time behind the clock a day after each jump"
 }
 
 lose_focus() { printf '%s\n' 'print page pop' 'focus lost' 'wait 1' 'focus gained'; }

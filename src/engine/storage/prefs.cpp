@@ -103,6 +103,19 @@ void write_changes() {
     state.file->update(state.changed_keys, state.values);
 }
 
+/// A log deleted by something else still holds commits that the file lacks: they go into the file, and the next
+/// commit begins a new log.
+void save_a_deleted_log() {
+    Store& state = store();
+    if (!state.file || state.file->has_log()) return;
+    try {
+        state.file->checkpoint();
+        state.file.reset();
+    } catch (const PrefsFile::Error&) {
+        // Kept open, the connection still holds the log; the next frame tries again.
+    }
+}
+
 Prefs::OpenResult refuse(const fs::path& folder, std::string_view reason) {
     store().lock.reset();
     return {Status::refused, fmt::format("The data folder {} cannot be used: {}.", folder.string(), reason)};
@@ -166,7 +179,9 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
 
 void Prefs::commit() {
     Store& state = store();
-    if (!state.lock || state.changed_keys.empty()) return;
+    if (!state.lock) return;
+    save_a_deleted_log();
+    if (state.changed_keys.empty()) return;
     try {
         write_changes();
         state.changed_keys.clear();

@@ -159,8 +159,8 @@ void PrefsFile::update(const Keys& keys, const Prefs::Values& values) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    // A log deleted behind our back is written on unseen and lost with the process: move all it holds into the file.
-    if (!is_present(log_)) checkpoint();
 }
+
+bool PrefsFile::has_log() const { return is_present(log_); }
 
 }  // namespace engine

@@ -34,6 +34,8 @@ public:
     void update(const Keys& keys, const Prefs::Values& values);
     /// Moves what the log holds into the file itself, so that it no longer depends on the log.
     void checkpoint();
+    /// False once something else has deleted the log, which is then written on unseen and lost with the process.
+    bool has_log() const;
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;

@@ -101,7 +101,7 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossRuns) {
     EXPECT_TRUE(Prefs::all().empty());
 }
 
-// A kill after the log was deleted by something else loses nothing that a focus loss or a later commit saw.
+// A kill after the log was deleted by something else loses nothing that a focus loss or a later frame saw.
 TEST_F(PrefsTest, ALogDeletedBehindTheGamesBackLosesNoMoreThanTheLastCheckpoint) {
     struct Case {
         const char* name;
@@ -122,6 +122,12 @@ TEST_F(PrefsTest, ALogDeletedBehindTheGamesBackLosesNoMoreThanTheLastCheckpoint)
              Prefs::commit();
          },
          1},
+        {"the log deleted, then a frame that changes nothing",
+         [&] {
+             std::filesystem::remove(folder / "prefs.db-wal");
+             Prefs::commit();
+         },
+         0},
     };
     for (const auto& [name, moment, later_commits] : cases) {
         SCOPED_TRACE(name);

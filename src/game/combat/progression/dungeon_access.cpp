@@ -6,7 +6,10 @@
 
 namespace vorn {
 
-void BasePlayerInfo::LoadDisk() { _disapper_time = FileIO::load_time(TAG_INFO); }
+void BasePlayerInfo::LoadDisk() {
+    _disapper_time = FileIO::load_time(TAG_INFO);
+    if (_disapper_time > 0.0) bound_owed_time();
+}
 void BasePlayerInfo::saveDiskTime() { FileIO::SaveDoubleToString(TAG_INFO, _disapper_time); }
 
 void BasePlayerInfo::deleteDisk() {

@@ -20,6 +20,7 @@ REGISTER_COMPONENT(PlayerDeathInfo)
 Where PlayerDeathInfo::LoadDisk() {
     if (!Prefs::has(place_key)) return Where::Top;
     _disapper_death_time = FileIO::load_time(time_key);
+    if (_disapper_death_time != 0.0) bound_penalty();
     const bool has_died = Prefs::get_int(place_key) == to_int(Where::TopDungeon);
     return has_died && getRemainTime() > 0.f ? Where::TopDungeon : Where::Top;
 }

@@ -51,6 +51,15 @@ std::string QopCoinCard::GetQuestion() const { return compose(localized("Q_EXCHA
 void QopXPCard::initCard(int camera_role) {
     set_up(camera_role, exchange_icon_scale);
     _exchange_one_day = FileIO::LoadStringToDouble(TAG_INFO);
+    bound_trade_time();
+}
+
+void QopXPCard::bound_trade_time() {
+    // It counts from a moment gone by; one yet to come was stored under a clock that ran ahead.
+    if (const double taken = FileIO::bounded_end(_exchange_one_day, 0.); taken < _exchange_one_day) {
+        _exchange_one_day = taken;
+        FileIO::SaveDoubleToString(TAG_INFO, _exchange_one_day);
+    }
 }
 
 std::string QopXPCard::GetQuestion() const { return compose(localized("Q_EXCHANGE_XP"), GEM_TO_XP_BY_LEVEL); }
@@ -69,10 +78,7 @@ void QopXPCard::createPrice() {
 
 float QopXPCard::getRemainTime() {
     if (_exchange_one_day <= 0.) return 0.f;
-    if (const double taken = FileIO::bounded_end(_exchange_one_day, 0.); taken < _exchange_one_day) {
-        _exchange_one_day = taken;
-        FileIO::SaveDoubleToString(TAG_INFO, _exchange_one_day);
-    }
+    bound_trade_time();
     const double next_midnight = (std::floor(_exchange_one_day / milliseconds_a_day) + 1.) * milliseconds_a_day;
     const double seconds = (next_midnight - WallClock::now_ms()) / 1000.;
     if (seconds > 0.) return static_cast<float>(seconds);

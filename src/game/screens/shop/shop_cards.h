@@ -90,6 +90,7 @@ class QopXPCard : public ExchangeCard {
 
 private:
     void calculate();
+    void bound_trade_time();
 
     int PAY_GEM_BY_LEVEL = 1;
     int GEM_TO_XP_BY_LEVEL = 1000;

@@ -37,6 +37,7 @@ void ADRewardInfo::SetFirst(double date_time) {
     _default_coin_info = last_row_of(Item::COIN);
     _gem_info = last_row_of(Item::GEM);
     loadDiskRndReward();
+    bound_times();
     if (!_gem_info) Log::error("[NEED] gem info!!");
     if (!_default_coin_info) Log::error("[NEED] coin info!!");
     if (_gem_start_dice <= 0) Log::error("[NEED] _gem_start_dice ({}", _gem_start_dice);
@@ -60,6 +61,18 @@ void ADRewardInfo::loadDiskRndReward() {
     _no_zam_count = std::min(Prefs::get_int(TAG_INFO_RAND_REWARD_NO_GEM), MAX_NO_ZAM);
 }
 
+void ADRewardInfo::bound_times() {
+    // Both count from a moment gone by; one yet to come was stored under a clock that ran ahead.
+    if (const double taken = FileIO::bounded_end(_reward_time_one_day, 0.0); taken < _reward_time_one_day) {
+        _reward_time_one_day = taken;
+        UserDataManager::Instance()->SaveDiskOneDayReward(_reward_time_one_day);
+    }
+    if (const double reset = FileIO::bounded_end(_gem_factor_reset_time, 0.0); reset < _gem_factor_reset_time) {
+        _gem_factor_reset_time = reset;
+        saveDiskRndReward();
+    }
+}
+
 void ADRewardInfo::saveDiskRndReward() const {
     Prefs::set_text(TAG_INFO_RAND_REWARD, compose("{0},{1}", _gem_factor_reset_time, _cur_gem_factor));
 }
@@ -68,10 +81,7 @@ void ADRewardInfo::saveDiskRndReward() const {
 
 float ADRewardInfo::getRemainTime() {
     if (_reward_time_one_day <= 0.0) return 0.f;
-    if (const double taken = FileIO::bounded_end(_reward_time_one_day, 0.0); taken < _reward_time_one_day) {
-        _reward_time_one_day = taken;
-        UserDataManager::Instance()->SaveDiskOneDayReward(_reward_time_one_day);
-    }
+    bound_times();
     const double next_midnight = (std::floor(_reward_time_one_day / day_ms) + 1.0) * day_ms;
     const auto seconds = static_cast<float>((next_midnight - WallClock::now_ms()) / 1000.0);
     if (seconds > 0.f) return seconds;
@@ -100,7 +110,7 @@ void ADRewardInfo::showRemainTime_pop(float remain_time) {
 // ---- The draw ----
 
 int ADRewardInfo::calculateGemDice() {
-    _gem_factor_reset_time = FileIO::bounded_end(_gem_factor_reset_time, 0.0);
+    bound_times();
     if (static_cast<float>(WallClock::now_ms() - _gem_factor_reset_time) / 1000.f > _GEM_FACTOR_RESET_TERM) {
         _gem_factor_reset_time = WallClock::now_ms();
         _cur_gem_factor = 1.f;

@@ -65,6 +65,7 @@ class ADRewardInfo : public Component {
 private:
     void loadDiskRndReward();
     void saveDiskRndReward() const;
+    void bound_times();
     std::optional<std::size_t> last_row_of(VornItem::KIND kind) const;
     std::optional<DICE_INFO> roll_table() const;
 
