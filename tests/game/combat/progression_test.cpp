@@ -1,5 +1,6 @@
 #include "game/combat/progression/player_death_info.h"
 #include "game/combat/weapons/weapon.h"
+#include "game/services/saves/file_io.h"
 #include "support/lobby_test.h"
 
 namespace vorn {
@@ -190,6 +191,12 @@ TEST_F(ProgressionTest, AClockAYearAwayLeavesEachTimerRunningNoLongerThanItsRule
         EXPECT_FALSE(Prefs::has("VornUnlimit") || Prefs::has("VornDeathT"));
         BasePlayerInfo::deleteDisk();
     }
+}
+
+TEST_F(ProgressionTest, StoredTimersAreBoundedAsTheyAreRead) {
+    boot({{"VornUnlimit", "100000000000000"}, {"VornDeathT", "100000000000000"}, {"VornDeathW", 0}});
+    EXPECT_NEAR(FileIO::load_time("VornUnlimit"), noon + 33 * 60'000.0, 100.0);
+    EXPECT_NEAR(FileIO::load_time("VornDeathT"), noon + 30 * 60'000.0, 100.0);
 }
 
 TEST_F(ProgressionTest, AStoredBuffHoldsNoMoreThanABuffCan) {
