@@ -221,6 +221,11 @@ int run_each_alone(const std::string& program, const std::vector<std::string>& n
 
 }  // namespace
 
+// Under the address sanitizer, its leak check at exit reads the thread-local blocks of every thread. Those that the
+// software graphics driver loads at run time are sometimes misread, and the check then dies instead of reporting: it
+// need not follow them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
     // Keep the arguments as given: InitGoogleTest takes its own out of argv.
     std::vector<std::string> given_copy(argv, argv + argc);
