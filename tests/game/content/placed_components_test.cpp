@@ -22,7 +22,6 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"GBDoorBD", "base"},
     {"GDBCaptapult", "base"},
     {"GMap", "base"},
-    {"GTileInfo", "base"},
     {"IconTitlePop", "base"},
     {"InvenCardStage", "base"},
     {"KespBody", "base"},
@@ -76,7 +75,8 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"RoomBoxGenerator", "not yet reached"},
     // Data that no rule reads.
     {"BasicSkillPoint", "data that nothing reads"},
-    {"GTileInfo_S00_00", "a tile kind, which the map stores and nothing reads; plans lay their tiles by footing"},
+    {"GTileInfo", "a tile kind, which the map stores and nothing reads; plans lay their tiles by footing"},
+    {"GTileInfo_S00_00", "a tile kind, as GTileInfo"},
     {"SpecialSkill", "data that nothing reads, named only by the demonstration character"},
     // A service or a pool that no code asks for.
     {"CloudAdaptor", "a second cloud interface, by tags, that no code uses"},
