@@ -145,10 +145,33 @@ buttons fit
 SCRIPT
 }
 
+# The fallen hero's pages.
+fallen() {
+    cat <<'SCRIPT'
+pref set ITM-500 int 1
+pref set INV text 500
+pref set lesson_lobby int 1
+pref set lesson_skills int 1
+pref set lesson_weapons int 1
+pref set VornDeathW int 1
+pref set ZAM int 1
+pref set VornDeathT text 9000000000000
+until page TOP_DUNGEON 30
+settle 30
+wait 0.5
+buttons fit
+tap revive
+until page TOP_DEATH 2
+wait 0.5
+buttons fit
+SCRIPT
+}
+
 for size in 720x1480 1024x768 1280x720 2400x1080; do
     for language in en ko; do
         echo "$size $language"
         tour | "$playtest" --size "$size" --language "$language" -
         pops | "$playtest" --size "$size" --language "$language" -
+        fallen | "$playtest" --size "$size" --language "$language" -
     done
 done
