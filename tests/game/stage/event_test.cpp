@@ -39,6 +39,14 @@ children:
     static bool is_free_to_play() {
         return !Qop_Pop::TOP_POP() && !runner()->is_advent_running() && !GameControl::pause_in_game;
     }
+    /// Stage 0-3 from its start, past the voice behind the gate; gives Wren, whom the player has not yet met.
+    static Ref<FantasyNPCAi> start_wrens_stage() {
+        load_scene("stage_0_3");
+        EXPECT_TRUE(tap_until([] { return runner()->is_advent_running(); }));
+        run(1.f);
+        choose("a_voice");
+        return runner()->searchNPC("wren").as<FantasyNPCAi>();
+    }
     /// The events whose lines the open choice offers.
     static std::vector<std::string> offered() {
         std::vector<std::string> lines;
@@ -174,11 +182,7 @@ TEST_F(Events, ADyingPlayerIsNotSavedByTheScript) {
 }
 
 TEST_F(Events, WrenCanBeLeftWaitingAndFetchedLater) {
-    load_scene("stage_0_3");
-    ASSERT_TRUE(tap_until([] { return runner()->is_advent_running(); }));
-    run(1.f);
-    choose("a_voice");
-    const auto wren = runner()->searchNPC("wren").as<FantasyNPCAi>();
+    const auto wren = start_wrens_stage();
     walk_up_to(wren->object().position());
     for (const char* line : {"greeting", "the_bell", "wait_here"}) choose(line);
     EXPECT_TRUE(is_free_to_play());
@@ -203,11 +207,7 @@ TEST_F(Events, WhicheverOfWrensFirstLinesIsChosenHerStoryGoesOn) {
     // Her cry for help is offered beside her greeting; taking it must not leave her with nothing to say.
     for (const char* first : {"call_for_help", "greeting"}) {
         SCOPED_TRACE(first);
-        load_scene("stage_0_3");
-        ASSERT_TRUE(tap_until([] { return runner()->is_advent_running(); }));
-        run(1.f);
-        choose("a_voice");
-        const auto wren = runner()->searchNPC("wren").as<FantasyNPCAi>();
+        const auto wren = start_wrens_stage();
         walk_up_to(wren->object().position());
         ASSERT_EQ(offered(), (std::vector<std::string>{"call_for_help", "greeting"}));
         choose(first);
