@@ -70,7 +70,6 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"VornTestManager", "debug: takes itself out of any scene"},
     // Gameplay that shipped content does not reach yet.
     {"GunSplashDamager", "not yet reached"},
-    {"ImageFont", "not yet reached"},
     {"LuckyTable", "not yet reached"},
     {"RoomBoxGenerator", "not yet reached"},
     // Data that no rule reads.
@@ -152,7 +151,6 @@ const std::map<std::string_view, std::string_view> unplaced = {
     {"ChangeShader2", "no look of the game changes its shader for good"},
     {"ChangeTexture", "the game's models carry colours, not textures"},
     {"CounterEx", "a stage begins on a tap, not after a count-down"},
-    {"Damage", "the numbers over hits are DamageEffect's"},
     {"Follow", "a child follows its parent already, and nothing follows what it does not hang under"},
     {"GunShot", "its shots report hits that nothing listens to; the game's shots are bullets"},
     {"MagScript", "no weapon of the game throws out a magazine"},

@@ -1,6 +1,8 @@
 #include "engine/storage/prefs.h"
 #include "game/ai/ai_manager.h"
 #include "game/characters/enemies/enemy.h"
+#include "game/effects/labels/damage.h"
+#include "game/ui/numbers/image_font.h"
 #include "support/stage_test.h"
 
 namespace vorn {
@@ -52,6 +54,28 @@ TEST_F(BattlePeriods, SendRushesIntoTheFightAndRememberThemOnTheNextVisit) {
     EXPECT_TRUE(run_until([] { return risen().size() == 4u; }, 4.f)) << "the earlier run was forgotten";
     run(2.f);
     EXPECT_EQ(risen().size(), 4u);
+}
+
+TEST_F(BattlePeriods, LeaveWhatIsNoEnemyToPlayByItself) {
+    start_arena(R"(children:
+  generators/bell:
+    VornBattlePeriod:
+      period: {_event_time: JUST_ONE_TIME, first_start_tick: [1, 1], event_templates_arr: [toll]}
+    children:
+      toll:
+        BattleEventMoment:
+          go_create_templates: "@toll_count_1"
+          normal_moment_info: {create_min: 1, create_max: 2}
+          sx_map_idx: 5
+          sz_map_idx: 7
+          ex_map_idx: 5
+          ez_map_idx: 7)");
+    ASSERT_TRUE(run_until([] { return static_cast<bool>(Scene::find<Damage>()); }, 2.f));
+    const Ref<ImageFont> number = Scene::find<ImageFont>();
+    ASSERT_TRUE(number);
+    EXPECT_TRUE(run_until([&] { return number->cur_state() == ImageFont::State::Completed; }, 2.f));
+    EXPECT_TRUE(risen().empty());
+    EXPECT_TRUE(run_until([] { return !Scene::find<Damage>(); }, 4.f)) << "the number stayed";
 }
 
 }  // namespace

@@ -47,11 +47,7 @@ void VornBattlePeriod::send_in(const std::vector<Ref<Object>>& made) {
     int risen = 0;
     for (const Ref<Object> thing : made) {
         const Ref<Enemy> enemy = thing->get<Enemy>();
-        if (!enemy) {
-            Log::error("[CHECK THIS] a battle event made no enemy: <{}>", thing->name());
-            destroy(*thing);
-            continue;
-        }
+        if (!enemy) continue;  // a sign or an effect, which plays by itself
         thing->set_forward(ground_direction(thing->position(), player));
         enlist_enemy(*enemy, {.dropper = dropper ? dropper : enemy->dropper, .level = stage_level_info});
         ++risen;

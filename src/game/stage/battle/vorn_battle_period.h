@@ -9,9 +9,10 @@ namespace vorn {
 class StageLevelInfo;
 class VornDropper;
 
-/// Runs a period of battle events while its stage is played, and sends what they make into the fight as enemies that
-/// rise from the ground. A crowd that follows its owner grows with the share of the stage's enemy limit that is free.
-/// The period and its events keep their counters from one visit of the stage to the next.
+/// Runs a period of battle events while its stage is played, and sends the enemies that they make into the fight,
+/// rising from the ground; anything else that they make, a sign or an effect, is left to play by itself. A crowd that
+/// follows its owner grows with the share of the stage's enemy limit that is free. The period and its events keep their
+/// counters from one visit of the stage to the next.
 class VornBattlePeriod : public Component {
     COMPONENT(VornBattlePeriod, Component)
 
