@@ -43,6 +43,16 @@ protected:
         return found;
     }
 
+    /// Children, indented by ten spaces, under a camera that looks straight down and a sun that shines from low x.
+    static void make_in_sunlight(const std::string& children) {
+        make(R"(
+        Atmosphere: {fog_strength: 0, vignette: '#ffffff'}
+        children:
+          camera: {position: [0, 6, 0], rotation: [90, 0, 0], Camera: {}}
+          sun: {rotation: [30, 90, 0], Light: {kind: directional}}
+)" + children);
+    }
+
     static void add_interface_camera() {
         make("{position: [0, 0, -10], Camera: {orthographic: true, orthographic_size: 1, clear_color: '#0000ff'}}");
     }
@@ -86,11 +96,7 @@ TEST_F(Picture, LatinAndKoreanTextHasInkAndOutline) {
 }
 
 TEST_F(Picture, EveryQualityShowsModelsLampsAndTheirShadows) {
-    make(R"(
-        Atmosphere: {fog_strength: 0, vignette: '#ffffff'}
-        children:
-          camera: {position: [0, 6, 0], rotation: [90, 0, 0], Camera: {}}
-          sun: {rotation: [30, 90, 0], Light: {kind: directional}}
+    make_in_sunlight(R"(
           floor: {position: [0, -0.5, 0], scale: [9, 1, 9], MeshRenderer: {mesh: cube, cast_shadow: false}}
           mirrored: {position: [0, 0.5, 0], scale: [-0.5, 1, 0.5], MeshRenderer: {mesh: cube, material: {color: '#00ff00'}}}
           lamp: {position: [0, 0.3, 1.4], Light: {color: '#ff0000', intensity: 3, range: 0.6}})");
@@ -106,11 +112,7 @@ TEST_F(Picture, EveryQualityShowsModelsLampsAndTheirShadows) {
 }
 
 TEST_F(Picture, EveryQualityShowsTheShadowsOfALandscape) {
-    make(R"(
-        Atmosphere: {fog_strength: 0, vignette: '#ffffff'}
-        children:
-          camera: {position: [0, 6, 0], rotation: [90, 0, 0], Camera: {}}
-          sun: {rotation: [30, 90, 0], Light: {kind: directional}}
+    make_in_sunlight(R"(
           ground:
             Landscape:
               rows: ['...', '.B.', '...']
