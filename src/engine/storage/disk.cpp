@@ -50,7 +50,8 @@ bool is_running(pid_t process) { return process != getpid() && (kill(process, 0)
 bool sync_folder(const fs::path& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return false;
-    const bool is_synced = fsync(descriptor) == 0;
+    // Some file systems cannot sync a folder, and keep its names by themselves.
+    const bool is_synced = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
     return ::close(descriptor) == 0 && is_synced;
 }
 
