@@ -239,7 +239,13 @@ std::optional<Vec3> Fighter::hunting_goal(const Situation& now) const {
 /// Well inside its range: the aim assist may prefer an enemy that is further on or behind a wall.
 Vec3 Fighter::firing_place(const Situation& now) const {
     const Vec3 target = place_of(*target_);
-    if (target_.as<GunBox>()) return now.distance_to(*target_) < .8f ? now.here : target;
+    if (target_.as<GunBox>()) {
+        // Shots from inside a box's reach fly past it, so a hand that walked too far steps back out.
+        const float distance = now.distance_to(*target_);
+        if (distance >= .8f) return target;
+        if (distance >= .5f || distance < .01f) return now.here;
+        return now.if_reachable(target + (now.here - target) * (.8f / distance)).value_or(now.here);
+    }
     const float reach = std::max(now.range * (target_.as<GunCh>() ? .6f : .4f), 1.05f);
     return now.distance_to(*target_) < reach ? now.here : now.ways.vantage_on(target, reach).value_or(now.here);
 }
