@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
+
+#include "engine/render/voxel/voxel_grid.h"
 
 namespace bake {
 namespace {
@@ -40,6 +43,38 @@ TEST(ModelScripts, MeshesAreMergedClosedAndShadedInCreases) {
     const auto is_shaded = [](const engine::VoxelQuad& quad) { return quad.openness != 0xff; };
     EXPECT_TRUE(std::ranges::none_of(models[0].quads, is_shaded));
     EXPECT_TRUE(std::ranges::any_of(models[1].quads, is_shaded));
+}
+
+/// Every voxel face that `quads` cover, with its colour.
+std::set<std::array<int, 5>> faces_of(std::span<const engine::VoxelQuad> quads) {
+    std::set<std::array<int, 5>> faces;
+    for (const engine::VoxelQuad& quad : quads) {
+        for (int row = 0; row < quad.height; ++row) {
+            for (int column = 0; column < quad.width; ++column) {
+                engine::VoxelPoint point{quad.origin[0], quad.origin[1], quad.origin[2]};
+                point[(quad.axis() + 1) % 3] += column;
+                point[(quad.axis() + 2) % 3] += row;
+                faces.insert({quad.face, point[0], point[1], point[2], static_cast<int>(quad.voxel)});
+            }
+        }
+    }
+    return faces;
+}
+
+TEST(ModelScripts, EvenLightMergesShadedFacesIntoFewerOfTheSameCover) {
+    // Blades that touch at their edges shade each other's faces, which splits them.
+    const auto models = models_of(R"(
+        voxel 1/32
+        model tuft
+        b 0 0 0 1 4 1 red
+        b -2 0 1 1 2 1 red
+        b 1 0 -1 1 3 1 blue
+        b 1 0 1 3 1 2 red)");
+    const engine::formats::BakedModel& tuft = models[0];
+    const auto even = engine::VoxelGrid::unshaded(tuft.quads, tuft.box);
+    EXPECT_LT(even.size(), tuft.quads.size());
+    EXPECT_EQ(faces_of(even), faces_of(tuft.quads));
+    EXPECT_TRUE(std::ranges::all_of(even, [](const engine::VoxelQuad& quad) { return quad.openness == 0xff; }));
 }
 
 TEST(ModelScripts, MistakesNameFileLineAndRemedy) {

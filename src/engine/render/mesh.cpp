@@ -41,6 +41,15 @@ Asset<Mesh> Mesh::find(std::string_view name) {
     return found == meshes.end() ? nullptr : found->second;
 }
 
+const VoxelMesh* Mesh::unshaded_voxels() const {
+    if (!voxels_) return nullptr;
+    std::call_once(unshaded_once_, [this] {
+        unshaded_ = std::make_shared<VoxelMesh>(VoxelGrid::unshaded(voxels_->quads, voxels_->box), voxels_->box,
+                                                voxels_->voxel_size);
+    });
+    return unshaded_.get();
+}
+
 Asset<Mesh> Mesh::build(std::span<const Vec3> positions, std::span<const Vec2> uvs, std::span<const int> triangles) {
     const auto mesh = std::make_shared<Mesh>();
     for (const int signed_index : triangles.first(triangles.size() / 3 * 3)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <span>
 
 #include "engine/scene/fields.h"
@@ -25,12 +26,16 @@ public:
     const Bounds& bounds() const { return bounds_; }
     /// Null for a mesh of triangles.
     const VoxelMesh* voxels() const { return voxels_.get(); }
+    /// A model's faces in even light, in fewer triangles, made when first asked for; null for a mesh of triangles.
+    const VoxelMesh* unshaded_voxels() const;
     /// Three to a triangle; none for a model.
     std::span<const Corner> corners() const { return corners_; }
 
 private:
     Bounds bounds_;
     std::shared_ptr<const VoxelMesh> voxels_;
+    mutable std::shared_ptr<const VoxelMesh> unshaded_;
+    mutable std::once_flag unshaded_once_;
     std::vector<Corner> corners_;
 };
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/drawing/appearance.h"
+#include "engine/render/drawing/quality.h"
 #include "engine/render/graphics.h"
 #include "engine/render/landscape/ground_light.h"
 
@@ -47,8 +48,11 @@ void draw_prop(DrawList& list, const PlacedProp& placed, Vec3 origin) {
     if (!placed.mesh || !placed.mesh->voxels() || (prop.small && !prop.lamp && Graphics::quality() == 0) ||
         lies_flat(placed))
         return;
-    // The shade around its foot is in the ground's picture.
-    list.add_model(*placed.mesh->voxels(), matrix, {.casts_shadow = !prop.small});
+    // The shade around its foot is in the ground's picture. Without a shadow map the creases of a small thing cannot
+    // be told apart, and even light lets its faces merge into fewer triangles.
+    const bool even_light = prop.small && quality_settings[Graphics::quality()].shadow_map_size == 0;
+    list.add_model(even_light ? *placed.mesh->unshaded_voxels() : *placed.mesh->voxels(), matrix,
+                   {.casts_shadow = !prop.small});
 }
 
 bool casts_shadow(const PlacedProp& placed) { return placed.mesh && placed.mesh->voxels() && !placed.prop->small; }

@@ -1,5 +1,7 @@
 #include "engine/render/voxel/voxel_grid.h"
 
+#include <map>
+
 namespace engine {
 
 VoxelGrid::VoxelGrid(const VoxelBox& box)
@@ -16,6 +18,28 @@ std::vector<VoxelQuad> VoxelGrid::mesh() const {
         }
     }
     return quads;
+}
+
+std::vector<VoxelQuad> VoxelGrid::unshaded(std::span<const VoxelQuad> quads, const VoxelBox& box) {
+    const VoxelGrid layout(box);
+    std::map<std::pair<int, int>, std::vector<const VoxelQuad*>> layers;
+    for (const VoxelQuad& quad : quads) layers[{quad.face, quad.origin[quad.axis()] - quad.face % 2}].push_back(&quad);
+
+    std::vector<VoxelQuad> merged;
+    std::vector<FaceKey> faces;
+    for (const auto& [layer, members] : layers) {
+        const auto [face, depth] = layer;
+        const int axis = face / 2, across = (axis + 1) % 3, along = (axis + 2) % 3;
+        const int columns = box.size(across);
+        faces.assign(static_cast<std::size_t>(columns) * box.size(along), 0);
+        for (const VoxelQuad* quad : members) {
+            const int first = (quad->origin[along] - box.low[along]) * columns + quad->origin[across] - box.low[across];
+            for (int row = 0; row < quad->height; ++row)
+                std::fill_n(&faces[first + row * columns], quad->width, quad->voxel | FaceKey{0xff} << 32);
+        }
+        layout.merge_faces(face, depth, faces, merged);
+    }
+    return merged;
 }
 
 bool VoxelGrid::find_faces(int face, int depth, std::vector<FaceKey>& faces) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/render/voxel/voxel_quad.h"
@@ -17,6 +18,8 @@ public:
 
     /// The visible faces, merged greedily into rectangles of equal colour and occlusion.
     std::vector<VoxelQuad> mesh() const;
+    /// The faces of `quads`, which lie in `box`, merged again in even light: fewer and larger rectangles.
+    static std::vector<VoxelQuad> unshaded(std::span<const VoxelQuad> quads, const VoxelBox& box);
 
 private:
     /// A face's voxel in the low half and its openness above; 0 where there is no face.
