@@ -107,6 +107,7 @@ void SpriteRenderer::draw(DrawList& list) const {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (edges[column].x == edges[column + 1].x || edges[row].y == edges[row + 1].y) continue;
+            if (hollow && row == 1 && column == 1) continue;
             list.add_quad(
                 {vertex(column, row), vertex(column + 1, row), vertex(column, row + 1), vertex(column + 1, row + 1)});
         }

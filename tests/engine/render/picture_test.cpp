@@ -75,6 +75,24 @@ TEST_F(Picture, FlatThingsBlendFromFarToNearInOneCall) {
     EXPECT_EQ(window_->draw_calls(), 1);
 }
 
+TEST_F(Picture, TheHurtGlowLooksTheSameWithoutItsClearMiddle) {
+    add_interface_camera();
+    // As the stage's screen draws it, shrunk to fit the camera.
+    const auto glow = make<SpriteRenderer>(R"({scale: 0.137, SpriteRenderer: {sprite: screen_edge_glow,
+             size: [19.3, 14.5], border_scale: 10, color: '#ff2a3c'}})");
+    std::vector<Vec3> whole;
+    take();
+    for (int pixel = 0; pixel < side * side; ++pixel) whole.push_back(at(pixel % side, pixel / side));
+    const int whole_triangles = window_->triangles();
+    glow->hollow = true;
+    take();
+    for (int pixel = 0; pixel < side * side; ++pixel)
+        ASSERT_TRUE(is_near(at(pixel % side, pixel / side), whole[pixel], 1.5f / 255.f)) << pixel;
+    EXPECT_EQ(window_->triangles(), whole_triangles - 2);
+    EXPECT_TRUE(is_near(at(100, 100), {0.f, 0.f, 1.f}, .01f));
+    EXPECT_FALSE(is_near(at(100, 2), {0.f, 0.f, 1.f}, .1f));
+}
+
 TEST_F(Picture, ThePeepholeLeavesItsCircleClear) {
     add_interface_camera();
     make(R"({scale: 9, MeshRenderer: {mesh: quad, material: {shader: Unlit/Peephole, color: '#000000',
