@@ -1,25 +1,35 @@
 #!/bin/sh
-# The same seed and script give the same game, with or without pictures; another seed gives another.
+# The same seed and script give the same game, with or without pictures, music or sounds, at any quality; another seed
+# gives another.
 set -eu
 playtest=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Plays into the second stage, with the command $2 after every stretch, and prints the state.
+# Plays into the second stage, with the command $2 after every stretch and music and sounds muted or not ($3), and
+# prints the state. Further arguments go to the driver. The preferences read the same again before the state, whose
+# digest holds them.
 play() {
+    seed=$1 command=$2 muted=$3
+    shift 3
     {
-        for _ in 1 2 3 4; do printf 'autoplay 30\n%s\n' "$2"; done
-        printf 'expect stage !=0-0\nstate\n'
-    } | "$playtest" --seed "$1" --size 740x360 -
+        printf 'pref set [MuteBGM] int %s\npref set [MuteEffect] int %s\n' "$muted" "$muted"
+        for _ in 1 2 3 4; do printf 'autoplay 30\n%s\n' "$command"; done
+        printf 'expect stage !=0-0\npref set [MuteBGM] int 0\npref set [MuteEffect] int 0\nstate\n'
+    } | "$playtest" --seed "$seed" --size 740x360 "$@" -
 }
 
 digest_of() { echo "$1" | sed -n 's/.*"digest":"\([0-9a-f]*\)".*/\1/p'; }
 
-plain=$(play 7 "")
-drawn=$(play 7 "shot $scratch/picture.png")
-other=$(play 8 "")
-printf '%s\n' "$plain" "$drawn" "$other"
+plain=$(play 7 "" 0)
+drawn=$(play 7 "shot $scratch/picture.png" 0)
+muted=$(play 7 "" 1 --quality 0)
+other=$(play 8 "" 0)
+other_muted=$(play 8 "shot $scratch/picture.png" 1 --quality 0)
+printf '%s\n' "$plain" "$drawn" "$muted" "$other" "$other_muted"
 
 test -s "$scratch/picture.png"
 test "$(digest_of "$plain")" = "$(digest_of "$drawn")"
+test "$(digest_of "$plain")" = "$(digest_of "$muted")"
+test "$(digest_of "$other")" = "$(digest_of "$other_muted")"
 test "$(digest_of "$plain")" != "$(digest_of "$other")"

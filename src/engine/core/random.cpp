@@ -2,8 +2,19 @@
 
 namespace engine {
 
-namespace {
-RandomStream game_stream;
+RandomStream& game_stream() {
+    static RandomStream stream;
+    return stream;
+}
+
+RandomStream& show_stream() {
+    static RandomStream stream(2);
+    return stream;
+}
+
+RandomStream& sound_stream() {
+    static RandomStream stream(3);
+    return stream;
 }
 
 // SplitMix64.
@@ -34,14 +45,17 @@ Vec3 RandomStream::in_unit_sphere() {
     }
 }
 
-void Rng::seed(std::uint64_t seed) { game_stream = RandomStream(seed); }
-int Rng::integer(int low, int high) { return game_stream.integer(low, high); }
-float Rng::real(float a, float b) { return game_stream.real(a, b); }
-Vec3 Rng::in_unit_sphere() { return game_stream.in_unit_sphere(); }
-
-Vec3 Rng::on_unit_sphere() {
+Vec3 RandomStream::on_unit_sphere() {
     const Vec3 direction = normalized(in_unit_sphere());
     return direction == Vec3(0.f) ? axis::up : direction;
+}
+
+void Rng::seed(std::uint64_t seed) {
+    game_stream() = RandomStream(seed);
+    // Others than the game's numbers, and apart from each other.
+    RandomStream mixer(~seed);
+    show_stream() = RandomStream(mixer.bits());
+    sound_stream() = RandomStream(mixer.bits());
 }
 
 }  // namespace engine

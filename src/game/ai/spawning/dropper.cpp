@@ -58,8 +58,8 @@ void Dropper::moveDown(float f) {
 void Dropper::startSwing() {
     constexpr float first_swing_degrees = 12.f;
     _swing_angle =
-        normalized(flattened(Rng::in_unit_sphere())) * (first_swing_degrees / static_cast<float>(++_swing_count));
-    _swing_total_time = Rng::real(1.2f, 1.5f);
+        normalized(flattened(ShowRng::in_unit_sphere())) * (first_swing_degrees / static_cast<float>(++_swing_count));
+    _swing_total_time = ShowRng::real(1.2f, 1.5f);
     _cur_swing_time = 0.f;
 }
 

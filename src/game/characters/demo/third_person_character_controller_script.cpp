@@ -54,7 +54,7 @@ void ThirdPersonCharacterControllerScript::shoot() {
         for (const Ref<Object> port : casingSpawnPoints) drop_at(casing_template, port);
     });
     flash_muzzle();
-    if (!shootSounds.empty()) play_clip(random_element(shootSounds));
+    if (!shootSounds.empty()) play_clip(random_element<SoundRng>(shootSounds));
 }
 
 void ThirdPersonCharacterControllerScript::reload() {
@@ -88,15 +88,15 @@ void ThirdPersonCharacterControllerScript::set_gait(std::string_view gait, bool 
 void ThirdPersonCharacterControllerScript::flash_muzzle() {
     constexpr float flash_time = .02f;
     for (const Ref<SpriteRenderer> sprite : {sideMuzzle, topMuzzle}) {
-        if (sprite && !muzzleflashSideSprites.empty()) sprite->sprite = random_element(muzzleflashSideSprites);
+        if (sprite && !muzzleflashSideSprites.empty()) sprite->sprite = random_element<ShowRng>(muzzleflashSideSprites);
     }
-    const Color randomMuzzleColor = muzzleColor.empty() ? colors::white : random_element(muzzleColor);
+    const Color randomMuzzleColor = muzzleColor.empty() ? colors::white : random_element<ShowRng>(muzzleColor);
     for (const Ref<SpriteRenderer> sprite : {sideMuzzle, topMuzzle, frontMuzzle}) {
         if (sprite) sprite->color = randomMuzzleColor;
     }
     if (muzzleflashHolder) {
-        const float randomMuzzleSize = Rng::real(muzzleMinSize, muzzleMaxSize);
-        const float randomMuzzleRot = Rng::real(muzzleRotateMin, muzzleRotateMax);
+        const float randomMuzzleSize = ShowRng::real(muzzleMinSize, muzzleMaxSize);
+        const float randomMuzzleRot = ShowRng::real(muzzleRotateMin, muzzleRotateMax);
         muzzleflashHolder->set_local_scale(randomMuzzleSize);
         muzzleflashHolder->rotate(axis::forward, randomMuzzleRot);
     }

@@ -139,7 +139,7 @@ Routine KespArmParts::muzzle_flash() {
     const auto& sprites = Components.muzzleflashSideSprites;
     if (Components.useMuzzleflash && !sprites.empty()) {
         for (const Ref<SpriteRenderer> side : {Components.sideMuzzle, Components.topMuzzle}) {
-            side->sprite = sprites[Rng::integer(0, static_cast<int>(sprites.size()))];
+            side->sprite = sprites[ShowRng::integer(0, static_cast<int>(sprites.size()))];
         }
     }
     show_flash(true);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float FLAT_HEIGHT = .1f;  // of the full height
 
-float random_within(float limit) { return Rng::real(-std::abs(limit), std::abs(limit)); }
+float random_within(float limit) { return ShowRng::real(-std::abs(limit), std::abs(limit)); }
 
 }  // namespace
 

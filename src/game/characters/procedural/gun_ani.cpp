@@ -184,7 +184,7 @@ bool GunAni::start_shambling(AniTrunk& part, float size) {
 }
 
 void GunAni::loll_head(float size, float lowest_rate) {
-    if (start_shambling(_head, size)) _head.setInconstantF(Rng::real(lowest_rate, 1.f));
+    if (start_shambling(_head, size)) _head.setInconstantF(ShowRng::real(lowest_rate, 1.f));
 }
 
 void GunAni::setFrontPistolTwist() {

@@ -11,13 +11,15 @@ Ref<Object> spawn_under(Ref<Object> parent, Ref<Object> source, Vec3 world_point
 }
 
 Ref<Object> pick_one(const std::vector<Ref<Object>>& templates) {
-    return templates.empty() ? nullptr : random_element(templates);
+    return templates.empty() ? nullptr : random_element<ShowRng>(templates);
 }
 
-Vec3 random_between(Vec3 a, Vec3 b) { return {Rng::real(a.x, b.x), Rng::real(a.y, b.y), Rng::real(a.z, b.z)}; }
+Vec3 random_between(Vec3 a, Vec3 b) {
+    return {ShowRng::real(a.x, b.x), ShowRng::real(a.y, b.y), ShowRng::real(a.z, b.z)};
+}
 
 Vec3 Ring::point(int index) const {
-    return turn_about_z(angle(index)) * Vec3(inside ? Rng::real(0.f, radius) : radius, 0.f, 0.f);
+    return turn_about_z(angle(index)) * Vec3(inside ? ShowRng::real(0.f, radius) : radius, 0.f, 0.f);
 }
 
 Vec3 random_point_in_box(const Object& emitter, Vec3 center, Vec3 extents) {

@@ -15,7 +15,7 @@ Ref<Object> pick_one(const std::vector<Ref<Object>>& templates);
 /// Each axis is drawn by itself.
 Vec3 random_between(Vec3 a, Vec3 b);
 inline Vec3 random_within(Vec3 extents) { return random_between(-extents, extents); }
-inline float random_angle() { return Rng::real(0.f, 360.f); }
+inline float random_angle() { return ShowRng::real(0.f, 360.f); }
 inline Quat turn_about_z(float degrees) { return angle_axis(degrees, axis::forward); }
 
 template <class T>

@@ -5,7 +5,7 @@
 namespace vorn {
 
 bool RandomSpin::CalculateSpeed() {
-    spin_.speed = min_speed < max_speed ? std::max(Rng::real(min_speed, max_speed), 0.f) : 0.f;
+    spin_.speed = min_speed < max_speed ? std::max(ShowRng::real(min_speed, max_speed), 0.f) : 0.f;
     if (spin_.speed <= 0.f) return false;
     if (random_start_rot_z) spin_.angle = random_angle();
     return true;

@@ -58,7 +58,7 @@ bool BatchClock::start(float lifespan, int largest_batch) {
 
 int BatchClock::advance(float seconds, float period) {
     over_ = lifespan_.run(seconds);
-    return next_batch_.repeat(seconds, period) ? Rng::integer(1, largest_batch_ + 1) : 0;
+    return next_batch_.repeat(seconds, period) ? ShowRng::integer(1, largest_batch_ + 1) : 0;
 }
 
 }  // namespace vorn

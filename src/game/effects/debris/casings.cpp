@@ -10,7 +10,7 @@ REGISTER_COMPONENT(MagScript)
 
 void HeadCasingScript::on_create() {
     if (_rigidbody) _rigidbody->use_gravity = true;
-    _full_distance = Rng::real(min_distance, max_distance);
+    _full_distance = ShowRng::real(min_distance, max_distance);
     _max_velocity = max_distance > 0.f ? move_max_velocity * _full_distance / max_distance : 0.f;
     _cur_velocity = _max_velocity;
     set_enabled(false);

@@ -43,15 +43,15 @@ void DIE_TO_PARTICLE::PETT::setEtt(Ref<Object> piece, float speed, Vec3 origin) 
     // Pieces along one axis would otherwise all fly along it.
     Vec3 away = piece->position() - origin;
     if (std::abs(away.z) <= std::abs(away.x)) {
-        away.z = Rng::real(-away.x, away.x);
+        away.z = ShowRng::real(-away.x, away.x);
     } else {
-        away.x = Rng::real(-away.z, away.z);
+        away.x = ShowRng::real(-away.z, away.z);
     }
-    if (std::abs(away.z) < least_sideways) away.z = Rng::real(-least_sideways, least_sideways);
-    if (std::abs(away.x) < least_sideways) away.x = Rng::real(-least_sideways, least_sideways);
+    if (std::abs(away.z) < least_sideways) away.z = ShowRng::real(-least_sideways, least_sideways);
+    if (std::abs(away.x) < least_sideways) away.x = ShowRng::real(-least_sideways, least_sideways);
     away.y = std::max(away.y, MIN_Y);
 
-    v = speed * Rng::real(.9f, 1.1f);
+    v = speed * ShowRng::real(.9f, 1.1f);
     org_dir = normalized(away) * v;
     rot = random_within(Vec3(10.f)) * (speed > .0001f ? .2f / speed : 1.f);
 }

@@ -17,13 +17,13 @@ bool Eject::begin() {
 
 void Eject::throw_copy(Vec3 side) {
     const Ref<Object> copy = particles_.scatter(object(), prefParticle, center, size);
-    copy->set_local_scale(Rng::real(min_scale, max_scale));
+    copy->set_local_scale(ShowRng::real(min_scale, max_scale));
 
     const Ref<Parabola> arc = copy->get_or_add<Parabola>();
     arc->dir = side;
-    arc->distance = Rng::real(min_distance, max_distance);
-    arc->max_height = Rng::real(min_height, max_height);
-    arc->life_time = Rng::real(min_life_time, max_life_time);
+    arc->distance = ShowRng::real(min_distance, max_distance);
+    arc->max_height = ShowRng::real(min_height, max_height);
+    arc->life_time = ShowRng::real(min_life_time, max_life_time);
     arc->rot_speed = arc->life_time > 0.f ? rot_speed / arc->life_time : 0.f;
     arc->finish_type = FinishType::Destroyed;
 
@@ -49,9 +49,9 @@ void EjectEx::advance(float seconds) {
 void EjectEx::emit_copy() const {
     const auto flight =
         spawn_under(goParent, template_effect, pivot->position())->get_or_add<MoveParabolicTrajectory>();
-    flight->gravity = Rng::real(gravity_min, gravity_max);
+    flight->gravity = ShowRng::real(gravity_min, gravity_max);
     flight->init_velocity = random_between(init_velocity_min, init_velocity_max);
-    flight->rot_speed = Rng::real(rot_speed_min, rot_speed_max);
+    flight->rot_speed = ShowRng::real(rot_speed_min, rot_speed_max);
 }
 
 }  // namespace vorn

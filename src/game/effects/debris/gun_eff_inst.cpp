@@ -99,7 +99,7 @@ void GunEffInst::lay_out_shell(const Block& block, const Flight& flight,
 void GunEffInst::place(ETT& chunk, Vec3 start, Vec3 direction, const Flight& flight) {
     chunk.start_coord = start;
     chunk.n = chunk.n_original = normalized(direction);
-    chunk.random_fly_v_rate = flight.random_rate > 0.f ? Rng::real(-flight.random_rate, flight.random_rate) : 0.f;
+    chunk.random_fly_v_rate = flight.random_rate > 0.f ? ShowRng::real(-flight.random_rate, flight.random_rate) : 0.f;
     chunk.stoped = false;
     chunk.go->set_local_position(start);
     chunk.go->set_local_rotation({});

@@ -14,10 +14,10 @@ void DustGenerator::advance(float seconds) {
 
 void DustGenerator::make_speck() {
     const Ref<Object> speck = particles_.scatter(object(), prefDust, center, size);
-    speck->set_local_scale(speck->local_scale().x + Rng::real(0.f, add_max_scale));
+    speck->set_local_scale(speck->local_scale().x + ShowRng::real(0.f, add_max_scale));
 
     const auto fade = TintedAlphaBlend::set_up_on(*speck, TintedAlphaBlend::SubState::FadeOut,
-                                                  Rng::real(min_life_time, max_life_time));
+                                                  ShowRng::real(min_life_time, max_life_time));
     fade->finish_type = FinishType::Destroyed;
     fade->set_cur_material_color(clr_dust);
     if (!fade->PlayStart()) destroy(speck);

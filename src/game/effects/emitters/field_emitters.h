@@ -22,8 +22,8 @@ class FieldEmitter : public Component {
                rot_speed)
 
         Vec3 GetRandomRange() const;
-        float GetRandVelocity() const { return Rng::real(rand_velocity_min, rand_velocity_max); }
-        float GetRandMoveDistance() const { return Rng::real(rand_move_min, rand_move_max); }
+        float GetRandVelocity() const { return ShowRng::real(rand_velocity_min, rand_velocity_max); }
+        float GetRandMoveDistance() const { return ShowRng::real(rand_move_min, rand_move_max); }
     };
 
     int fire_max = 15;

@@ -33,7 +33,7 @@ bool FountainBase::begin() {
     for (auto& [flight, delay] : drops_) {
         if (!flight) continue;
         RecalculateMpt(*flight);
-        delay.set(random_ready_time > 0.f ? Rng::real(0.f, random_ready_time) : 0.f);
+        delay.set(random_ready_time > 0.f ? ShowRng::real(0.f, random_ready_time) : 0.f);
         set_shown(flight, delay.left() <= 0.f && flight->PlayStart());
     }
     time_left_.set(life_time);
@@ -62,7 +62,7 @@ bool Fountain::Preloading() {
 
 void Fountain::RecalculateMpt(MoveParabolicTrajectory& flight) const {
     FountainBase::RecalculateMpt(flight);
-    const float size = Rng::real(min_scale, max_scale);
+    const float size = ShowRng::real(min_scale, max_scale);
     flight.object().set_local_scale({size, size, 1.f});
 }
 
@@ -79,7 +79,7 @@ void Fountain::RunStop() {
 void Waterfall::RecalculateMpt(MoveParabolicTrajectory& flight) const {
     Fountain::RecalculateMpt(flight);
     flight.object().set_local_position(random_source(min_start_pos, max_start_pos));
-    flight.rot_speed = Rng::real(min_rot, max_rot);
+    flight.rot_speed = ShowRng::real(min_rot, max_rot);
     flight.limit_data = limit_data;
 }
 
@@ -90,7 +90,7 @@ bool FountainEx::Preloading() {
 
 void FountainEx::RecalculateMpt(MoveParabolicTrajectory& flight) const {
     FountainBase::RecalculateMpt(flight);
-    flight.rot_speed = Rng::real(min_rot, max_rot);
+    flight.rot_speed = ShowRng::real(min_rot, max_rot);
 }
 
 void WaterfallEx::RecalculateMpt(MoveParabolicTrajectory& flight) const {

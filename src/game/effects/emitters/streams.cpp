@@ -43,14 +43,14 @@ bool LineExEff::send(Object& particle) const {
     move->sub_state = particle_substate;
     move->a_pos = a_pos;
     move->b_pos = b_pos;
-    move->speed = Rng::real(min_particle_speed, max_particle_speed);
+    move->speed = ShowRng::real(min_particle_speed, max_particle_speed);
     return move->PlayStart();
 }
 
 Ref<Object> JetEngineEff::particle_template() const { return pick_one(preb_particles); }
 
 bool JetEngineEff::send(Object& particle) const {
-    const float share = Rng::real(.1f, 1.f);
+    const float share = ShowRng::real(.1f, 1.f);
     const Ref<TransScaling> move = particle.get_or_add<TransScaling>();
     move->boomerang = false;
     move->count_cycle = 1;

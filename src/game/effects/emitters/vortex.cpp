@@ -13,7 +13,7 @@ REGISTER_COMPONENT(VortexGenerator)
 
 bool Vortex::begin() {
     if (life_time <= 0.f) return refuse_start("life_time '0'");
-    _z_rot = Rng::real(angle, 180.f - angle);
+    _z_rot = ShowRng::real(angle, 180.f - angle);
     if (cur_state() == State::None) _org_scale = object().local_scale();
     _total_half_waves = count_vib;
     half_waves_.start(life_time, count_vib);
@@ -84,9 +84,9 @@ void VortexGenerator::idle() {
 void VortexGenerator::make_vortex() {
     const Ref<Vortex> vortex = arBuffer.emplace_back(spawn_under(object(), prefVortex))->add<Vortex>();
     vortex->start_pos = random_point_in_box(object(), center, size);
-    vortex->count_vib = Rng::integer(min_count_vib, max_count_vib + 1);
-    vortex->life_time = Rng::real(min_life_time, max_life_time);
-    vortex->local_rot_speed = Rng::real(min_rot_speed, max_rot_speed);
+    vortex->count_vib = ShowRng::integer(min_count_vib, max_count_vib + 1);
+    vortex->life_time = ShowRng::real(min_life_time, max_life_time);
+    vortex->local_rot_speed = ShowRng::real(min_rot_speed, max_rot_speed);
     vortex->angle = 45.f;
     vortex->amplitude_vib = random_between(min_amplitude_vib, max_amplitude_vib);
     set_shown(vortex, vortex->PlayStart());

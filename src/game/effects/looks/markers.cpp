@@ -42,8 +42,8 @@ void ArrowHereAniEx::Run(float seconds) {
 }
 
 void CoinRot::on_start() {
-    _rv = Rng::real(min_rot_speed, max_rot_speed);
-    if (Rng::integer(0, 1000) > 500) _rv = -_rv;
+    _rv = ShowRng::real(min_rot_speed, max_rot_speed);
+    if (ShowRng::integer(0, 1000) > 500) _rv = -_rv;
 }
 
 }  // namespace vorn

@@ -52,7 +52,7 @@ bool Curves::begin() {
     if (!require_life_time()) return false;
     if (count <= 0) return refuse("count", static_cast<float>(count));
 
-    const auto random_offset = [](float radius) { return Rng::on_unit_sphere() * Vec3(radius, radius, 0.f); };
+    const auto random_offset = [](float radius) { return ShowRng::on_unit_sphere() * Vec3(radius, radius, 0.f); };
     for (int index = 0; index < count; ++index) {
         const Ref<Curve> arc = spawn_under(object(), preb)->get_or_add<Curve>();
         arc->a_pos = a_pos;

@@ -21,7 +21,7 @@ bool SelfRotation::begin() {
 }
 
 void SelfRotation::ChangeRandom() {
-    spin_ = {random_start_rot_z ? random_angle() : object().local_euler().z, Rng::real(min_speed, max_speed)};
+    spin_ = {random_start_rot_z ? random_angle() : object().local_euler().z, ShowRng::real(min_speed, max_speed)};
     if (random_start_rot_z) spin_.pose(object(), factor_eular);
 }
 

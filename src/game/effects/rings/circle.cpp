@@ -20,7 +20,7 @@ void Circle::advance(float seconds) {
 }
 
 void Circle::emit() {
-    const Ring ring{Rng::integer(min_num, max_num + 1), radius, inside};
+    const Ring ring{ShowRng::integer(min_num, max_num + 1), radius, inside};
     for (int index = 0; index < ring.count; ++index) {
         const Ref<Object> particle = spawn_under(object(), pick_one(preb_particles));
         particle->set_layer(object().layer());

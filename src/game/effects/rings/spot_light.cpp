@@ -9,11 +9,11 @@ REGISTER_COMPONENT(SpotLightSub)
 REGISTER_COMPONENT(SpotLightEff)
 
 bool SpotLightSub::begin() {
-    spin_ = {random_angle(), Rng::real(min_speed, max_speed)};
-    if (Rng::integer(0, 2) == 1) factor_eular = -factor_eular;
+    spin_ = {random_angle(), ShowRng::real(min_speed, max_speed)};
+    if (ShowRng::integer(0, 2) == 1) factor_eular = -factor_eular;
     spin_.pose(object(), factor_eular);
-    object().set_local_scale(Rng::real(min_scale, max_scale));
-    life_time = Rng::real(min_lifetime, max_lifetime);
+    object().set_local_scale(ShowRng::real(min_scale, max_scale));
+    life_time = ShowRng::real(min_lifetime, max_lifetime);
     count_cycle = 1;
     return TintedAlphaBlend::begin();
 }

@@ -4,7 +4,7 @@ namespace vorn {
 
 namespace {
 
-bool coin_flip() { return Rng::integer(0, 2) == 0; }
+bool coin_flip() { return ShowRng::integer(0, 2) == 0; }
 float random_sign() { return coin_flip() ? 1.f : -1.f; }
 
 }  // namespace

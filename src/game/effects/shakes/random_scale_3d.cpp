@@ -14,7 +14,7 @@ void RandomScale3D::begin_pulse() {
     _vib_on = true;
     _soon_stop = false;
     _run_tick = 0.f;
-    _vib_scale = Rng::real(min_vib_scale, max_vib_scale);
+    _vib_scale = ShowRng::real(min_vib_scale, max_vib_scale);
     _create_smooke_on = _vib_scale > 0.f;
 }
 

@@ -58,7 +58,7 @@ bool Shake::begin() {
 void Shake::advance(float) {
     Vec3 offset;
     for (int index = 0; index < 3; ++index) {
-        offset[index] = type == Type::Random ? Rng::in_unit_sphere()[index]
+        offset[index] = type == Type::Random ? ShowRng::in_unit_sphere()[index]
                                              : static_cast<float>(std::sin(Time::now() * speed[index]));
     }
     object().set_local_position(_org_pos + amount * offset);

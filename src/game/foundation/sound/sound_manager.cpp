@@ -134,7 +134,7 @@ bool SoundManager::PlayEffect(EFFECT_INDEX index, float once_in_this_time) {
 }
 
 bool SoundManager::PlayEffect(EFFECT_INDEX index, EFFECT_INDEX other_index) {
-    return PlayEffect(Rng::integer(0, 2) == 0 ? other_index : index);
+    return PlayEffect(SoundRng::integer(0, 2) == 0 ? other_index : index);
 }
 
 bool SoundManager::PlayEffectVolume(EFFECT_INDEX index, float volume) {
@@ -201,7 +201,7 @@ void SoundManager::schedule_random_track(float previous_length) {
     if (_mute_bgm || _total_random_bgm == 0) return;
     if (_cur_bgm_idx >= 0 && !bgm_data.at(_cur_bgm_idx).random_group) bgm_audio_source->stop();
     if (std::exchange(_running_random_bgm, true)) return;
-    call_after(Rng::real(_random_min_term, _random_max_term) + previous_length, [this] { play_random_track(); });
+    call_after(SoundRng::real(_random_min_term, _random_max_term) + previous_length, [this] { play_random_track(); });
 }
 
 void SoundManager::play_random_track() {
@@ -211,7 +211,7 @@ void SoundManager::play_random_track() {
 }
 
 std::optional<int> SoundManager::GetIdxRandonmBGM() const {
-    int rank = Rng::integer(0, _total_random_bgm);
+    int rank = SoundRng::integer(0, _total_random_bgm);
     for (int index = 0; index < std::ssize(bgm_data); ++index) {
         if (bgm_data[index].random_group && rank-- == 0) return index;
     }

@@ -48,10 +48,10 @@ Element first_where(const std::vector<Element>& elements, Test passes) {
     return index < 0 ? Element() : elements[index];
 }
 
-/// The list must not be empty.
-template <class Array>
+/// The list must not be empty. Drawn from the game's stream, unless the pick is only seen or heard.
+template <class Stream = Rng, class Array>
 const auto& random_element(const Array& array) {
-    return array.at(Rng::integer(0, static_cast<int>(array.size())));
+    return array.at(Stream::integer(0, static_cast<int>(array.size())));
 }
 
 }  // namespace vorn

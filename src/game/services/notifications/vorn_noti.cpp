@@ -8,8 +8,8 @@ namespace vorn {
 
 REGISTER_COMPONENT(VornNoti)
 
-std::string VornNoti::Info::GetRandomTitle() const { return localized(random_element(title_tag)); }
-std::string VornNoti::Info::GetRandomContent() const { return localized(random_element(content_tag)); }
+std::string VornNoti::Info::GetRandomTitle() const { return localized(random_element<ShowRng>(title_tag)); }
+std::string VornNoti::Info::GetRandomContent() const { return localized(random_element<ShowRng>(content_tag)); }
 
 Ref<VornNoti> VornNoti::make_once(Ref<VornNoti> noti_template) {
     if (const auto existing = GetAlreadyExit(); existing || !noti_template) return existing;

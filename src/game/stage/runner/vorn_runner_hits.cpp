@@ -52,7 +52,7 @@ void play_hurt_sound(What what, float damage_rate) {
     switch (what) {
         case What::Arrow: sounds->PlayEffectVolume(Sound::Player_Hurt_byArrow, volume); break;
         case What::Magic: sounds->PlayEffectVolume(Sound::Player_Hurt_byMagic, volume); break;
-        case What::Rolling_BOMB: sounds->PlayEffectVolume(Sound::Drop_bomb, Rng::real(.25f, .5f)); break;
+        case What::Rolling_BOMB: sounds->PlayEffectVolume(Sound::Drop_bomb, SoundRng::real(.25f, .5f)); break;
         default: sounds->PlayEffectVolume(Sound::Player_Hurt_byMelee, volume); break;
     }
 }
@@ -288,7 +288,7 @@ void VornRunner::checkSkewer(Ref<SkewerAni> skewer, float power, Vec3 point, flo
     if (const auto shooter = skewer.as<ShotSkewerAni>()) {
         shooter->createOneBullet_and_shot();
     } else if (isPlayerWithin(point, range)) {
-        playerHurt(power, flattened(player_position()) + axis::up * point.y, Rng::on_unit_sphere(), What::None);
+        playerHurt(power, flattened(player_position()) + axis::up * point.y, ShowRng::on_unit_sphere(), What::None);
     }
 }
 

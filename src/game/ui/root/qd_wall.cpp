@@ -15,7 +15,7 @@ REGISTER_COMPONENT(Qd_Wall)
 std::string WallTipInfo::GetTipTag() {
     const int count = static_cast<int>(arr_tip_tag.size());
     if (count == 0) return {};
-    _cur_tip = _cur_tip < 0 ? Rng::integer(0, count) : (_cur_tip + 1) % count;
+    _cur_tip = _cur_tip < 0 ? ShowRng::integer(0, count) : (_cur_tip + 1) % count;
     return arr_tip_tag[_cur_tip];
 }
 
