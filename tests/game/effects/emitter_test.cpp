@@ -12,6 +12,7 @@
 #include "game/effects/motion/trans_scaling.h"
 #include "game/effects/rings/spirals.h"
 #include "game/effects/rings/spread.h"
+#include "game/effects/tweens/scaling.h"
 
 namespace vorn {
 namespace {
@@ -36,6 +37,24 @@ TEST_F(Emitters, AFireShowsOneFlameAtATimeFromAFixedSet) {
     run(2.f);
     EXPECT_TRUE(is_near(oldest->local_position(), {0, .5f, 0}));
     EXPECT_EQ(fire->object().child_count(), 4);
+}
+
+TEST_F(Emitters, AnEmissionThatFindsEveryFlameShownBringsBackTheFirstToBeFreed) {
+    // One flame that lives a second, and emissions every quarter: the one due as it dies waits for it.
+    const std::string fields = "fire_max: 1, fire_term: 0.25, " + one_kind;
+    const std::function<Ref<FieldEmitter>()> makers[] = {[&] { return speck_with<GunCampFire>(fields); },
+                                                         [&] { return speck_with<GunSmoke>(fields); }};
+    for (const auto& make_emitter : makers) {
+        const Ref<FieldEmitter> emitter = make_emitter();
+        run_exactly(1.f / 64.f);
+        const Ref<Object> flame = emitter->object().child(0);
+        int frames = 0;
+        for (; flame->is_active_self() && frames < 100; ++frames) run_exactly(1.f / 64.f);
+        EXPECT_EQ(frames, 64) << emitter->component_type().name();
+        run_exactly(1.f / 64.f);
+        EXPECT_TRUE(flame->is_active_self()) << emitter->component_type().name();
+        destroy(emitter->object());
+    }
 }
 
 TEST_F(Emitters, DirtFadesAndHidesAfterItsBurstAndCanBurstAgain) {
@@ -141,11 +160,34 @@ TEST_F(Emitters, ASpreadEndsAgainAmongTheCopiesOfAnEarlierStart) {
     EXPECT_EQ(spread->cur_state(), BaseEffect::State::None);
 }
 
+TEST_F(Emitters, OnlyASpreadOfCopiesSetsTheTimeOfTheirScaling) {
+    const std::string quick_swell = "{extends: swelling_speck, Scaling: {life_time: 0.25}}";
+    define("templates", "quick_swell: " + quick_swell);
+    const auto copies = play<SpreadEx2>("life_time: 1, num: 2, radius: 1, preb_particles: ['@quick_swell']");
+    const auto placed = play<SpreadEx3>("life_time: 1, inst_particles: [a, b], radius: 1",
+                                        fmt::format("children: {{a: {0}, b: {0}}}", quick_swell));
+    run_exactly(.5f);
+    EXPECT_TRUE(copies->object().child(0)->get<Scaling>()->is_playing());
+    EXPECT_FALSE(placed->object().child(0)->get<Scaling>()->is_playing());
+    EXPECT_EQ(placed->object().child(0)->local_scale(), Vec3(2.f));
+}
+
 TEST_F(Emitters, ALineStartedAsItIsMadeSpacesItsParticles) {
     const auto stream = play<LineEff>("life_time: 2, b_pos: [8, 0, 0], prebParticle: '@speck'");
     run_exactly(1.f);
     ASSERT_EQ(stream->object().child_count(), 5);
     EXPECT_NEAR(stream->object().child(0)->position().x - stream->object().child(1)->position().x, 1.f, .1f);
+}
+
+TEST_F(Emitters, ALineThatRefusesToStartIsSwitchedOff) {
+    const std::string refusals[] = {"life_time: 1", "life_time: 0, prebParticle: '@speck'",
+                                    "life_time: 1, tab: 0, prebParticle: '@speck'"};
+    for (const std::string& fields : refusals) {
+        const auto stream = speck_with<LineEff>(fields);
+        stream->set_enabled(true);
+        EXPECT_FALSE(stream->PlayStart()) << fields;
+        EXPECT_FALSE(stream->is_enabled()) << fields;
+    }
 }
 
 TEST_F(Emitters, AFireballFillsAWideGapAndGoesWithItsCopies) {
@@ -198,6 +240,22 @@ TEST_F(Emitters, AGunReusesItsBulletsAndReportsTheFirstTargetOnly) {
     gun->PlayStart();
     run(.95f);
     EXPECT_EQ(hits, "first first ");
+}
+
+TEST_F(Emitters, AGunSetsUpItsBulletsOnceAndAimsThemAtEachVolley) {
+    make_camera();
+    const auto gun = speck_with<GunShot>(
+        "muzzles: [.], inst_particles: [bullet], targets: [target], shoot_term: 0.5, bullet_velocity: 8",
+        "children: {bullet: {extends: pellet}, target: {extends: pellet, position: [0, 0, 2]}}");
+    int hits = 0;
+    gun->result_callback_func = {gun, [&](Ref<Object>, Vec3) { ++hits; }};
+    gun->PlayStart();
+    run(.45f);
+    EXPECT_EQ(hits, 1);
+    gun->hit_probability = 0;
+    gun->bullet_velocity = .5f;
+    run(.5f);
+    EXPECT_EQ(hits, 2);
 }
 
 TEST_F(Emitters, ABulletThatCannotStartHides) {

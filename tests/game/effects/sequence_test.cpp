@@ -85,6 +85,19 @@ children: {back: {extends: swelling_speck}, top: {position: [0, 0.1, 0]}, bottom
     EXPECT_EQ(window->sub_state(), Wipe::SubState::Unfolded);
     EXPECT_TRUE(is_near(window->frame0->local_position(), {0, .6f, 0}));
     EXPECT_TRUE(is_near(window->frame1->local_position(), {0, -.5f, 0}));
+
+    // A frame hidden on the way shows again once the window rests, open or shut.
+    EXPECT_TRUE(window->Command_Close());
+    window->frame0->set_active(false);
+    run(.5f);
+    EXPECT_EQ(window->sub_state(), Wipe::SubState::Folded);
+    EXPECT_TRUE(window->frame0->is_active_self());
+    EXPECT_TRUE(window->Command_Open());
+    run(.1f);
+    window->frame1->set_active(false);
+    run(.4f);
+    EXPECT_EQ(window->sub_state(), Wipe::SubState::Unfolded);
+    EXPECT_TRUE(window->frame1->is_active_self());
 }
 
 TEST_F(Sequences, RazorWipesRunTheirLinesAndClose) {
@@ -147,6 +160,10 @@ TEST_F(Labels, AMessageTakenOverInMidPopIsFittedAsAFreshOneAndReportsOnce) {
     run(4.f);
     EXPECT_EQ(first_closed, 0);
     EXPECT_EQ(second_closed, 1);
+
+    // Without a sprite there is no icon to make room for.
+    message->justSet("", .01f, "Health +20", 1);
+    EXPECT_NEAR(message->GetMaxX() - message->GetMinX(), message->title_text->bounds().size.x + .4f, 1e-3f);
 }
 
 TEST_F(Labels, APunchWaitsAndThenPops) {

@@ -12,6 +12,7 @@
 #include "game/effects/tweens/blink.h"
 #include "game/effects/tweens/get_lager.h"
 #include "game/effects/tweens/scaling.h"
+#include "game/effects/tweens/smoke_ex.h"
 #include "game/effects/tweens/tinted_blend.h"
 #include "game/effects/tweens/vibration.h"
 
@@ -35,6 +36,22 @@ TEST_F(Tweens, FinishOneFrameAfterTheirPassInTheChosenWay) {
     EXPECT_TRUE(kept->object().is_active());
     EXPECT_FALSE(kept->is_enabled());
     EXPECT_EQ(kept->object().local_scale(), Vec3(2.f));
+}
+
+TEST_F(Tweens, APuffEndsOnItsEndPlaceWithTheColourOfItsLastFrameAndCompletesAFrameLater) {
+    const auto puff = play<SmokeEx>(
+        "life_time: 0.5, start_scale: 1, end_scale: 2, end_pos: [1, 0, 0], start_color: '#ffffffff', "
+        "end_color: '#ffffff00'");
+    run_exactly(.5f - 1.f / 64.f);
+    const float last_alpha = material_of(puff).color.a;
+    EXPECT_GT(last_alpha, 0.f);
+    run_exactly(1.f / 64.f);
+    EXPECT_EQ(puff->cur_state(), State::Stop);
+    EXPECT_EQ(puff->object().local_scale(), Vec3(2.f));
+    EXPECT_EQ(puff->object().local_position(), Vec3(1, 0, 0));
+    EXPECT_EQ(material_of(puff).color.a, last_alpha);
+    step();
+    EXPECT_EQ(puff->cur_state(), State::Completed);
 }
 
 TEST_F(Tweens, ADelayedStartUsesTheSettingsOfItsMoment) {
@@ -122,6 +139,15 @@ TEST_F(Tweens, AFadeLeavesOtherCopiesAlone) {
     run_exactly(.5f);
     EXPECT_NEAR(first->get<Renderer>()->shared_material()->color.a, .7071f, 1e-3f);
     EXPECT_EQ(second->get<Renderer>()->shared_material()->color.a, 1.f);
+}
+
+TEST_F(Tweens, AFadeKeepsTheColourItStartedWith) {
+    const auto fade = play<TintedAlphaBlend>("life_time: 1, sub_state: FadeOut, min_alpha: 0, max_alpha: 1");
+    run_exactly(.25f);
+    material_of(fade).color = Color(1.f, 0.f, 0.f, 1.f);
+    run_exactly(.25f);
+    EXPECT_EQ(material_of(fade).color.g, 1.f);
+    EXPECT_NEAR(material_of(fade).color.a, .7071f, 1e-3f);
 }
 
 TEST_F(Tweens, ABlinkEndsShown) {

@@ -1,4 +1,5 @@
 #include "engine/render/renderer.h"
+#include "game/effects/tweens/tinted_blend.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/ui/notices/notice_line.h"
 #include "game/ui/pops/box2d_drop.h"
@@ -257,6 +258,18 @@ TEST_F(Pops, LinesWithoutBackgroundLookTheSameWhenReused) {
     const Vec3 fresh = show_two();
     EXPECT_TRUE(is_near(show_two(), fresh));
     EXPECT_EQ(pops()->pivot_notice->child_count(), 2);
+}
+
+TEST_F(Pops, ALineThatStaysUntilTakenAwayShowsTheEndOfItsTintAtOnce) {
+    pops()->showNoticeBottom("LESSON_MOVE");
+    const Ref<NoticeLine> line = pops()->bottom_notice_line();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->wait_tick, 0.f);
+    const Ref<Renderer> background = line->title_tint->object().get<Renderer>();
+    EXPECT_NEAR(background->own_material().color.a, 192.f / 255.f, 1e-3f);
+    run(3.f);
+    EXPECT_NEAR(background->own_material().color.a, 192.f / 255.f, 1e-3f);
+    EXPECT_TRUE(line->object().is_active());
 }
 
 TEST_F(Pops, AWhisperBlinksForItsLifetime) {

@@ -21,13 +21,14 @@ void FieldEmitter::Swarm::launch(ETT& particle) const {
     set_shown(particle.go, true);
 }
 
-bool FieldEmitter::Swarm::advance(float seconds, bool launch_one) {
+bool FieldEmitter::Swarm::advance(float seconds, bool emit) {
+    next_show = next_show || emit;
     bool any_shown = false;
     for (ETT& particle : particles) {
         if (!is_hidden(particle.go)) {
             any_shown = true;
             fly(particle, seconds);
-        } else if (std::exchange(launch_one, false)) {
+        } else if (std::exchange(next_show, false)) {
             launch(particle);
         }
     }
@@ -86,7 +87,8 @@ FieldEmitter::ETT& FieldEmitter::add_particle(Swarm& swarm, const ETT_INFO& kind
 void FieldEmitter::startNow() {
     if (_state == ST::RUN) return;
     _state = ST::RUN;
-    next_emission_.set(0.f);
+    for (Swarm& swarm : swarms_) swarm.next_show = true;
+    next_emission_.set(fire_term);
     object().set_active(true);
 }
 
@@ -117,6 +119,7 @@ void GunDurt::startNow() {
     Swarm& clods = swarms_.front();
     for (ETT& clod : clods.particles) clods.launch(clod);
     FieldEmitter::startNow();
+    clods.next_show = false;  // a clod never comes back
 }
 
 void GunDurt::running(float seconds) {

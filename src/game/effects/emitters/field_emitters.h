@@ -58,10 +58,12 @@ protected:
     struct Swarm {
         Style style;
         std::vector<ETT> particles;
+        /// An emission not yet used: it brings back the first particle that is hidden, in whichever frame one is.
+        bool next_show = true;
 
         void launch(ETT& particle) const;
         /// False when no particle was shown.
-        bool advance(float seconds, bool launch_one);
+        bool advance(float seconds, bool emit);
         void fly(ETT& particle, float seconds) const;
         void show_age(const ETT& particle, float age) const;
         void clear();

@@ -57,6 +57,20 @@ Ref<Collider> MoveBullet::touched_target() const {
     return nullptr;
 }
 
+bool GunShot::Preloading() {
+    if (std::exchange(_preloading, true)) return true;
+    for (const Ref<Object> bullet : inst_particles) {
+        if (!bullet) continue;
+        const Ref<MoveBullet> flight = bullet->get_or_add<MoveBullet>();
+        flight->finish_type = FinishType::ActiveFalse;
+        flight->probability = hit_probability;
+        flight->velocity = bullet_velocity;
+        flight->used_cur_pos = false;
+        bullet->set_active(false);
+    }
+    return true;
+}
+
 void GunShot::init() {
     if (cur_state() == State::None) hide_all(inst_particles);
     BaseEffect::init();
@@ -95,13 +109,9 @@ Ref<Object> GunShot::next_free_bullet() {
 
 void GunShot::fire(Object& bullet, const Object& muzzle) const {
     const Ref<MoveBullet> flight = bullet.get_or_add<MoveBullet>();
-    flight->finish_type = FinishType::ActiveFalse;
-    flight->probability = hit_probability;
-    flight->velocity = bullet_velocity;
     flight->targets = targets;
     flight->check_hit_function = check_hit_function;
     flight->result_callback_func = result_callback_func;
-    flight->used_cur_pos = false;
     flight->start_pos = muzzle.position();
     flight->dir = muzzle.forward();
     flight->PlayStart();

@@ -60,6 +60,8 @@ protected:
     virtual bool IsCreateBullets(float seconds) { return _cur_nozzle_time.repeat_afresh(seconds, shoot_term); }
 
 private:
+    /// Sets up each bullet once, with the gun's chance and speed of that moment.
+    bool Preloading() override;
     void init() override;
     bool begin() override;
     void advance(float seconds) override;
@@ -68,6 +70,7 @@ private:
 
     Countdown _cur_nozzle_time;
     int _cur_particle = -1;
+    bool _preloading = false;
 };
 
 }  // namespace vorn

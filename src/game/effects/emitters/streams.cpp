@@ -72,15 +72,18 @@ void LineEff::init() {
 }
 
 bool LineEff::begin() {
-    if (!prebParticle) return refuse_start("[NEED] Set the prebParticle!");
-    if (approximately(life_time, 0.f) || approximately(tab, 0.f)) return refuse_start("Approximately '0.0f'");
+    // A refused stream is switched off, whatever it did before.
+    if (!prebParticle) return give_up(*this, "[NEED] Set the prebParticle!");
+    if (approximately(life_time, 0.f) || approximately(tab, 0.f)) return give_up(*this, "Approximately '0.0f'");
 
     const float in_flight = glm::distance(a_pos, b_pos) / tab;
     _delta_time = approximately(in_flight, 0.f) ? life_time : life_time / in_flight;
     _cur_life_time.set(life_time);
     _cur_delta_time.set(_delta_time);
     remove_arrived();
-    return make_particle();
+    if (make_particle()) return true;
+    set_enabled(false);
+    return false;
 }
 
 void LineEff::advance(float seconds) {

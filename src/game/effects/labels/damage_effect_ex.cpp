@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "game/effects/tweens/tinted_blend.h"
 #include "game/foundation/platform/env_info.h"
+#include "game/foundation/sprites/normal_plane.h"
 #include "game/ui/widgets/icon.h"
 
 namespace vorn {
@@ -37,7 +38,9 @@ void DamageEffectEx::fit_background() {
         _full_height = 0.f;
         return;
     }
-    const Vec2 wanted = Vec2(title_text->bounds().size) + padding + Vec2(_cur_np ? icon_width : 0.f, 0.f);
+    // A plane without a sprite shows nothing, and leaves no room.
+    const bool has_icon = _cur_np && !_cur_np->load_sprite_name.empty();
+    const Vec2 wanted = Vec2(title_text->bounds().size) + padding + Vec2(has_icon ? icon_width : 0.f, 0.f);
     go_pannel->set_local_scale(Vec3(wanted / unfitted, 1.f));
     pivot->translate(axis::right * (background->bounds().min().x - pivot->position().x), Space::world);
 

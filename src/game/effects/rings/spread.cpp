@@ -69,12 +69,6 @@ bool PooledSpread::Preloading() {
     return true;
 }
 
-Ref<BaseEffect> PooledSpread::scaling_of(const Object& particle) const {
-    const Ref<Scaling> scaling = particle.get<Scaling>();
-    if (scaling) scaling->life_time = life_time;
-    return scaling;
-}
-
 bool PooledSpread::begin() {
     launch(particles_);
     time_left_.set(life_time);
@@ -101,10 +95,16 @@ Ref<BaseEffect> SpreadEx::set_up_look(Object& particle) const {
     return TintedAlphaBlend::set_up_on(particle, TintedAlphaBlend::SubState::PingPong, life_time);
 }
 
+Ref<BaseEffect> SpreadEx2::set_up_look(Object& particle) const {
+    const Ref<Scaling> scaling = particle.get<Scaling>();
+    if (scaling) scaling->life_time = life_time;
+    return scaling;
+}
+
 std::vector<RingSpread::Particle> SpreadEx3::make_particles() {
     std::vector<Particle> particles;
     for (const Ref<Object> particle : inst_particles) {
-        particles.push_back({move_from(*particle, particle->local_position()), scaling_of(*particle)});
+        particles.push_back({move_from(*particle, particle->local_position()), particle->get<Scaling>()});
     }
     return particles;
 }

@@ -51,8 +51,6 @@ class PooledSpread : public RingSpread {
 
 protected:
     virtual std::vector<Particle> make_particles() = 0;
-    /// The particle's own `Scaling`, if it has one, set to last as long as the spread.
-    Ref<BaseEffect> scaling_of(const Object& particle) const;
 
 private:
     bool begin() override;
@@ -80,10 +78,12 @@ class SpreadEx2 : public SpreadEx {
     COMPONENT(SpreadEx2, SpreadEx)
 
 private:
-    Ref<BaseEffect> set_up_look(Object& particle) const override { return scaling_of(particle); }
+    /// The copy's own `Scaling`, if it has one, set to last as long as the spread.
+    Ref<BaseEffect> set_up_look(Object& particle) const override;
 };
 
-/// Its particles are existing objects, which start from where they stand and play their own `Scaling`.
+/// Its particles are existing objects, which start from where they stand and play their own `Scaling`, for as long as
+/// it is set to last.
 class SpreadEx3 : public PooledSpread {
     COMPONENT(SpreadEx3, PooledSpread)
 

@@ -95,6 +95,12 @@ void FoldingWindow::on_move_started() {
     if (sub_state() == SubState::Unfolding) bg->life_time = life_time;
 }
 
+void FoldingWindow::rest() {
+    set_shown(frame0, true);
+    set_shown(frame1, true);
+    Wipe::rest();
+}
+
 void FoldingWindow::place_riders(const EdgePoints& points) {
     if (dir == Direction::None) return;
     if (frame0) frame0->set_local_position(points[0]);

@@ -69,6 +69,8 @@ private:
     void on_create() override;
     void on_move_started() override;
     void place_riders(const EdgePoints& points) override;
+    /// At rest both frames show, whoever hid them on the way.
+    void rest() override;
 };
 
 /// A wipe with two streams of particles that run between its edges.

@@ -17,8 +17,13 @@ bool SmokeEx::begin() {
     return true;
 }
 
+void SmokeEx::Run() {
+    BaseEffect::Run();
+    if (is_playing()) TweenEffect::advance(Time::delta());
+}
+
 void SmokeEx::apply(float factor) {
-    set_material_color(_rend, lerp_clamped(start_color, end_color, factor));
+    if (clock().remaining() > 0.f) set_material_color(_rend, lerp_clamped(start_color, end_color, factor));
     object().set_local_position(glm::mix(start_pos, end_pos, factor));
     object().set_local_scale(glm::mix(start_scale, end_scale, factor));
 }

@@ -18,8 +18,13 @@ class SmokeEx : public TweenEffect {
     Color start_color, end_color;
     FIELDS(start_scale, end_scale, start_pos, end_pos, rot_info, start_color, end_color)
 
+    /// The base step comes first, and then the puff's own: a puff whose pass ends in one frame completes in the next.
+    void Run() override;
+
 private:
     bool begin() override;
+    void advance(float /*seconds*/) override {}
+    /// Once the pass is over the colour keeps the value of the frame before.
     void apply(float factor) override;
 
     Ref<Renderer> _rend;

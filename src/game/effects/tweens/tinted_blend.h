@@ -30,7 +30,10 @@ protected:
     bool begin() override;
 
 private:
-    void apply(float factor) override { SetAlpha(glm::mix(min_alpha, max_alpha, factor)); }
+    /// The colour read at the start, with the alpha of the moment.
+    void apply(float factor) override {
+        set_cur_material_color(_cur_material_color.with_alpha(glm::mix(min_alpha, max_alpha, factor)));
+    }
     bool resume_from_present_alpha(Ease curve);
 
     Color _cur_material_color;

@@ -25,8 +25,7 @@ void NoticeLine::on_show() {
 void NoticeLine::startTint() {
     if (!title_tint) return;
     if (no_bg) return set_shown(title_tint, false);
-    // An endless wait has no time to fade over.
-    if (wait_tick <= 0.f) return;
+    // An endless wait has no time to fade over: the tint's end shows at once.
     title_tint->life_time = wait_tick;
     title_tint->PlayStart();
 }

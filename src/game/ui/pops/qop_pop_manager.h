@@ -43,6 +43,7 @@ class Qop_PopManager : public Component {
     void HideAllNoticeLine();
     /// Newest first.
     const std::vector<Ref<NoticeLine>>& notice_lines() const { return _notice_list; }
+    Ref<NoticeLine> bottom_notice_line() const { return _bottom_notice_line; }
 
     /// Empty as long as no step has needed a hinter.
     Ref<Hinter> ShowHinter(const TutorialStep& step);
