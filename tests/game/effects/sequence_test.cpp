@@ -131,11 +131,24 @@ TEST_F(Labels, ADamagePopWithoutAWobbleFadesAndLoopsWithFreshGlyphs) {
     EXPECT_EQ(glyph->shared_material()->color.a, 1.f);
 }
 
+TEST_F(Labels, ADamagePopFadesOnFromTheTimeItsGrowthRanOver) {
+    const auto pop = play<Damage>("life_time: 3, count_vib: 0, scaling_time: 0.05, fadeout_time: 1");
+    EXPECT_EQ(pop->life_time, 0.f);
+    // In frames of 1/64 s the growth ends in the fourth, 0.0125 s over; the fifth holds and the sixth fades on.
+    run_exactly(4.f / 64.f);
+    EXPECT_EQ(pop->sub_state(), Damage::SubState::Hold);
+    run_exactly(1.f / 64.f + .5f);
+    EXPECT_NEAR(pop->cur_material_color().a, std::cos((.0125f + .5f) * pi / 2.f), 1e-4f);
+}
+
 TEST_F(Labels, ACriticalNumberIsTwiceTheSizeThenRisesAndHides) {
     const auto label = make<DamageEffect>("{extends: label_damage}");
     label->init();
     label->setAndStart(1250, true);
+    EXPECT_EQ(label->act(), DamageEffect::ACT::ENLARGE);
     run(label->enlarge_tick + label->vib_tick + .1f);
+    EXPECT_EQ(label->act(), DamageEffect::ACT::UP);
+    EXPECT_EQ(to_int(DamageEffect::ACT::UP), 3);
     EXPECT_EQ(label->text_line->text, "1250");
     EXPECT_EQ(label->object().local_scale(), Vec3(2, 2, 1));
     EXPECT_GT(label->object().position().y, 0.f);

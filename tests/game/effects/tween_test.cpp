@@ -169,11 +169,14 @@ TEST_F(Tweens, ATextBouncedInMidBounceKeepsItsSize) {
 }
 
 TEST_F(Tweens, AStoppedShakeReturnsToRestWhateverItsSigns) {
-    const auto shake = play<Shake>("amount: [-1, 1, 1], speed: [2, 2, 0]", "position: [1, 2, 3]");
-    run(.2f);
-    shake->Stop();
-    EXPECT_TRUE(run_until([&] { return shake->IsComplete(); }, 1.f));
-    EXPECT_EQ(shake->object().local_position(), Vec3(1, 2, 3));
+    // A jitter moves every axis, and an axis without a speed has no step back: it snaps to rest.
+    for (const char* fields : {"amount: [-1, 1, 1], speed: [2, 2, 0]", "type: Random, amount: 1, speed: [2, 2, 0]"}) {
+        const auto shake = play<Shake>(fields, "position: [1, 2, 3]");
+        run(.2f);
+        shake->Stop();
+        EXPECT_TRUE(run_until([&] { return shake->IsComplete(); }, 1.f)) << fields;
+        EXPECT_EQ(shake->object().local_position(), Vec3(1, 2, 3)) << fields;
+    }
 }
 
 TEST_F(Tweens, GetLagerCompletesAtItsEndScale) {

@@ -260,10 +260,11 @@ TEST_F(Pops, LinesWithoutBackgroundLookTheSameWhenReused) {
     EXPECT_EQ(pops()->pivot_notice->child_count(), 2);
 }
 
-TEST_F(Pops, ALineThatStaysUntilTakenAwayShowsTheEndOfItsTintAtOnce) {
+TEST_F(Pops, TheBottomLineSitsLowAndShowsTheEndOfItsTintAtOnceSinceItStaysUntilTakenAway) {
     pops()->showNoticeBottom("LESSON_MOVE");
     const Ref<NoticeLine> line = pops()->bottom_notice_line();
     ASSERT_TRUE(line);
+    EXPECT_EQ(line->object().local_position(), Vec3(0, -3.5f, 0));
     EXPECT_EQ(line->wait_tick, 0.f);
     const Ref<Renderer> background = line->title_tint->object().get<Renderer>();
     EXPECT_NEAR(background->own_material().color.a, 192.f / 255.f, 1e-3f);

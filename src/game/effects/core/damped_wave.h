@@ -15,6 +15,8 @@ public:
 
     Vec3 value() const;
     bool is_growing() const { return growing_; }
+    /// Once at rest, how far the last step ran past the end of the last half-wave.
+    float overrun() const { return time_; }
 
 private:
     Vec3 rest_;

@@ -11,6 +11,7 @@ REGISTER_COMPONENT(Damage)
 Color Damage::cur_material_color() const { return material_color(object().get<Renderer>()); }
 
 bool Damage::begin() {
+    life_time = 0.f;  // a pass takes its times from the fields of its own
     if (num_image_font) {
         // The font would keep the faded glyphs of the same number.
         num_image_font->Clear();
@@ -52,7 +53,8 @@ void Damage::hold() {
         num_image_font->FadeOut(fadeout_time);
     }
     _sub_state = SubState::FadeOut;
-    fade_.start(fadeout_time);
+    // The fade goes on from the time that the wobble ran over.
+    fade_.start(fadeout_time, 1, fadeout_time > 0.f ? 1.f - wave_.overrun() / fadeout_time : 0.f);
 }
 
 void Damage::fade(float seconds) {

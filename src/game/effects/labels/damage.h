@@ -9,7 +9,8 @@ namespace vorn {
 
 class ImageFont;
 
-/// A damage pop: it waits, grows in, wobbles, ripples its number and fades. It ignores `life_time`.
+/// A damage pop: it waits, grows in, wobbles, ripples its number and fades. It sets `life_time` to 0 and keeps its
+/// own times.
 class Damage : public BaseEffect {
     COMPONENT(Damage, BaseEffect)
 

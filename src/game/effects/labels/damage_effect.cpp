@@ -18,6 +18,17 @@ void DamageEffect::setAndStart(const std::string& text, bool critical) {
     pop_up(critical ? CRITICAL_SCALE_RATE : 1.f, 0.f);
 }
 
+DamageEffect::ACT DamageEffect::act() const {
+    switch (FloatingLabel::act()) {
+        case FloatingLabel::ACT::ENLARGE: return ACT::ENLARGE;
+        case FloatingLabel::ACT::VIB: return ACT::VIB;
+        case FloatingLabel::ACT::UP: return ACT::UP;
+        case FloatingLabel::ACT::NONE:
+        case FloatingLabel::ACT::WAIT: break;
+    }
+    return ACT::NONE;
+}
+
 void DamageEffect::show_digits(const std::string& text) {
     constexpr float digit_scale = 1.2f;
     if (!_img_numbers) {

@@ -18,6 +18,10 @@ class DamageEffect : public FloatingLabel {
     Color img_num_color;
     FIELDS(CRITICAL_SCALE_RATE, text_line, pivot_img_num, IMG_DIGIT_MAX, img_num_color)
 
+    /// A damage label never stands: it rises as soon as it has wobbled.
+    ENUM(ACT, NONE, ENLARGE, VIB, UP);
+    ACT act() const;
+
     bool is_critical() const { return _is_critical; }
     void setAndStart(const std::string& text, bool critical);
     void setAndStart(int attack_point, bool critical) { setAndStart(std::to_string(attack_point), critical); }

@@ -71,8 +71,7 @@ void Qop_PopManager::HideAllNoticeLine() {
 void Qop_PopManager::showNoticeBottom(std::string_view tag) {
     constexpr Vec3 place{0.f, -3.5f, 0.f};
     destoryNoticeBottom();
-    _bottom_notice_line =
-        copy_under(bottom_notice_template, object(), place + bottom_notice_template->object().local_position());
+    _bottom_notice_line = copy_under(bottom_notice_template, object(), place);
     _bottom_notice_line->ShowNow(localized(tag), EnvInfo::POP, nullptr);
 }
 
