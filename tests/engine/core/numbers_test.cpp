@@ -44,5 +44,31 @@ TEST(Numbers, DrawsKeepToTheirRanges) {
     EXPECT_EQ(Rng::integer(4, 4), 4);
 }
 
+TEST(Numbers, WhatIsSeenOrHeardDrawsApartFromTheGame) {
+    const auto game_draws = [](bool show_too) {
+        Rng::seed(9);
+        std::vector<int> drawn;
+        for (int i = 0; i < 20; ++i) {
+            if (show_too) {
+                ShowRng::real();
+                SoundRng::integer(0, 9);
+            }
+            drawn.push_back(Rng::integer(0, 1000));
+        }
+        return drawn;
+    };
+    EXPECT_EQ(game_draws(false), game_draws(true));
+
+    // One seed gives the same sparks and sounds again, and each stream its own numbers.
+    Rng::seed(9);
+    const float spark = ShowRng::real(), sound = SoundRng::real(), game = Rng::real();
+    Rng::seed(9);
+    EXPECT_EQ(ShowRng::real(), spark);
+    EXPECT_EQ(SoundRng::real(), sound);
+    EXPECT_EQ(Rng::real(), game);
+    EXPECT_NE(spark, sound);
+    EXPECT_NE(spark, game);
+}
+
 }  // namespace
 }  // namespace engine
