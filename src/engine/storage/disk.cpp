@@ -69,7 +69,8 @@ void remove_stale_drafts(const fs::path& folder) {
 std::optional<FileIdentity> identity_of(const fs::path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size,
+                        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 bool is_present(const fs::path& path) {

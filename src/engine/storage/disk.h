@@ -28,8 +28,12 @@ bool sync_folder(const std::filesystem::path& folder);
 void remove_stale_drafts(const std::filesystem::path& folder);
 
 /// What tells one file from another that later takes its name.
+/// A file as it stands: which one, and what was last written into it. A file replaced by a rename, or written over
+/// in place, has another.
 struct FileIdentity {
     std::uintmax_t device = 0, node = 0;
+    std::intmax_t size = 0;
+    std::int64_t modified_ns = 0;
     bool operator==(const FileIdentity&) const = default;
 };
 /// Empty when there is no such file.

@@ -26,7 +26,7 @@ struct Store {
     fs::path path;
     std::optional<FileLock> lock;  // held exactly while the store is open
     std::optional<PrefsFile> file;
-    std::optional<FileIdentity> identity;  // of the file that `file` writes, or that the last commit made
+    std::optional<FileIdentity> identity;  // of the file as this game last left it
     bool is_write_failing = false;
 };
 
@@ -91,7 +91,8 @@ Prefs::OpenResult load(const fs::path& folder) {
 
 void write_changes() {
     Store& state = store();
-    // A file deleted or put in place by something else holds none of what was played since: this game's memory does.
+    // A file deleted, put in place or written over by something else holds none of what was played since: this game's
+    // memory does.
     const auto identity = identity_of(state.path);
     if (!identity || identity != state.identity) {
         state.file.reset();
@@ -101,6 +102,7 @@ void write_changes() {
     }
     if (!state.file) state.file.emplace(state.path);
     state.file->update(state.changed_keys, state.values);
+    state.identity = identity_of(state.path);  // a commit may have moved the log into the file
 }
 
 /// A log deleted by something else still holds commits that the file lacks: they go into the file, and the next
@@ -111,6 +113,7 @@ void save_a_deleted_log() {
     try {
         state.file->checkpoint();
         state.file.reset();
+        state.identity = identity_of(state.path);
     } catch (const PrefsFile::Error&) {
         // Kept open, the connection still holds the log; the next frame tries again.
     }
@@ -202,6 +205,7 @@ void Prefs::checkpoint() {
     if (!state.file || state.is_write_failing) return;
     try {
         state.file->checkpoint();
+        state.identity = identity_of(state.path);
     } catch (const PrefsFile::Error&) {
         // The log still holds it all; the next commit reports a disk that fails.
     }

@@ -166,6 +166,24 @@ TEST_F(PrefsTest, AFileReplacedWhileTheGameRunsGetsAllThatWasPlayed) {
     EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 5}, {"gems", 2}}));
 }
 
+TEST_F(PrefsTest, AFileWrittenOverInPlaceGetsAllThatWasPlayed) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 5);
+    Prefs::checkpoint();
+    Prefs::set_int("gems", 1);
+    Prefs::commit();
+    // As a copy of an old save put over it would: the same file, other bytes, on more pages than one commit writes.
+    Prefs::Values other{{"coins", 1}};
+    for (int key = 0; key < 400; ++key) other.emplace(fmt::format("cheat-{}", key), key);
+    PrefsFile::create(folder / "other.db", other);
+    std::filesystem::copy_file(folder / "other.db", folder / "prefs.db",
+                               std::filesystem::copy_options::overwrite_existing);
+    Prefs::set_int("gems", 2);
+    Prefs::commit();
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 5}, {"gems", 2}}));
+}
+
 TEST_F(PrefsTest, ANumberBeyond32BitsReadsWholeAsTextAndAsAbsentForAWholeNumber) {
     ASSERT_EQ(reopen(), Status::ok);
     Prefs::set_int("coins", 1);
