@@ -21,6 +21,7 @@ namespace {
 
 using Status = Prefs::OpenResult::Status;
 using NoticeKind = Prefs::Notice::Kind;
+namespace fs = std::filesystem;
 
 /// Runs `work` over and over in another process, until this object goes and kills it.
 class OtherProcess {
@@ -152,36 +153,30 @@ TEST_F(PrefsTest, ALogDeletedBehindTheGamesBackLosesNoMoreThanTheLastCheckpoint)
     }
 }
 
-TEST_F(PrefsTest, AFileReplacedWhileTheGameRunsGetsAllThatWasPlayed) {
-    ASSERT_EQ(reopen(), Status::ok);
-    Prefs::set_int("coins", 5);
-    Prefs::commit();
-    Prefs::set_int("gems", 1);
-    PrefsFile::create(folder / "other.db", {{"coins", 1}, {"cheat", 9}});
-    std::filesystem::rename(folder / "other.db", folder / "prefs.db");
-    Prefs::commit();
-    Prefs::set_int("gems", 2);
-    Prefs::commit();
-    EXPECT_EQ(reopen(), Status::ok);
-    EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 5}, {"gems", 2}}));
-}
-
-TEST_F(PrefsTest, AFileWrittenOverInPlaceGetsAllThatWasPlayed) {
-    ASSERT_EQ(reopen(), Status::ok);
-    Prefs::set_int("coins", 5);
-    Prefs::checkpoint();
-    Prefs::set_int("gems", 1);
-    Prefs::commit();
-    // As a copy of an old save put over it would: the same file, other bytes, on more pages than one commit writes.
+TEST_F(PrefsTest, AFileReplacedOrWrittenOverWhileTheGameRunsGetsAllThatWasPlayed) {
+    // Another save, on more pages than one commit writes, put in place by a rename or copied over the same file.
     Prefs::Values other{{"coins", 1}};
     for (int key = 0; key < 400; ++key) other.emplace(fmt::format("cheat-{}", key), key);
-    PrefsFile::create(folder / "other.db", other);
-    std::filesystem::copy_file(folder / "other.db", folder / "prefs.db",
-                               std::filesystem::copy_options::overwrite_existing);
-    Prefs::set_int("gems", 2);
-    Prefs::commit();
-    EXPECT_EQ(reopen(), Status::ok);
-    EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 5}, {"gems", 2}}));
+    const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> replacements[] = {
+        {"renamed", [](const fs::path& from, const fs::path& to) { fs::rename(from, to); }},
+        {"copied", [](const fs::path& from, const fs::path& to) {
+             fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+         }}};
+    for (const auto& [how, replace] : replacements) {
+        SCOPED_TRACE(how);
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::erase_all();
+        Prefs::set_int("coins", 5);
+        Prefs::checkpoint();
+        Prefs::set_int("gems", 1);
+        Prefs::commit();
+        PrefsFile::create(folder / "other.db", other);
+        replace(folder / "other.db", folder / "prefs.db");
+        Prefs::set_int("gems", 2);
+        Prefs::commit();
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 5}, {"gems", 2}}));
+    }
 }
 
 TEST_F(PrefsTest, ANumberBeyond32BitsReadsWholeAsTextAndAsAbsentForAWholeNumber) {
