@@ -84,6 +84,14 @@ TEST_F(DisplayTest, ABarOfTheWorldStaysBelowTheTopPanelAndUnderIt) {
     };
     EXPECT_GT(nearest(display->named_enemy_bar->object()), farthest(display->top_ui->object()))
         << "the panel must lie nearer, to be drawn over the bars and numbers of the world";
+
+    // Beyond the top edge, the boss has no bar under the panel.
+    boss->set_position(camera->screen_ray({Screen::size().x * .2f, Screen::size().y + 60.f}).point_at(12.f));
+    run(.1f);
+    EXPECT_FALSE(display->named_enemy_bar->object().is_active());
+    boss->set_position(camera->screen_ray({Screen::size().x * .2f, Screen::size().y * .5f}).point_at(12.f));
+    run(.1f);
+    EXPECT_TRUE(display->named_enemy_bar->object().is_active());
 }
 
 TEST_F(DisplayTest, OnlyACriticalHurtTakesOverABusyLabel) {

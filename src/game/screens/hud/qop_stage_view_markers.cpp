@@ -1,5 +1,7 @@
 #include "game/screens/hud/qop_stage_view.h"
 
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/effects/labels/damage_effect.h"
 #include "game/effects/labels/damage_effect_ex.h"
@@ -110,8 +112,10 @@ float Qop_StageView::top_panel_floor() const {
 }
 
 void Qop_StageView::BarTarget::place(Ref<ProgBar> bar, float ceiling) const {
-    set_shown(bar, static_cast<bool>(owner));
-    if (!owner) return;
+    // Held below the top panel, the bar of a foe beyond the screen's top edge would float over nothing.
+    const bool in_view = owner && Camera::main()->world_to_screen(owner->position()).y <= Screen::size().y;
+    set_shown(bar, in_view);
+    if (!in_view) return;
     const Vec3 over_owner = marker_position(owner->position());
     bar->object().set_position(over_owner);
     bar->tm_num->text = StringUtil::controlMaxColoum(QvDef::ConvertVisualHP(hp), ENEMY_BAR_DIGIT_MAX);
