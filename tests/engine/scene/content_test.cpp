@@ -30,6 +30,22 @@ children:
     EXPECT_EQ(top->child(0)->tag(), "red");
 }
 
+// float() lets a share be halved in the text and still give the very number that the game halves: without it,
+// this one would come out a bit apart once written with nine digits and read back.
+TEST_F(Documents, ArithmeticRoundsFloorsRaisesAndKeepsTheGamesPrecision) {
+    const std::pair<const char*, float> cases[] = {
+        {"${round(2.5) + floor(7 / 2) + floor(-0.5)}", 5.f},
+        {"${pow(2, 6 - floor(30 / 28)) * 3}", 96.f},
+        {"${float(0.720646472) / pow(2, 6)}", 0.720646472f / 64.f},
+    };
+    for (const auto& [expression, expected] : cases) {
+        EXPECT_EQ(make(fmt::format("position: [0, \"{}\", 0]", expression))->position().y, expected) << expression;
+    }
+    for (const char* wrong : {"${pow(2)}", "${pow(2, 3}", "${floor 2}"}) {
+        EXPECT_THROW(make(fmt::format("position: [0, \"{}\", 0]", wrong)), ContentError) << wrong;
+    }
+}
+
 TEST_F(Documents, AMistakeNamesItsFileLineAndRemedy) {
     define("templates", "{_hen: {extends: _egg}, _egg: {extends: _hen}, _post: {params: {height: 1}}}");
     const std::pair<const char*, const char*> cases[] = {

@@ -26,7 +26,8 @@ const Value& look_up(std::string_view name, const Parameters& parameters, const 
                             engine::suggest(name, known)));
 }
 
-/// Numbers and parameters with + - * / %, brackets and round().
+/// Numbers and parameters with + - * / %, brackets, round(), floor(), pow(base, power) and float(), which gives the
+/// number as the game holds it.
 class Arithmetic {
 public:
     Arithmetic(std::string_view text, const Parameters& parameters, const Value& at)
@@ -41,8 +42,9 @@ public:
 private:
     void require(bool holds) const {
         if (!holds)
-            fail_at(at_,
-                    fmt::format("cannot work out '{}'; use numbers, parameters, + - * / %, () and round()", whole_));
+            fail_at(at_, fmt::format("cannot work out '{}'; use numbers, parameters, + - * / %, (), round(), floor(), "
+                                     "pow(,) and float()",
+                                     whole_));
     }
 
     bool take(char sign) {
@@ -89,10 +91,24 @@ private:
             std::ranges::find_if(rest_, [](char letter) { return !is_word_letter(letter) && letter != '.'; });
         const std::string_view word(rest_.begin(), end);
         rest_.remove_prefix(word.size());
-        if (word == "round" && rest_.starts_with('(')) return std::round(operand());
+        if (rest_.starts_with('(')) {
+            if (word == "round") return std::round(operand());
+            if (word == "floor") return std::floor(operand());
+            if (word == "pow") return power();
+            if (word == "float") return static_cast<float>(operand());
+        }
         const auto number = engine::parse_double(is_name(word) ? look_up(word, parameters_, at_).text : word);
         require(number.has_value());
         return *number;
+    }
+
+    double power() {
+        require(take('('));
+        const double base = sum();
+        require(take(','));
+        const double exponent = sum();
+        require(take(')'));
+        return std::pow(base, exponent);
     }
 
     std::string_view whole_, rest_;
