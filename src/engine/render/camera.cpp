@@ -44,13 +44,20 @@ float Camera::aspect() const {
     return rect.width > 0.f && rect.height > 0.f ? rect.width / rect.height : 1.f;
 }
 
+float Camera::vertical_field_of_view() const {
+    const float least_half_width = std::tan(std::min(min_horizontal_field_of_view, 170.f) * .5f * to_radians);
+    const float half_height = std::tan(field_of_view * .5f * to_radians);
+    if (half_height * aspect() >= least_half_width) return field_of_view;
+    return 2.f * std::atan(least_half_width / aspect()) / to_radians;
+}
+
 Mat4 Camera::view_matrix() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(object().rotation())), -object().position());
 }
 
 Mat4 Camera::projection_matrix() const {
     if (custom_projection_) return *custom_projection_;
-    if (!orthographic) return glm::perspective(field_of_view * to_radians, aspect(), near_clip, far_clip);
+    if (!orthographic) return glm::perspective(vertical_field_of_view() * to_radians, aspect(), near_clip, far_clip);
     const float half_width = orthographic_size * aspect();
     return glm::ortho(-half_width, half_width, -orthographic_size, orthographic_size, near_clip, far_clip);
 }

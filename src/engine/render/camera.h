@@ -13,13 +13,17 @@ class Camera : public Component {
     bool orthographic = false;
     float orthographic_size = 5.f;  // half the height
     float field_of_view = 38.f;     // vertical, in degrees
+    /// Above 0: a window too narrow to see this many degrees across at `field_of_view` sees more upward and downward
+    /// instead, so that a tall window still shows the fight to each side. Wide windows are left as they are.
+    float min_horizontal_field_of_view = 0.f;
     float near_clip = .1f;
     float far_clip = 100.f;
     LayerMask layers;
     int order = 0;                      // lower is drawn first
     Rect viewport{0.f, 0.f, 1.f, 1.f};  // as fractions of the screen
     std::optional<Color> clear_color;   // none: draws over the cameras before it
-    FIELDS(orthographic, orthographic_size, field_of_view, near_clip, far_clip, layers, order, viewport, clear_color)
+    FIELDS(orthographic, orthographic_size, field_of_view, min_horizontal_field_of_view, near_clip, far_clip, layers,
+           order, viewport, clear_color)
 
     /// Called at the end of every frame while the camera runs, whether or not the frame is drawn.
     Callback<void()> before_render;
@@ -31,6 +35,8 @@ class Camera : public Component {
 
     Rect pixel_rect() const;
     float aspect() const;  // of the viewport
+    /// The vertical angle drawn, in degrees: `field_of_view`, or more on a narrow window.
+    float vertical_field_of_view() const;
 
     /// World to view space, where +z is ahead.
     Mat4 view_matrix() const;

@@ -61,6 +61,8 @@ void MeshRenderer::draw(DrawList& list) const {
         ModelLook model = model_look(look);
         model.casts_shadow = cast_shadow;
         model.contact_shade = cast_shadow ? .5f : 0.f;
+        model.reveals_hidden = reveals_hidden;
+        if (silhouette) model.silhouette = Vec4(linear(*silhouette), silhouette->a);
         return list.add_model(*mesh->voxels(), object().world_matrix(), model);
     }
     const Bounds box = world_bounds();

@@ -49,7 +49,11 @@ class MeshRenderer : public Renderer {
 
     Asset<Mesh> mesh;
     bool cast_shadow = true;
-    FIELDS(mesh, cast_shadow)
+    /// Where a model of it hides one that has a silhouette, the silhouette is drawn over it.
+    bool reveals_hidden = false;
+    /// The colour of its model where a revealing one hides it; its alpha is how strongly it shows.
+    std::optional<Color> silhouette;
+    FIELDS(mesh, cast_shadow, reveals_hidden, silhouette)
 
     Bounds local_bounds() const override;
     void draw(DrawList& list) const override;

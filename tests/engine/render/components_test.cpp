@@ -35,6 +35,20 @@ TEST_F(Cameras, PointsComeBackFromTheScreen) {
     }
 }
 
+TEST_F(Cameras, ANarrowWindowSeesAsFarAsideAsTheLeastAngleAcrossAndAWideOneAsBefore) {
+    const auto camera = make<Camera>("{Camera: {field_of_view: 38, min_horizontal_field_of_view: 49}}");
+    const Vec3 at_least_aside(std::tan(24.f * to_radians), 0.f, 1.f),
+        just_above(0.f, std::tan(19.3f * to_radians), 1.f);
+    for (const auto& [width, height] : {std::pair{1480, 720}, {1024, 768}, {720, 1480}, {400, 1200}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::set_size(width, height);
+        EXPECT_LT(camera->world_to_viewport(at_least_aside).x, 1.f);
+        const bool wide = width > height;
+        EXPECT_EQ(camera->world_to_viewport(just_above).y < 1.f, !wide);
+        EXPECT_TRUE(is_near(camera->screen_to_world(camera->world_to_screen(at_least_aside)), at_least_aside));
+    }
+}
+
 TEST_F(Renderers, AreVisibleOnlyInTheViewAndLayersOfARunningCamera) {
     const auto camera = make<Camera>("{position: [0, 0, -5], Camera: {}}");
     const auto cube = make<Renderer>("MeshRenderer: {mesh: cube}");

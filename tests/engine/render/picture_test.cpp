@@ -4,6 +4,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
@@ -146,6 +147,44 @@ TEST_F(Picture, EveryQualityShowsTheShadowsOfALandscape) {
         const Vec3 open = at(40, 100), in_the_lee = at(155, 100), beside = at(155, 40);
         EXPECT_LT(in_the_lee.r, open.r - .15f);
         EXPECT_NEAR(beside.r, open.r, .05f);
+    }
+}
+
+TEST_F(Picture, WhatARevealingModelHidesShowsThroughItOnceAsASilhouette) {
+    // Seen from above: a hidden model in two overlapping pieces under a revealing slab, one under a plain slab, and
+    // one in the open, with a sky drawn after them all.
+    define("templates", R"(
+        hidden: {MeshRenderer: {mesh: cube, silhouette: '#ff000080', material: {shader: Unlit/Transparent, color: '#00ff00'}}})");
+    make_in_sunlight(R"(
+          hero: {position: [-0.8, 2, 0], scale: [1, 0.3, 1.8],
+                 MeshRenderer: {mesh: cube, reveals_hidden: true, material: {shader: Unlit/Transparent, color: '#0000ff'}}}
+          wall: {position: [1.1, 2, 0], scale: [1, 0.3, 1],
+                 MeshRenderer: {mesh: cube, material: {shader: Unlit/Transparent, color: '#808080'}}}
+          low: {position: [-0.8, 0.5, -0.35], scale: 0.5, extends: hidden}
+          high: {position: [-0.8, 0.7, 0.05], scale: 0.5, extends: hidden}
+          walled: {position: [1.1, 0.5, 0], scale: 0.5, extends: hidden}
+          open: {position: [0.4, 0.5, -1.2], scale: 0.4, extends: hidden}
+          sky: {Atmosphere: {fog_strength: 0, vignette: '#ffffff', sky: ['#000000', '#000000', '#000000']}})");
+    const auto seen = [](Vec3 world) {
+        const Vec3 point = Camera::main()->world_to_screen(world);
+        return Vec2i(point);
+    };
+    for (int level = 0; level < Graphics::quality_levels; ++level) {
+        SCOPED_TRACE(level);
+        Graphics::set_quality(level);
+        take();
+        const auto colour = [&](Vec3 world) { return at(seen(world).x, seen(world).y); };
+        const Vec3 low_only = colour({-.8f, .75f, -.45f}), both = colour({-.8f, .95f, -.15f}),
+                   high_only = colour({-.8f, .95f, .2f}), hero_alone = colour({-.8f, 2.15f, .8f});
+        EXPECT_LT(hero_alone.r, .1f);
+        EXPECT_GT(low_only.r, .3f);
+        EXPECT_GT(low_only.b, .3f);
+        EXPECT_TRUE(is_near(both, low_only, .07f));
+        EXPECT_TRUE(is_near(high_only, low_only, .07f));
+        EXPECT_TRUE(is_near(colour({1.1f, .75f, 0.f}), colour({1.1f, 2.15f, .45f}), .07f));
+        const Vec3 open = colour({.4f, .7f, -1.2f});
+        EXPECT_GT(open.g, .5f);
+        EXPECT_LT(open.r, .1f);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/render/drawing/draw_list.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "engine/render/drawing/quality.h"
 #include "engine/render/graphics.h"
@@ -10,6 +12,48 @@ namespace engine {
 using glm::vec2;
 using glm::vec3;
 using glm::vec4;
+
+namespace {
+
+struct WorldBox {
+    vec3 centre;
+    vec3 extents;
+};
+
+WorldBox world_box(const VoxelMesh& mesh, const glm::mat4& matrix) {
+    const vec3 half = (mesh.high - mesh.low) * .5f;
+    return {vec3(matrix * vec4(mesh.low + half, 1.f)),
+            vec3(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z)};
+}
+
+/// Where a box lies on the screen, in clip units, and how far ahead its nearest and farthest corners are.
+struct ScreenBox {
+    vec2 low{std::numeric_limits<float>::max()};
+    vec2 high{-std::numeric_limits<float>::max()};
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = 0.f;
+
+    bool overlaps(const ScreenBox& other) const {
+        return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+    }
+};
+
+/// Empty when a corner lies behind the eye.
+std::optional<ScreenBox> screen_box(const WorldBox& box, const glm::mat4& world_to_clip) {
+    ScreenBox seen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+        const vec4 clip = world_to_clip * vec4(box.centre + box.extents * sign, 1.f);
+        if (clip.w <= 0.f) return std::nullopt;
+        seen.low = glm::min(seen.low, vec2(clip) / clip.w);
+        seen.high = glm::max(seen.high, vec2(clip) / clip.w);
+        seen.nearest = std::min(seen.nearest, clip.w);
+        seen.farthest = std::max(seen.farthest, clip.w);
+    }
+    return seen;
+}
+
+}  // namespace
 
 glm::u8vec4 premultiplied(const vec4& colour, bool additive) {
     const vec4 bounded = glm::clamp(colour, 0.f, 1.f);
@@ -35,9 +79,7 @@ bool DrawList::may_show(const vec3& centre, const vec3& extents) const {
 }
 
 void DrawList::add_model(const VoxelMesh& mesh, const glm::mat4& matrix, const ModelLook& look) {
-    const vec3 half = (mesh.high - mesh.low) * .5f;
-    const vec3 centre(matrix * vec4(mesh.low + half, 1.f));
-    const vec3 extents(glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z);
+    const auto [centre, extents] = world_box(mesh, matrix);
     const bool in_view = frustum_.touches(centre, extents);
     if (look.tint.a <= 0.f || !(in_view || (look.casts_shadow && may_show(centre, extents)))) return;
     models_.push_back({&mesh, matrix, look, in_view});
@@ -104,6 +146,28 @@ void DrawList::finish() {
     std::ranges::stable_sort(flats_, [](const FlatDraw& a, const FlatDraw& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
+    find_hidden_silhouettes();
+}
+
+void DrawList::find_hidden_silhouettes() {
+    // Only the few models that may lie behind a revealing one are drawn again, so a silhouette costs nothing until
+    // something stands behind the hero.
+    std::optional<ScreenBox> revealing;
+    for (const ModelDraw& model : models_) {
+        if (!model.in_view || !model.look.reveals_hidden) continue;
+        const auto seen = screen_box(world_box(*model.mesh, model.matrix), world_to_clip_);
+        if (!seen) continue;
+        if (!revealing) revealing = ScreenBox();
+        revealing->low = glm::min(revealing->low, seen->low);
+        revealing->high = glm::max(revealing->high, seen->high);
+        revealing->nearest = std::min(revealing->nearest, seen->nearest);
+    }
+    if (!revealing) return;
+    for (ModelDraw& model : models_) {
+        if (!model.in_view || model.look.silhouette.a <= 0.f || model.look.reveals_hidden) continue;
+        const auto seen = screen_box(world_box(*model.mesh, model.matrix), world_to_clip_);
+        model.behind_revealer = seen && seen->overlaps(*revealing) && seen->farthest > revealing->nearest;
+    }
 }
 
 std::array<vec3, 4> DrawList::ground_footprint() const {

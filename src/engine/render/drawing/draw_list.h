@@ -30,13 +30,17 @@ struct ModelLook {
     bool grey = false;
     bool casts_shadow = true;
     float contact_shade = 0.f;  // 0..1: how much the ground darkens under it
+    /// Where it hides a model with a silhouette, that silhouette is drawn over it.
+    bool reveals_hidden = false;
+    glm::vec4 silhouette{0.f};  // linear colour and strength; of strength 0, none
 };
 
 struct ModelDraw {
     const VoxelMesh* mesh;
     glm::mat4 matrix;
     ModelLook look;
-    bool in_view;  // false when only its shadow is
+    bool in_view;                  // false when only its shadow is
+    bool behind_revealer = false;  // its silhouette may show through a model that reveals what it hides
 };
 
 /// A flat square of ground at height `height`, coloured by a top-down picture whose alpha holds the baked sunlight.
@@ -119,7 +123,7 @@ public:
     void add_quad(const glm::vec3& centre, const glm::vec3& half_right, const glm::vec3& half_up, const glm::vec4& uv,
                   glm::u8vec4 colour, float ink_edge = 0.f);
 
-    /// Puts the flat groups in drawing order.
+    /// Puts the flat groups in drawing order and finds the models whose silhouettes may show.
     void finish();
 
     /// Whether a box, or the shadow that it throws on the ground, is in view.
@@ -142,6 +146,7 @@ public:
     std::span<const FlatVertex> vertices() const { return vertices_; }
 
 private:
+    void find_hidden_silhouettes();
     void add_contact_shade(const glm::vec3& centre, const glm::vec3& extents, float strength);
 
     ViewSettings view_;

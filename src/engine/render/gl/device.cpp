@@ -67,7 +67,7 @@ glm::ivec4 Device::begin_view(const Target& target, const DrawList& list) {
     glViewport(viewport.x, viewport.y, std::max(viewport.z, 0), std::max(viewport.w, 0));
     if (uses_depth) {
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     if (view.clear_colour) {
         set_enabled(GL_SCISSOR_TEST, viewport != glm::ivec4(0, 0, target.size()));

@@ -52,7 +52,7 @@ void ModelPass::draw_shadow_casters(const DrawList& list) {
     for (const ModelDraw& model : list.models()) {
         if (model.look.casts_shadow && !is_blended(model)) enter(model, sun, false);
     }
-    draw_entries(false);
+    draw_entries(false, Pass::plain);
 }
 
 void ModelPass::draw_visible(const DrawList& list, bool split_by_facing) {
@@ -60,7 +60,30 @@ void ModelPass::draw_visible(const DrawList& list, bool split_by_facing) {
     for (const ModelDraw& model : list.models()) {
         if (model.in_view) enter(model, viewer, split_by_facing);
     }
-    draw_entries(split_by_facing);
+    const bool marks_revealers = list.view().shows_world;
+    if (marks_revealers) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
+    draw_entries(split_by_facing, marks_revealers ? Pass::marking : Pass::plain);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void ModelPass::draw_silhouettes(const DrawList& list) {
+    const glm::vec4 viewer(list.eye(), 1.f);
+    for (const ModelDraw& model : list.models()) {
+        if (model.behind_revealer) enter(model, viewer, false);
+    }
+    if (entries_.empty()) return;
+    // Only over a revealing model, and only where it lies in front; each pixel is tinted once, however many pieces
+    // of the hidden model overlap there.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+    glDepthFunc(GL_GREATER);
+    draw_entries(false, Pass::silhouette);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing) {
@@ -79,28 +102,31 @@ void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool spli
     // What throws no shadow is mostly ground: drawn late, much of it fails the depth test.
     const std::uint64_t stage = is_blended(model) ? 2 : !model.look.casts_shadow;
     const bool mirrored = volume < 0.f;
-    entries_.push_back(
-        {&model, sides, mirrored,
-         stage << 62 | model.mesh->id.value() << 7 | Sides{mirrored} << 6 | (split_by_facing ? sides : 0)});
+    // A revealing model marks the stencil, so it is drawn apart from others of its mesh.
+    entries_.push_back({&model, sides, mirrored,
+                        stage << 62 | std::uint64_t{model.look.reveals_hidden} << 61 | model.mesh->id.value() << 7 |
+                            Sides{mirrored} << 6 | (split_by_facing ? sides : 0)});
 }
 
-void ModelPass::draw_entries(bool split_by_facing) {
+void ModelPass::draw_entries(bool split_by_facing, Pass pass) {
     std::ranges::stable_sort(entries_, {}, &Entry::batch);
     instances_.clear();
     for (const Entry& entry : entries_) {
         const ModelLook& look = entry.model->look;
         glm::mat4 matrix = entry.model->matrix;
         for (int axis = 0; axis < 3; ++axis) matrix[axis] *= entry.model->mesh->voxel_size;
-        instances_.push_back({glm::mat3x4(glm::transpose(matrix)),
-                              look.tint,
-                              {look.emission, look.grey  ? -1.f
-                                              : look.lit ? 0.f
-                                                         : 1.f}});
+        const glm::mat3x4 placed(glm::transpose(matrix));
+        if (pass == Pass::silhouette) {
+            // Unlit and black but for its emission: one flat colour, of the silhouette's strength.
+            instances_.push_back({placed, {0.f, 0.f, 0.f, look.silhouette.a}, {glm::vec3(look.silhouette), 1.f}});
+            continue;
+        }
+        instances_.push_back({placed, look.tint, {look.emission, look.grey ? -1.f : look.lit ? 0.f : 1.f}});
     }
     upload<Instance>(GL_ARRAY_BUFFER, instance_buffer_, instances_, GL_STREAM_DRAW);
 
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
+    glDepthMask(pass == Pass::silhouette ? GL_FALSE : GL_TRUE);
     glEnable(GL_CULL_FACE);
     for (std::size_t first = 0, end = 0; first < entries_.size(); first = end) {
         Sides sides = 0;
@@ -108,13 +134,14 @@ void ModelPass::draw_entries(bool split_by_facing) {
         if (!sides) continue;
         // Without gaps between the sides, one call draws them all.
         if (!split_by_facing) sides = (1u << std::bit_width(sides)) - (1u << std::countr_zero(sides));
-        draw_batch(first, end - first, sides);
+        draw_batch(first, end - first, sides, pass);
     }
     glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
     entries_.clear();
 }
 
-void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides) {
+void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass) {
     const Entry& entry = entries_[first];
     const MeshCopy& mesh = meshes_.of(*entry.model->mesh);
     glBindVertexArray(mesh.layout);
@@ -125,7 +152,8 @@ void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides) {
                       1);
     }
     glFrontFace(entry.mirrored ? GL_CCW : GL_CW);
-    set_enabled(GL_BLEND, is_blended(*entry.model));
+    set_enabled(GL_BLEND, pass == Pass::silhouette || is_blended(*entry.model));
+    if (pass == Pass::marking) glStencilFunc(GL_ALWAYS, entry.model->look.reveals_hidden ? 1 : 0, 0xff);
 
     while (sides) {
         const int from = std::countr_zero(sides), to = from + std::countr_one(sides >> from);

@@ -14,8 +14,11 @@ public:
 
     /// Each of these draws with the program in use.
     void draw_shadow_casters(const DrawList& list);
-    /// `split_by_facing` spends more draw calls to send fewer triangles.
+    /// `split_by_facing` spends more draw calls to send fewer triangles. In a view of the world, each pixel's stencil
+    /// then says whether a model that reveals what it hides shows there.
     void draw_visible(const DrawList& list, bool split_by_facing);
+    /// After `draw_visible`: the silhouettes of the models that a revealing one hides, over it.
+    void draw_silhouettes(const DrawList& list);
 
     void end_frame() { meshes_.end_frame(); }
     void release_unused() { meshes_.keep_last_frames(1); }
@@ -44,8 +47,9 @@ private:
 
     /// `viewer` is a point, or a direction with w = 0.
     void enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing);
-    void draw_entries(bool split_by_facing);
-    void draw_batch(std::size_t first, std::size_t count, Sides sides);
+    enum class Pass { plain, marking, silhouette };  // marking: writes which pixels show a revealing model
+    void draw_entries(bool split_by_facing, Pass pass);
+    void draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass);
     void reserve_indices(int quads);
 
     DrawStatistics& statistics_;

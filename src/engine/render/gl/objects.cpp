@@ -46,8 +46,9 @@ Target::Target(glm::ivec2 size, int samples, bool with_depth) : size_(size), sam
 void Target::keep_depth(bool kept) {
     if (kept == depth_.has_value()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (kept) return store(depth_.emplace(), GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    // The stencil rides in the depth's spare byte: it marks where the models that reveal what they hide show.
+    if (kept) return store(depth_.emplace(), GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
     depth_.reset();
 }
 

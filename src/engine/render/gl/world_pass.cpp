@@ -137,6 +137,9 @@ void WorldPass::draw(const DrawList& list, const glm::ivec4& viewport) {
     // Last of the solid things: much of it is hidden by them.
     if (!list.grounds().empty()) draw_ground(list, viewport);
     if (list.view().lighting.sky) draw_sky(list);
+    // Over everything solid, with the models' own program again.
+    model_program_.use();
+    models_.draw_silhouettes(list);
 }
 
 WorldPass::GroundPicture::GroundPicture(const Image& image) {

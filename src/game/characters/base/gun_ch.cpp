@@ -7,6 +7,7 @@
 #include "game/ai/movement/vf_move_ai.h"
 #include "game/ai/movement/vf_spread_out.h"
 #include "game/combat/weapons/weapon.h"
+#include "game/effects/core/materials.h"
 #include "game/foundation/util/scene_helpers.h"
 #include "game/stage/map/voxel_field.h"
 #include "game/ui/bars/prog_bar.h"
@@ -55,6 +56,9 @@ void GunCh::initFirst() {
     if (_move_ai) _move_ai->init();
     stats = object().get<GunSTS>();
     calculateRealBulletCrashRange();
+    // The camera looks down past the hero's back, so he would hide an enemy that stands close behind him.
+    if (_ai_type == GunChDef::AI_TYPE::PLAYER) reveal_hidden_enemies(object());
+    if (_ai_type == GunChDef::AI_TYPE::ENEMY) show_through_hero(object());
 }
 
 void GunCh::initChPivots() { ch_pivots_arr = object().get_all_in_children<CH_PIVOT>(); }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/characters/player/kesp_weapon.h"
+#include "game/effects/core/materials.h"
 #include "game/foundation/platform/env_info.h"
 
 namespace vorn {
@@ -21,6 +22,7 @@ void mount(KespParts& piece, KespParts& point, Object& holder) {
     piece.object().set_local_position({});
     piece.object().set_local_euler({});
     piece.object().set_local_scale(1.f);
+    reveal_hidden_enemies(piece.object());
 }
 
 void add_rotation(Ref<KespParts> point, Vec3 degrees) {

@@ -4,6 +4,13 @@
 
 namespace vorn {
 
+namespace {
+
+// Pale, so that it reads on the hero's blue coat and orange hair alike, and not so strong that he is lost below it.
+constexpr Color enemy_silhouette{.86f, .8f, 1.f, .7f};
+
+}  // namespace
+
 Ref<Renderer> tintable_renderer(const Object& object) {
     const Ref<Renderer> renderer = object.get<Renderer>();
     if (!renderer || renderer->shared_material()->has_property("_Color")) return renderer;
@@ -32,6 +39,18 @@ bool has_texture(const Material& material) { return material.texture != nullptr;
 void change_materials(const RendererSet& renderers, const std::function<void(Material&)>& change) {
     for (const Ref<Renderer> renderer : renderers) {
         if (renderer) change(renderer->own_material());
+    }
+}
+
+void reveal_hidden_enemies(const Object& root) {
+    for (const Ref<MeshRenderer> renderer : root.get_all_in_children<MeshRenderer>(Search::include_inactive)) {
+        renderer->reveals_hidden = true;
+    }
+}
+
+void show_through_hero(const Object& root) {
+    for (const Ref<MeshRenderer> renderer : root.get_all_in_children<MeshRenderer>(Search::include_inactive)) {
+        renderer->silhouette = enemy_silhouette;
     }
 }
 

@@ -23,4 +23,9 @@ RendererSet collect_renderers(const Object& root, const MaterialFilter& filter =
 bool has_texture(const Material& material);
 void change_materials(const RendererSet& renderers, const std::function<void(Material&)>& change);
 
+/// The models of the object and of all its children: where they hide an enemy, its silhouette shows through them.
+void reveal_hidden_enemies(const Object& root);
+/// The same: where the hero hides them, they show through him as a silhouette.
+void show_through_hero(const Object& root);
+
 }  // namespace vorn
