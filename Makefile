@@ -1,7 +1,7 @@
 # The front door. Every target installs the Debian packages that it lacks.
 
 BUILD_PACKAGES := g++ cmake pkg-config ninja-build mold ccache libsdl2-dev libgles-dev libegl-dev libegl-mesa0 \
-	libgl1-mesa-dri libglm-dev libbullet-dev libopenal-dev libfreetype-dev libstb-dev libsqlite3-dev libyaml-cpp-dev \
+	libgl1-mesa-dri libglm-dev libbullet-dev libfreetype-dev libstb-dev libsqlite3-dev libyaml-cpp-dev \
 	nlohmann-json3-dev libfmt-dev libcli11-dev librsvg2-bin fonts-league-spartan fonts-nanum libgtest-dev
 TEST_PACKAGES := clang-format xvfb xauth xdotool
 

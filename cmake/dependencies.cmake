@@ -6,6 +6,6 @@ find_package(yaml-cpp REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 
-foreach(package sdl2 glesv2 egl bullet openal freetype2 sqlite3 stb)
+foreach(package sdl2 glesv2 egl bullet freetype2 sqlite3 stb)
     pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})
 endforeach()

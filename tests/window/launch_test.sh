@@ -85,7 +85,7 @@ refuses_in_box "documents.pack is damaged" "$scratch/damaged/bin/vorn" --data-di
 # With no sound device at all, the game plays silent and says so in one line, though the sound layer would say more.
 empty_config="$scratch/no-cards.conf"
 : >"$empty_config"
-ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH="$empty_config" "$vorn" --data-dir "$scratch/save" --size 640x360 2>"$scratch/log" &
+SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$empty_config" "$vorn" --data-dir "$scratch/save" --size 640x360 2>"$scratch/log" &
 first=$!
 timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened"
 refuses_in_box "already" "$vorn" --data-dir "$scratch/save"

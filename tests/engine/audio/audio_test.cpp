@@ -31,6 +31,54 @@ TEST_F(Sound, PitchShortensWhatIsHeardAndMuteSilencesIt) {
     EXPECT_EQ(heard_seconds(window), 0.f);
 }
 
+TEST_F(Sound, ALoopGoesOnPastItsClipAndStopSilencesIt) {
+    ASSERT_TRUE(Audio::open(Audio::Output::loopback));
+    const auto source = make<AudioSource>("AudioSource: {clip: scream, loop: true}");
+    const float window = source->clip->length * 2.5f;
+    source->play();
+    EXPECT_GT(heard_seconds(window), window - .1f);
+    source->stop();
+    EXPECT_EQ(heard_seconds(window), 0.f);
+}
+
+/// Many loud voices together are turned down, never wrapped round into their opposite.
+TEST_F(Sound, ACrowdOfVoicesKeepsTheShapeOfOne) {
+    ASSERT_TRUE(Audio::open(Audio::Output::loopback));
+    const auto clip = AudioClip::find("scream");
+    const auto samples = round_to_int(clip->length * Audio::sample_rate);
+    AudioSource::play_detached(clip);
+    const auto alone = Audio::listen(samples);
+    for (int voice = 0; voice < 16; ++voice) AudioSource::play_detached(clip);
+    const auto crowd = Audio::listen(samples);
+
+    int loud = 0, opposite = 0;
+    for (std::size_t index = 0; index < alone.size(); ++index) {
+        if (std::abs(alone[index]) < 4000) continue;
+        ++loud;
+        opposite += (alone[index] > 0) != (crowd[index] > 0);
+    }
+    EXPECT_GT(loud, 100);
+    EXPECT_EQ(opposite, 0);
+    const auto loudest = [](const auto& mix) {
+        return std::ranges::max(mix, {}, [](int sample) { return std::abs(sample); });
+    };
+    EXPECT_GE(std::abs(loudest(crowd)), std::abs(loudest(alone)));
+}
+
+/// The speakers' mix runs on a thread of its own while the game starts and stops voices.
+TEST_F(Sound, SpeakersPlayAlongsideTheFrames) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(Audio::open(Audio::Output::speakers));
+    const auto source = make<AudioSource>("AudioSource: {clip: scream, loop: true}");
+    for (int round = 0; round < 20; ++round) {
+        source->play();
+        source->play_one_shot(source->clip, .5f);
+        run(.05f);
+    }
+    source->stop();
+    Audio::close();
+}
+
 TEST_F(Sound, ThePlayingFlagFollowsTheFrameClockWithoutADevice) {
     const auto source = make<AudioSource>("AudioSource: {pitch: 2}");
     const auto clip = AudioClip::find("scream");
