@@ -114,6 +114,32 @@ TEST_F(Picture, LatinAndKoreanTextHasInkAndOutline) {
     }
 }
 
+/// The font's atlas reaches the driver only as far down as its letters, and grows as more come.
+TEST_F(Picture, LettersKeepTheirLookWhileHundredsMoreJoinThem) {
+    add_interface_camera();
+    const auto label = make<TextMesh>("TextMesh: {size: 0.8}");
+    label->text = "A";
+    take();
+    const int ink = count(Vec3(1.f));
+    EXPECT_GT(ink, 1000);
+
+    const auto syllable = [](int number) {
+        const char32_t letter = U'\uac00' + number;
+        return std::string{char(0xe0 | letter >> 12), char(0x80 | (letter >> 6 & 0x3f)), char(0x80 | (letter & 0x3f))};
+    };
+    label->size = .02f;
+    label->text.clear();
+    for (int number = 0; number < 400; ++number) label->text += syllable(number);
+    take();
+    label->size = .8f;
+    label->text = syllable(399);
+    take();
+    EXPECT_GT(count(Vec3(1.f)), 1000);
+    label->text = "A";
+    take();
+    EXPECT_EQ(count(Vec3(1.f)), ink);
+}
+
 TEST_F(Picture, EveryQualityShowsModelsLampsAndTheirShadows) {
     make_in_sunlight(R"(
           floor: {position: [0, -0.5, 0], scale: [9, 1, 9], MeshRenderer: {mesh: cube, cast_shadow: false}}

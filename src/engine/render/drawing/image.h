@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Texels with the top row first: premultiplied RGBA, or one channel.
+/// Texels with the top row first: premultiplied RGBA, or one channel. `texels` may stop short of the bottom row; what
+/// they leave out is never to be sampled, and only what they hold costs memory.
 struct Image {
     ResourceId id;
     int width = 0;

@@ -9,9 +9,18 @@ void FlatPass::ImageCopy::bind(const Image& image) {
     if (std::exchange(revision, image.revision) == image.revision) return;
 
     const bool coloured = image.channels == 4;
+    const GLenum format = coloured ? GL_RGBA : GL_RED;
+    const std::vector<std::uint8_t> texels = image.load_texels();
+    const auto rows = static_cast<GLsizei>(texels.size() / (static_cast<std::size_t>(image.width) * image.channels));
+    const glm::ivec2 size(image.width, image.height);
+    const bool whole = rows >= image.height;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, image.width, image.height, 0,
-                 coloured ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, image.load_texels().data());
+    if (whole || std::exchange(stored_size, size) != size) {
+        // Given no rows, the driver leaves its memory untouched until they come.
+        glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, image.width, image.height, 0, format,
+                     GL_UNSIGNED_BYTE, whole ? texels.data() : nullptr);
+    }
+    if (!whole) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, rows, format, GL_UNSIGNED_BYTE, texels.data());
     for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, direction, image.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }

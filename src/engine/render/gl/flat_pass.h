@@ -24,6 +24,7 @@ private:
         void bind(const Image& image);
         Texture texture;
         std::optional<int> revision;
+        glm::ivec2 stored_size{};  // of a picture whose rows came in part
     };
 
     void apply(const FlatStyle& style, const DrawList& list);

@@ -104,6 +104,9 @@ Font::Glyph Font::render(char32_t letter) {
     const Image field =
         distance_field(slot->bitmap.buffer, Vec2i(slot->bitmap.width, slot->bitmap.rows), slot->bitmap.pitch, reach);
     const Vec2i size(field.width, field.height), place = reserve(size);
+    // Down to the blank row under the letter, which filtering reads as well.
+    const std::size_t rows = std::min(place.y + size.y + 1, atlas_side);
+    atlas_.texels.resize(std::max(atlas_.texels.size(), rows * atlas_side), 0);
     for (int row = 0; row < size.y; ++row) {
         std::copy_n(&field.texels[row * size.x], size.x, &atlas_.texels[(place.y + row) * atlas_side + place.x]);
     }
@@ -118,7 +121,7 @@ Vec2i Font::reserve(Vec2i size) {
     if (shelf_end_.x + size.x > atlas_side) shelf_end_ = {0, shelf_end_.y + std::exchange(shelf_height_, 0)};
     if (atlas_.texels.empty() || shelf_end_.y + size.y > atlas_side) {
         // Some 800 letters fit. After that the atlas starts afresh, at the price of wrong letters for one frame.
-        atlas_.texels.assign(atlas_side * atlas_side, 0);
+        atlas_.texels.clear();
         glyphs_.clear();
         shelf_end_ = {};
         shelf_height_ = 0;

@@ -43,7 +43,7 @@ private:
     std::unique_ptr<Faces> faces_;
     std::unordered_map<char32_t, float> advances_;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    Image atlas_;
+    Image atlas_;  // its texels reach only as far down as the letters
     Vec2i shelf_end_;
     int shelf_height_ = 0;
 };
