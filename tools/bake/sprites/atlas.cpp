@@ -13,8 +13,10 @@ namespace {
 // of the texture do not mix neighbours.
 constexpr int block = 4;
 constexpr int padding = block / 2;
-constexpr int page_width = 1024 / block;
-constexpr int page_height = 1024 / block;
+// A stage draws a few sprites of each group, and loads every page that holds one of them: pages are kept small, but
+// large enough for the largest sprite.
+constexpr int page_side = 512 / block;
+constexpr int largest_page_side = 1024 / block;
 
 stbrp_coord blocks_for(int texels) { return (texels + 2 * padding + block - 1) / block; }
 
@@ -29,9 +31,12 @@ void copy_with_padding(const Picture& sprite, const stbrp_rect& place, Picture& 
 
 /// Takes the rectangles that fit on one page out of `waiting`.
 std::vector<stbrp_rect> pack_page(std::vector<stbrp_rect>& waiting) {
+    const auto largest =
+        std::ranges::max(waiting, {}, [](const stbrp_rect& place) { return std::max(place.w, place.h); });
+    const int side = std::max(largest.w, largest.h) > page_side ? largest_page_side : page_side;
     stbrp_context context;
-    std::vector<stbrp_node> nodes(page_width);
-    stbrp_init_target(&context, page_width, page_height, nodes.data(), page_width);
+    std::vector<stbrp_node> nodes(side);
+    stbrp_init_target(&context, side, side, nodes.data(), side);
     stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
     std::vector<stbrp_rect> packed;
     std::ranges::copy_if(waiting, std::back_inserter(packed), &stbrp_rect::was_packed);
