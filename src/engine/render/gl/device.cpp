@@ -49,7 +49,9 @@ void Device::draw_interface(const DrawList& list) {
         if (!interface_program_)
             interface_program_.emplace(shaders::model, model_definitions(false, false, unshadowed));
         set_lighting(*interface_program_, list);
-        models_.draw_visible(list, false);
+        interface_program_->set("creases", crease_unit);
+        interface_program_->set("colours", colour_unit);
+        models_.draw_visible(list, false, Faces::whole);
     }
     flats_.draw(list);
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/render/voxel/crease_light.h"
+#include "engine/render/voxel/voxel_grid.h"
+
 namespace engine::gl {
 namespace {
 
@@ -21,7 +24,7 @@ void append_corners(const VoxelQuad& quad, std::vector<Vertex>& vertices) {
     for (const int corner : quad.clockwise_corners()) {
         const VoxelPoint point = quad.corner_point(corner);
         vertices.push_back(
-            {{point[0], point[1], point[2], 0},
+            {{point[0], point[1], point[2], corner},
              normal,
              {quad.voxel >> 16 & 0xff, quad.voxel >> 8 & 0xff, quad.voxel & 0xff, quad.corner_light(corner) * 255.f}});
     }
@@ -29,22 +32,75 @@ void append_corners(const VoxelQuad& quad, std::vector<Vertex>& vertices) {
 
 bool is_blended(const ModelDraw& model) { return model.look.tint.a < 1.f; }
 
+/// Whatever their creases, and unless `faces` is by colour whatever their colours, the faces that glow alike merge.
+std::vector<VoxelQuad> merged_faces(const VoxelMesh& mesh, Faces faces) {
+    if (faces == Faces::by_colour) return VoxelGrid::unshaded(mesh.quads, mesh.box);
+    std::vector<VoxelQuad> alike(mesh.quads.begin(), mesh.quads.end());
+    for (VoxelQuad& face : alike) face.voxel = voxel_solid | (face.voxel & voxel_glows);
+    return VoxelGrid::unshaded(alike, mesh.box);
+}
+
+/// The colour of every voxel behind a face, from the voxel before the box's lowest corner.
+std::vector<std::array<std::uint8_t, 3>> voxel_colours(const VoxelMesh& mesh, const VoxelPoint& size) {
+    std::vector<std::array<std::uint8_t, 3>> colours(static_cast<std::size_t>(size[0]) * size[1] * size[2]);
+    for (const VoxelQuad& quad : mesh.quads) {
+        const int axis = quad.axis(), across = (axis + 1) % 3, along = (axis + 2) % 3;
+        VoxelPoint first{quad.origin[0] - mesh.box.low[0] + 1, quad.origin[1] - mesh.box.low[1] + 1,
+                         quad.origin[2] - mesh.box.low[2] + 1};
+        first[axis] -= quad.direction() > 0 ? 1 : 0;
+        const std::array<std::uint8_t, 3> colour{static_cast<std::uint8_t>(quad.voxel >> 16),
+                                                 static_cast<std::uint8_t>(quad.voxel >> 8),
+                                                 static_cast<std::uint8_t>(quad.voxel)};
+        for (int row = 0; row < quad.height; ++row) {
+            for (int column = 0; column < quad.width; ++column) {
+                VoxelPoint voxel = first;
+                voxel[across] += column;
+                voxel[along] += row;
+                colours[(static_cast<std::size_t>(voxel[2]) * size[1] + voxel[1]) * size[0] + voxel[0]] = colour;
+            }
+        }
+    }
+    return colours;
+}
+
+/// Binds a new texture of texels of three bytes on its unit.
+void load_texture_3d(const Texture& texture, Unit unit, const VoxelPoint& size, const void* texels, GLenum filter) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_3D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGB8, size[0], size[1], size[2], 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+        glTexParameteri(GL_TEXTURE_3D, direction, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
 }  // namespace
 
-ModelPass::MeshCopy::MeshCopy(const VoxelMesh& mesh) {
+ModelPass::MeshCopy::MeshCopy(std::span<const VoxelQuad> quads) {
     std::vector<Vertex> corners;
-    corners.reserve(mesh.quads.size() * 4);
+    corners.reserve(quads.size() * 4);
     for (int side = 0; side < 6; ++side) {
-        for (const VoxelQuad& quad : mesh.quads) {
+        for (const VoxelQuad& quad : quads) {
             if (quad.face == face_of_side[side]) append_corners(quad, corners);
         }
         side_starts[side + 1] = static_cast<int>(corners.size() / 4);
     }
     glBindVertexArray(layout);
     upload<Vertex>(GL_ARRAY_BUFFER, vertices, corners, GL_STATIC_DRAW);
-    set_attribute(0, 3, GL_SHORT, false, sizeof(Vertex), offsetof(Vertex, voxel));
+    set_attribute(0, 4, GL_SHORT, false, sizeof(Vertex), offsetof(Vertex, voxel));
     set_attribute(1, 4, GL_BYTE, false, sizeof(Vertex), offsetof(Vertex, normal_and_glow));
     set_attribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, colour_and_openness));
+}
+
+ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces) : MeshCopy(merged_faces(mesh, faces)) {
+    // A mesh baked in even light has no creases: one open texel stands for them all.
+    const bool even = std::ranges::all_of(mesh.quads, [](const VoxelQuad& quad) { return quad.openness == 0xff; });
+    const CreaseLight light =
+        even ? CreaseLight{.size = {1, 1, 1}, .texels = {{255, 255, 255}}} : crease_light(mesh.quads, mesh.box);
+    load_texture_3d(creases, crease_unit, light.size, light.texels.data(), GL_LINEAR);
+    const VoxelPoint size{mesh.box.size(0) + 2, mesh.box.size(1) + 2, mesh.box.size(2) + 2};
+    load_texture_3d(colours, colour_unit, size, voxel_colours(mesh, size).data(), GL_NEAREST);
 }
 
 void ModelPass::draw_shadow_casters(const DrawList& list) {
@@ -52,10 +108,11 @@ void ModelPass::draw_shadow_casters(const DrawList& list) {
     for (const ModelDraw& model : list.models()) {
         if (model.look.casts_shadow && !is_blended(model)) enter(model, sun, false);
     }
-    draw_entries(false, Pass::plain);
+    // Colours do not matter to depth.
+    draw_entries(false, Pass::plain, Faces::whole);
 }
 
-void ModelPass::draw_visible(const DrawList& list, bool split_by_facing) {
+void ModelPass::draw_visible(const DrawList& list, bool split_by_facing, Faces faces) {
     const glm::vec4 viewer = list.view().shows_world ? glm::vec4(list.eye(), 1.f) : glm::vec4(-list.forward(), 0.f);
     for (const ModelDraw& model : list.models()) {
         if (model.in_view) enter(model, viewer, split_by_facing);
@@ -65,11 +122,11 @@ void ModelPass::draw_visible(const DrawList& list, bool split_by_facing) {
         glEnable(GL_STENCIL_TEST);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     }
-    draw_entries(split_by_facing, marks_revealers ? Pass::marking : Pass::plain);
+    draw_entries(split_by_facing, marks_revealers ? Pass::marking : Pass::plain, faces);
     glDisable(GL_STENCIL_TEST);
 }
 
-void ModelPass::draw_silhouettes(const DrawList& list) {
+void ModelPass::draw_silhouettes(const DrawList& list, Faces faces) {
     const glm::vec4 viewer(list.eye(), 1.f);
     for (const ModelDraw& model : list.models()) {
         if (model.behind_revealer) enter(model, viewer, false);
@@ -81,7 +138,7 @@ void ModelPass::draw_silhouettes(const DrawList& list) {
     glStencilFunc(GL_EQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
     glDepthFunc(GL_GREATER);
-    draw_entries(false, Pass::silhouette);
+    draw_entries(false, Pass::silhouette, faces);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_STENCIL_TEST);
 }
@@ -108,20 +165,23 @@ void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool spli
                             Sides{mirrored} << 6 | (split_by_facing ? sides : 0)});
 }
 
-void ModelPass::draw_entries(bool split_by_facing, Pass pass) {
+void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
     std::ranges::stable_sort(entries_, {}, &Entry::batch);
     instances_.clear();
     for (const Entry& entry : entries_) {
         const ModelLook& look = entry.model->look;
+        const VoxelMesh& mesh = *entry.model->mesh;
         glm::mat4 matrix = entry.model->matrix;
-        for (int axis = 0; axis < 3; ++axis) matrix[axis] *= entry.model->mesh->voxel_size;
+        for (int axis = 0; axis < 3; ++axis) matrix[axis] *= mesh.voxel_size;
         const glm::mat3x4 placed(glm::transpose(matrix));
+        const glm::vec4 origin(glm::vec3(mesh.box.low[0], mesh.box.low[1], mesh.box.low[2]) - 1.f, 0.f);
         if (pass == Pass::silhouette) {
             // Unlit and black but for its emission: one flat colour, of the silhouette's strength.
-            instances_.push_back({placed, {0.f, 0.f, 0.f, look.silhouette.a}, {glm::vec3(look.silhouette), 1.f}});
+            instances_.push_back(
+                {placed, {0.f, 0.f, 0.f, look.silhouette.a}, {glm::vec3(look.silhouette), 1.f}, origin});
             continue;
         }
-        instances_.push_back({placed, look.tint, {look.emission, look.grey ? -1.f : look.lit ? 0.f : 1.f}});
+        instances_.push_back({placed, look.tint, {look.emission, look.grey ? -1.f : look.lit ? 0.f : 1.f}, origin});
     }
     upload<Instance>(GL_ARRAY_BUFFER, instance_buffer_, instances_, GL_STREAM_DRAW);
 
@@ -134,16 +194,25 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass) {
         if (!sides) continue;
         // Without gaps between the sides, one call draws them all.
         if (!split_by_facing) sides = (1u << std::bit_width(sides)) - (1u << std::countr_zero(sides));
-        draw_batch(first, end - first, sides, pass);
+        draw_batch(first, end - first, sides, pass, faces);
     }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     entries_.clear();
 }
 
-void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass) {
+void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces) {
     const Entry& entry = entries_[first];
-    const MeshCopy& mesh = meshes_.of(*entry.model->mesh);
+    const MergedCopy* merged = nullptr;
+    if (faces == Faces::by_colour) merged = &by_colour_meshes_.of(*entry.model->mesh);
+    if (faces == Faces::whole) merged = &whole_meshes_.of(*entry.model->mesh);
+    const MeshCopy& mesh = merged ? static_cast<const MeshCopy&>(*merged) : meshes_.of(*entry.model->mesh);
+    if (merged) {
+        glActiveTexture(GL_TEXTURE0 + crease_unit);
+        glBindTexture(GL_TEXTURE_3D, merged->creases);
+        glActiveTexture(GL_TEXTURE0 + colour_unit);
+        glBindTexture(GL_TEXTURE_3D, merged->colours);
+    }
     glBindVertexArray(mesh.layout);
     reserve_indices(mesh.side_starts.back());
     glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);

@@ -7,6 +7,13 @@
 
 namespace engine::gl {
 
+/// The faces that a program that draws models is given.
+enum class Faces {
+    baked,      // as baked, with the shade of their creases in their corners: for light per vertex
+    by_colour,  // merged by colour, with that shade in a texture: multisampling smooths the edges between colours
+    whole,      // merged whatever their colours, which are in a texture too: the fewest triangles
+};
+
 /// Draws voxel models, all copies of a mesh at once, leaving out the sides that face away from the viewer.
 class ModelPass {
 public:
@@ -16,27 +23,49 @@ public:
     void draw_shadow_casters(const DrawList& list);
     /// `split_by_facing` spends more draw calls to send fewer triangles. In a view of the world, each pixel's stencil
     /// then says whether a model that reveals what it hides shows there.
-    void draw_visible(const DrawList& list, bool split_by_facing);
+    void draw_visible(const DrawList& list, bool split_by_facing, Faces faces);
     /// After `draw_visible`: the silhouettes of the models that a revealing one hides, over it.
-    void draw_silhouettes(const DrawList& list);
+    void draw_silhouettes(const DrawList& list, Faces faces);
 
-    void end_frame() { meshes_.end_frame(); }
-    void release_unused() { meshes_.keep_last_frames(1); }
+    void end_frame() {
+        meshes_.end_frame();
+        by_colour_meshes_.end_frame();
+        whole_meshes_.end_frame();
+    }
+    void release_unused() {
+        meshes_.keep_last_frames(1);
+        by_colour_meshes_.keep_last_frames(1);
+        whole_meshes_.keep_last_frames(1);
+    }
 
 private:
     /// One bit for each of the six groups of a mesh's quads.
     using Sides = unsigned;
 
     struct MeshCopy {
-        explicit MeshCopy(const VoxelMesh& mesh);
+        explicit MeshCopy(std::span<const VoxelQuad> quads);
+        explicit MeshCopy(const VoxelMesh& mesh) : MeshCopy(mesh.quads) {}
         Buffer vertices;
         VertexArray layout;
         std::array<int, 7> side_starts{};  // in quads; the last is their number
+    };
+    /// Faces merged whatever their creases, which it holds in a texture, as it does their colours.
+    struct MergedCopy : MeshCopy {
+        MergedCopy(const VoxelMesh& mesh, Faces faces);
+        Texture creases;
+        Texture colours;
+    };
+    struct ByColourCopy : MergedCopy {
+        explicit ByColourCopy(const VoxelMesh& mesh) : MergedCopy(mesh, Faces::by_colour) {}
+    };
+    struct WholeCopy : MergedCopy {
+        explicit WholeCopy(const VoxelMesh& mesh) : MergedCopy(mesh, Faces::whole) {}
     };
     struct Instance {
         glm::mat3x4 voxel_to_world;
         glm::vec4 tint;
         glm::vec4 emission_and_mode;
+        glm::vec4 crease_origin;  // the voxel of the first texel of its textures
     };
     struct Entry {
         const ModelDraw* model;
@@ -48,12 +77,14 @@ private:
     /// `viewer` is a point, or a direction with w = 0.
     void enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing);
     enum class Pass { plain, marking, silhouette };  // marking: writes which pixels show a revealing model
-    void draw_entries(bool split_by_facing, Pass pass);
-    void draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass);
+    void draw_entries(bool split_by_facing, Pass pass, Faces faces);
+    void draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces);
     void reserve_indices(int quads);
 
     DrawStatistics& statistics_;
     ResourceCache<MeshCopy> meshes_{300};
+    ResourceCache<ByColourCopy> by_colour_meshes_{300};
+    ResourceCache<WholeCopy> whole_meshes_{300};
     Buffer indices_;
     int indexed_quads_ = 0;
     Buffer instance_buffer_;

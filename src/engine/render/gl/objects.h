@@ -34,7 +34,7 @@ using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// The texture units, each with one purpose.
-enum Unit { picture_unit, shadow_unit, light_map_unit };
+enum Unit { picture_unit, shadow_unit, light_map_unit, crease_unit, colour_unit };
 
 class Program {
 public:

@@ -8,10 +8,15 @@ uniform vec3 fog, screen_corners;
 
 #if DEPTH_ONLY
 #elif PER_PIXEL
-// A multisampled pixel's centre may lie outside the face; centroids keep these two in range.
+// A multisampled pixel's centre may lie outside the face; centroids keep these in range.
 centroid varying vec4 voxel_and_openness;
+centroid varying vec3 crease_place;  // in the texture of the light in creases
+flat varying vec3 face_axis;         // picks its channel
+flat varying vec3 texture_origin;    // the voxel of the first texel of both textures
+uniform mediump sampler3D creases, colours;
 varying vec4 map_place;  // light map u and v, height, fog
-flat varying vec4 albedo;
+flat varying vec4 albedo;  // the tint, by which the voxel's own colour is multiplied
+flat varying vec3 grey_lit_glowing;
 flat varying vec3 ambient, sunlight, glow;
 #if SHADOW_TAPS > 0
 varying vec3 shadow_place;
@@ -30,42 +35,52 @@ float lamp_reach(float height) { return 3. * clamp(1.1 - height * .7, 0., 1.); }
 float shade_reach(float height) { return 1. - clamp(height * 6., 0., 1.); }
 
 #ifdef VERTEX
-layout(location = 0) in vec3 voxel;
+layout(location = 0) in vec4 voxel_and_corner;  // bit 0 of the corner steps across the face, bit 1 along
 layout(location = 1) in vec4 normal_and_glow;
 layout(location = 2) in vec4 colour_and_openness;
 layout(location = 3) in mat3x4 voxel_to_world;
 layout(location = 6) in vec4 tint;
 layout(location = 7) in vec4 emission_and_mode;  // mode: 1 unlit, -1 grey
+layout(location = 8) in vec3 crease_origin;
 uniform mat4 world_to_clip, world_to_shadow;
 uniform vec4 world_to_light_map;
 uniform vec3 eye, toward_sun, toward_rim, sun, from_sky, from_ground, rim, fog_range;
 
 void main() {
+    vec3 voxel = voxel_and_corner.xyz;
     vec3 world = vec4(voxel, 1.) * voxel_to_world;
     gl_Position = world_to_clip * vec4(world, 1.);
 #if !DEPTH_ONLY
     vec3 normal = normalize(vec4(normal_and_glow.xyz, 0.) * voxel_to_world + 1e-9);
-    vec3 colour = colour_and_openness.rgb * colour_and_openness.rgb * tint.rgb;
-    colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), max(-emission_and_mode.w, 0.));
     float glows = max(normal_and_glow.w, emission_and_mode.w);
-    vec3 own_light = colour * glows * (1.2 + .7 * normal_and_glow.w) + emission_and_mode.rgb;
-    colour *= 1. - glows;
     vec3 scattered = mix(from_ground, from_sky, normal.y * .5 + .5) + rim * max(dot(normal, toward_rim), 0.);
     vec3 direct = sun * max(dot(normal, toward_sun), 0.);
     float mist = smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z * (1. - .7 * glows);
     vec2 map_uv = world.xz * world_to_light_map.xy + world_to_light_map.zw;
     float openness = colour_and_openness.a;
 #if PER_PIXEL
-    voxel_and_openness = vec4(voxel - normal_and_glow.xyz * .5, openness);
+    // Nudged toward the face's middle, so that the edges of a face never take the colour of the voxel beyond them.
+    face_axis = abs(normal_and_glow.xyz);
+    vec2 inward = 1. - 2. * vec2(mod(voxel_and_corner.w, 2.), floor(voxel_and_corner.w * .5));
+    vec3 nudge = (face_axis.zxy * inward.x + face_axis.yzx * inward.y) * .01;
+    voxel_and_openness = vec4(voxel - normal_and_glow.xyz * .5 + nudge, openness);
+    // Texels lie on the lattice across a face, and in the middle of the layer in front of it.
+    crease_place = (voxel + .5 + (normal_and_glow.xyz - face_axis) * .5 - crease_origin) / vec3(textureSize(creases, 0));
+    texture_origin = crease_origin;
     map_place = vec4(map_uv, world.y, mist);
-    albedo = vec4(colour, tint.a);
+    albedo = tint;
+    grey_lit_glowing = vec3(max(-emission_and_mode.w, 0.), 1. - glows, glows * (1.2 + .7 * normal_and_glow.w));
     ambient = scattered;
     sunlight = direct;
-    glow = own_light;
+    glow = emission_and_mode.rgb;
 #if SHADOW_TAPS > 0
     shadow_place = (world_to_shadow * vec4(world + normal * .012, 1.)).xyz * .5 + .5;
 #endif
 #else
+    vec3 colour = colour_and_openness.rgb * colour_and_openness.rgb * tint.rgb;
+    colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), max(-emission_and_mode.w, 0.));
+    vec3 own_light = colour * glows * (1.2 + .7 * normal_and_glow.w) + emission_and_mode.rgb;
+    colour *= 1. - glows;
     vec3 corners = vignette(gl_Position.xy / max(gl_Position.w, .01));
     vec3 light = colour * (scattered * openness + direct * (.4 + .6 * openness)) + own_light;
     shaded = vec4(tone(mix(light, fog, mist) * corners), shade_reach(world.y));
@@ -103,14 +118,19 @@ float grain() {
 }
 
 void main() {
-    float openness = voxel_and_openness.w;
+    vec3 stored = texelFetch(colours, ivec3(floor(voxel_and_openness.xyz - texture_origin)), 0).rgb;
+    vec3 colour = stored * stored * albedo.rgb;
+    colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), grey_lit_glowing.x);
+    vec3 own_light = colour * grey_lit_glowing.z + glow;
+    colour *= grey_lit_glowing.y;
+    float openness = voxel_and_openness.w * dot(texture(creases, crease_place).rgb, face_axis);
     vec3 scattered = ambient;
 #if WORLD
     vec4 map = texture(light_map, map_place.xy);
     openness *= 1. - map.a * shade_reach(map_place.z);
     scattered += map.rgb * lamp_reach(map_place.z);
 #endif
-    vec3 light = (albedo.rgb * (scattered * openness + sunlight * sunlit() * (.4 + .6 * openness)) + glow) * grain();
+    vec3 light = (colour * (scattered * openness + sunlight * sunlit() * (.4 + .6 * openness)) + own_light) * grain();
 #if WORLD
     light = mix(light, fog, map_place.w) * vignette(gl_FragCoord.xy * pixel_to_screen.xy + pixel_to_screen.zw);
 #endif

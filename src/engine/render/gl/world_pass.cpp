@@ -67,7 +67,10 @@ WorldPass::WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, Mod
       model_program_(shaders::model, model_definitions(false, true, quality)),
       light_map_(quality.light_map_size, GL_RGBA8, light_map_unit),
       patch_program_(shaders::ground_patch),
-      ground_program_(shaders::ground, model_definitions(false, true, quality)) {
+      ground_program_(shaders::ground, model_definitions(false, true, quality)),
+      faces_(!quality.light_per_pixel ? Faces::baked
+             : quality.samples > 0    ? Faces::by_colour
+                                      : Faces::whole) {
     if (quality.samples > 0 || quality.world_resolution < 1.f) {
         target_.emplace(glm::ivec2(glm::ceil(vec2(screen_size) * quality.world_resolution)), quality.samples);
     }
@@ -133,13 +136,15 @@ void WorldPass::draw(const DrawList& list, const glm::ivec4& viewport) {
     model_program_.set("world_to_shadow", world_to_shadow_);
     model_program_.set("light_map", light_map_unit);
     model_program_.set("shadow_map", shadow_unit);
-    models_.draw_visible(list, !shadow_map_);
+    model_program_.set("creases", crease_unit);
+    model_program_.set("colours", colour_unit);
+    models_.draw_visible(list, !shadow_map_, faces_);
     // Last of the solid things: much of it is hidden by them.
     if (!list.grounds().empty()) draw_ground(list, viewport);
     if (list.view().lighting.sky) draw_sky(list);
     // Over everything solid, with the models' own program again.
     model_program_.use();
-    models_.draw_silhouettes(list);
+    models_.draw_silhouettes(list, faces_);
 }
 
 WorldPass::GroundPicture::GroundPicture(const Image& image) {

@@ -53,6 +53,7 @@ private:
 
     std::optional<Program> sky_program_;
     VertexArray no_attributes_;
+    Faces faces_;
 };
 
 std::string model_definitions(bool depth_only, bool world, const QualitySettings& quality);

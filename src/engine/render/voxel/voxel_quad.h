@@ -44,8 +44,11 @@ struct VoxelQuad {
         return point;
     }
 
-    /// The share of ambient light that reaches a corner.
-    float corner_light(int corner) const { return std::array{.45f, .63f, .8f, 1.f}[corner_openness(corner)]; }
+    /// The share of ambient light that reaches a corner of that openness.
+    static float open_light(int openness) { return std::array{.45f, .63f, .8f, 1.f}[openness]; }
+    /// The same in the eight bits in which the drawing holds it.
+    static std::uint8_t light_byte(int openness) { return static_cast<std::uint8_t>(open_light(openness) * 255.f); }
+    float corner_light(int corner) const { return open_light(corner_openness(corner)); }
 
     /// The corners clockwise as seen from outside. The first and third span the brighter diagonal: splitting there
     /// keeps a dark corner from streaking across the quad.
