@@ -1,6 +1,7 @@
 #include "playtest/bot/fighter.h"
 
 #include "game/ai/ai_manager.h"
+#include "game/characters/base/gun_ch.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
 #include "game/combat/boxes/gun_box.h"
 #include "game/combat/buildings/destructible_bd.h"
@@ -42,8 +43,18 @@ constexpr int loot_steps = 5;  // how far it walks for loot while enemies are ab
 constexpr int key_count = 4;
 constexpr float stride = .6f;  // how far ahead it weighs a direction
 constexpr float life_to_heal_at = .7f, life_to_run_for_a_kit = .45f;
+constexpr std::int64_t frames_of_no_harm = 600;
+constexpr float step_off_a_futile_place = 1.f;
 
 Vec3 place_of(const Component& thing) { return flattened(thing.object().position()); }
+
+/// What is left of a target, in a measure that falls when it is hurt.
+float health_of(Ref<GunGo> thing) {
+    if (const auto character = thing.as<GunCh>()) return character->stats->hp().GetRate();
+    if (const auto building = thing.as<DestructibleBD>()) return building->cur_hp();
+    if (const auto box = thing.as<GunBox>()) return box->cur_hp();
+    return 0.f;
+}
 
 VornItem::KIND key_of_door(int door) { return static_cast<VornItem::KIND>(to_int(VornItem::KIND::CLEAR_KEY) + door); }
 
@@ -141,6 +152,8 @@ void Fighter::think(VornRunner& runner) {
     if (talent.dodges) hazards_.survey(runner);
     // The goal is weighed against the target just chosen, and the hands hold theirs until they act.
     const Ref<GunGo> held = std::exchange(target_, choose_target(now));
+    // A hand that aims wide misses from anywhere, which says nothing of the place.
+    if (talent.aim_error == 0) watch_harm(now);
     const std::optional<Vec3> goal = choose_goal(now);
     const bool has_arrived = !goal || glm::distance(flattened(*goal), now.here) < .08f;
     decision.heading = steer(now, has_arrived ? Vec3(0.f) : now.ways.heading_to(*goal));
@@ -157,6 +170,27 @@ void Fighter::think(VornRunner& runner) {
     target_ = held;
 }
 
+void Fighter::watch_harm(const Situation& now) {
+    std::erase_if(futile_, [&](const Futile& futile) {
+        return !futile.target || glm::distance(futile.place, now.here) >= step_off_a_futile_place;
+    });
+    const float health = target_ ? health_of(target_) : 0.f;
+    if (target_ != watched_ || health != watched_health_) {
+        watched_ = target_;
+        watched_health_ = health;
+        unharmed_since_ = Time::frame();
+    } else if (target_ && Time::frame() - unharmed_since_ >= frames_of_no_harm) {
+        futile_.push_back({target_, now.here});
+        target_ = watched_ = nullptr;
+    }
+}
+
+bool Fighter::is_futile(const GunGo& thing, Vec3 here) const {
+    return std::ranges::any_of(futile_, [&](const Futile& futile) {
+        return futile.target.get() == &thing && glm::distance(futile.place, here) < step_off_a_futile_place;
+    });
+}
+
 void Fighter::carry_out(const Decision& decision) {
     target_ = decision.target;
     heading_ = decision.heading;
@@ -166,7 +200,8 @@ void Fighter::carry_out(const Decision& decision) {
 
 Ref<GunGo> Fighter::choose_target(const Situation& now) const {
     const auto first_in_reach = [&](const std::vector<Ref<GunGo>>& list) {
-        const auto found = std::ranges::find_if(list, [&](Ref<GunGo> thing) { return now.can_hit(*thing); });
+        const auto found = std::ranges::find_if(
+            list, [&](Ref<GunGo> thing) { return now.can_hit(*thing) && !is_futile(*thing, now.here); });
         return found == list.end() ? nullptr : *found;
     };
     // Buildings raise enemies or shoot, so only self-defence comes before them.
@@ -229,8 +264,11 @@ std::optional<Vec3> Fighter::hunting_goal(const Situation& now) const {
     for (const auto* list : {&now.buildings, &now.enemies, &now.boxes}) {
         for (const Ref<GunGo> thing : *list) {
             if (!thing->isEnableTargetting()) continue;
-            if (const auto vantage = now.ways.vantage_on(place_of(*thing), std::max(now.range * .8f, 1.05f)))
-                return vantage;
+            const auto futile = std::ranges::find(futile_, thing, &Futile::target);
+            const auto vantage = now.ways.vantage_on(
+                place_of(*thing), std::max(now.range * .8f, 1.05f),
+                futile == futile_.end() ? std::nullopt : std::optional(futile->place), step_off_a_futile_place);
+            if (vantage) return vantage;
         }
     }
     return std::nullopt;

@@ -38,7 +38,16 @@ private:
         float aim_error = 0.f;
     };
 
+    /// A target that takes no harm from where the bot stands, as one behind the corner of a pillar, and that place.
+    struct Futile {
+        Ref<GunGo> target;
+        Vec3 place{0.f};
+    };
+
     void think(VornRunner& runner);
+    /// Sets the target aside once it has gone unharmed for a while, until the bot has moved.
+    void watch_harm(const Situation& now);
+    bool is_futile(const GunGo& thing, Vec3 here) const;
     void carry_out(const Decision& decision);
     Ref<GunGo> choose_target(const Situation& now) const;
     std::optional<Vec3> choose_goal(const Situation& now);
@@ -61,6 +70,10 @@ private:
     std::deque<Decision> pending_;
     RandomStream tremor_;
     std::vector<Ref<FieldItem>> refused_;  // pick-ups that stayed when walked over
+    Ref<GunGo> watched_;
+    float watched_health_ = 0.f;
+    std::int64_t unharmed_since_ = 0;
+    std::vector<Futile> futile_;
     std::size_t story_stop_ = 0;
 };
 

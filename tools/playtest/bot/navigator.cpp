@@ -40,10 +40,11 @@ std::optional<int> Navigator::steps_to(Vec3 goal) const {
     return visit ? std::optional(visit->steps) : std::nullopt;
 }
 
-std::optional<Vec3> Navigator::vantage_on(Vec3 goal, float range) const {
+std::optional<Vec3> Navigator::vantage_on(Vec3 goal, float range, std::optional<Vec3> away_from, float by) const {
     for (const Visit& visit : visits_) {
         const Vec3 place = centre_of(visit.cell);
         if (glm::distance(place, flattened(goal)) > range) continue;
+        if (away_from && glm::distance(place, *away_from) < by) continue;
         // Nobody stops on the very centre, so a line that only grazes a corner will not do.
         const Vec3 side = glm::cross(normalized(flattened(goal - place)), axis::up) * probe_spacing;
         if (can_see(place, goal) && can_see(place + side, goal) && can_see(place - side, goal)) return place;

@@ -17,8 +17,10 @@ public:
 
     /// In cells; nothing when there is no way.
     std::optional<int> steps_to(Vec3 goal) const;
-    /// The same to any cell from which `goal` is in sight and within `range`, with that cell's centre.
-    std::optional<Vec3> vantage_on(Vec3 goal, float range) const;
+    /// The same to any cell from which `goal` is in sight and within `range`, with that cell's centre, and at least
+    /// `by` from `away_from` when that is given.
+    std::optional<Vec3> vantage_on(Vec3 goal, float range, std::optional<Vec3> away_from = std::nullopt,
+                                   float by = 0.f) const;
     /// The direction to take now; zero when there is no way.
     Vec3 heading_to(Vec3 goal) const;
     /// The centre of a reachable cell, different for each `choice`.
