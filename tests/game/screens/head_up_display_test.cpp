@@ -94,6 +94,59 @@ TEST_F(DisplayTest, ABarOfTheWorldStaysBelowTheTopPanelAndUnderIt) {
     EXPECT_TRUE(display->named_enemy_bar->object().is_active());
 }
 
+TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnother) {
+    const auto on_screen = [](Ref<Object> root) {
+        Bounds box = root->get_in_children<Renderer>()->bounds();
+        for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) box = box.merged(renderer->bounds());
+        const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
+        const Vec3 low = camera->world_to_screen(box.min()), high = camera->world_to_screen(box.max());
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const auto pops = VornUI::Instance()->pop_manager;
+    pops->ShowNoticeLine("2 enemies have risen!");
+    const Ref<Object> boss = make("{}");
+    boss->set_position(Camera::main()->screen_ray(Screen::size() * Vec2(.7f, .4f)).point_at(12.f));
+    display->ShowNamedEnemyHPbar(boss, 60.f, 100.f);
+    run(.2f);
+    const Rect notice = on_screen(&pops->notice_lines().front()->object());
+    const Rect bar = on_screen(&display->named_enemy_bar->object());
+    // A number's text lies above and beside the point that it is shown for.
+    display->ShowDamageEffect({}, 1, false);
+    const auto probe = display->object().get_in_children<DamageEffect>();
+    const Ref<Camera> interface = EtcUtil::GetEnableCamera(probe->object().layer());
+    const Vec3 anchor = probe->object().position();
+    const Vec2 lift(interface->world_to_screen(probe->grown_box().value().center) - interface->world_to_screen(anchor));
+    const auto world_under = [&](const Rect& rect) {
+        const Vec2 middle(rect.x + rect.width / 2.f, rect.y + rect.height / 2.f);
+        return Camera::main()->screen_ray(middle - lift).point_at(12.f);
+    };
+
+    display->ShowDamageEffect(world_under(notice), 1234, false);
+    for (int shot = 0; shot < 4; ++shot) display->ShowDamageEffect(world_under(bar), 1600, shot == 2);
+    for (int frame = 0; frame < 12; ++frame) {
+        step();
+        for (const auto label : display->object().get_all_in_children<DamageEffect>()) {
+            const Rect seen = on_screen(&label->object());
+            EXPECT_FALSE(overlap(seen, notice)) << "a number covers the notice at frame " << frame;
+            EXPECT_FALSE(overlap(seen, bar)) << "a number covers the boss's bar at frame " << frame;
+        }
+    }
+    std::vector<Bounds> grown;
+    for (const auto label : display->object().get_all_in_children<DamageEffect>())
+        grown.push_back(label->grown_box().value());
+    ASSERT_EQ(grown.size(), 6u);
+    for (std::size_t one = 0; one < grown.size(); ++one) {
+        for (std::size_t other = one + 1; other < grown.size(); ++other) {
+            const Vec2 apart = glm::abs(Vec2(grown[one].center - grown[other].center));
+            EXPECT_FALSE(glm::all(glm::lessThan(apart, Vec2(grown[one].extents() + grown[other].extents()))))
+                << "two numbers shown together cover each other";
+        }
+    }
+}
+
 TEST_F(DisplayTest, OnlyACriticalHurtTakesOverABusyLabel) {
     for (int i = 0; i < display->hurt_num; ++i) display->ShowHurtEffect({}, "graze", false);
     display->ShowHurtEffect({}, "dropped", false);

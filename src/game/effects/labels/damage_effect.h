@@ -23,6 +23,8 @@ class DamageEffect : public FloatingLabel {
     ACT act() const;
 
     bool is_critical() const { return _is_critical; }
+    /// Where its text lies once grown in, in world units; empty for image digits, or before the first text.
+    std::optional<Bounds> grown_box() const;
     void setAndStart(const std::string& text, bool critical);
     void setAndStart(int attack_point, bool critical) { setAndStart(std::to_string(attack_point), critical); }
 

@@ -18,6 +18,40 @@ void LabelPool::show(Vec3 position, const std::string& text, bool is_critical, b
     _next = (*index + 1) % _labels.size();
     _labels[*index]->object().set_position(position);
     _labels[*index]->setAndStart(text, is_critical);
+    stand_clear_of_others(*_labels[*index]);
+}
+
+std::vector<Ref<Object>> LabelPool::running() const {
+    std::vector<Ref<Object>> found;
+    for (const Ref<DamageEffect> label : _labels) {
+        if (label->object().is_active_self()) found.push_back(&label->object());
+    }
+    return found;
+}
+
+// Shots at one foe come faster than their numbers rise away, and each would cover the last. A label that would cover
+// another takes the first free place in rows of three over the point, the middle first.
+void LabelPool::stand_clear_of_others(DamageEffect& label) const {
+    constexpr float gap = .02f;
+    constexpr int rows = 6;
+    const std::optional<Bounds> own = label.grown_box();
+    if (!own) return;
+    const auto is_free = [&](const Bounds& place) {
+        return std::ranges::none_of(_labels, [&](Ref<DamageEffect> other) {
+            if (other.get() == &label || !other->object().is_active_self()) return false;
+            const std::optional<Bounds> box = other->grown_box();
+            return box && glm::all(glm::lessThan(glm::abs(Vec2(box->center - place.center)),
+                                                 Vec2(box->extents() + place.extents())));
+        });
+    };
+    const Vec2 step = Vec2(own->size) + gap;
+    for (int place = 0; place < rows * 3; ++place) {
+        const int column = place % 3 == 2 ? -1 : place % 3;
+        const Vec3 offset(column * step.x, place / 3 * step.y, 0.f);
+        if (!is_free({own->center + offset, own->size})) continue;
+        label.object().set_position(label.object().position() + offset);
+        return;
+    }
 }
 
 std::optional<std::size_t> LabelPool::choose(bool may_take_over) const {

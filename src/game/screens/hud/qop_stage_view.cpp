@@ -77,6 +77,9 @@ void Qop_StageView::closeNow(callbackClosed closed) {
     ui_stage_right->closeNow({this, &Qop_StageView::call_N_hideNow});
 }
 
+// After the labels have grown and risen for this frame.
+void Qop_StageView::on_late_update() { keep_labels_clear(); }
+
 void Qop_StageView::runBackKey() { open_toolbox(TYPE::OPTION); }
 
 void Qop_StageView::runOpened() {

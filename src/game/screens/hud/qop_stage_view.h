@@ -86,9 +86,13 @@ private:
         void release(Ref<Object> gone, Ref<ProgBar> bar);
     };
 
-    /// The lowest point of the hero's own bar, which no bar of the world may cover.
+    /// The lowest point of the hero's own bar and of the row of buffs below it, which no bar of the world may cover.
     float top_panel_floor() const;
+    /// Moves the numbers and messages of the world off the notices, the foes' bars, the panels, the sticks and each
+    /// other.
+    void keep_labels_clear() const;
 
+    void on_late_update() override;
     void set_up() override;
     void refresh_on_open() override;
     void run_opening() override;

@@ -6,14 +6,19 @@
 #include "game/effects/labels/damage_effect.h"
 #include "game/effects/labels/damage_effect_ex.h"
 #include "game/foundation/defs/qv_def.h"
+#include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/platform/env_info.h"
 #include "game/foundation/util/etc_util.h"
 #include "game/foundation/util/scene_helpers.h"
 #include "game/foundation/util/string_util.h"
 #include "game/screens/common/card_parts.h"
 #include "game/screens/common/screen_context.h"
+#include "game/screens/hud/qop_stage_r.h"
 #include "game/screens/hud/qop_stage_top.h"
+#include "game/screens/panels/buff_rows.h"
 #include "game/ui/bars/prog_bar.h"
+#include "game/ui/notices/notice_line.h"
+#include "game/ui/pops/qop_pop_manager.h"
 
 namespace vorn {
 namespace {
@@ -24,6 +29,44 @@ constexpr int HURT_DIGIT_MAX = 4;
 constexpr int ENEMY_BAR_DIGIT_MAX = 5;
 
 Vec3 marker_position(Vec3 world_position) { return world_to_ui(world_position, Qop_StageView::EFF_2D_GAME_UI_Z); }
+
+/// Where a shown object and its children lie on the screen, in pixels from the lower left.
+std::optional<Rect> screen_rect(Ref<Object> root) {
+    if (!root || !root->is_active()) return std::nullopt;
+    std::optional<Bounds> bounds;
+    for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) {
+        bounds = bounds ? bounds->merged(renderer->bounds()) : renderer->bounds();
+    }
+    const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
+    if (!bounds || !camera || bounds->size.x <= 0.f || bounds->size.y <= 0.f) return std::nullopt;
+    const Vec3 low = camera->world_to_screen(bounds->min()), high = camera->world_to_screen(bounds->max());
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// Moves a label up or down, as the first thing that it covers is nearer its top or its foot, on past whatever else it
+/// covers then, and takes its place.
+void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
+    const std::optional<Rect> start = screen_rect(label);
+    if (!start) return;
+    Rect rect = *start;
+    std::optional<bool> upward;
+    for (std::size_t tries = 0; tries < taken.size(); ++tries) {
+        const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return overlap(rect, other); });
+        if (covered == taken.end()) break;
+        if (!upward) upward = rect.y + rect.height * .5f > covered->y + covered->height * .5f;
+        constexpr float margin = 1.f;  // a pixel
+        rect.y = *upward ? covered->y + covered->height + margin : covered->y - rect.height - margin;
+    }
+    taken.push_back(rect);
+    if (rect.y == start->y) return;
+    const Ref<Camera> camera = EtcUtil::GetEnableCamera(label->layer());
+    const Vec3 at = camera->world_to_screen(label->position());
+    label->set_position(camera->screen_to_world({at.x, at.y + rect.y - start->y, at.z}));
+}
 
 }  // namespace
 
@@ -96,6 +139,38 @@ void Qop_StageView::retire_got_message(Ref<DamageEffectEx> message) {
     _got_msg_inactive_list.push_back(message);
 }
 
+// A notice, a bar and a number are each read alone, so the numbers of the world, which come and go, give way.
+void Qop_StageView::keep_labels_clear() const {
+    std::vector<Rect> taken;
+    const auto take = [&taken](Ref<Object> object) {
+        if (const auto rect = screen_rect(object)) taken.push_back(*rect);
+    };
+    if (const Ref<Qop_PopManager> pops = pop_manager()) {
+        for (const Ref<NoticeLine> line : pops->notice_lines()) {
+            if (line) take(&line->object());
+        }
+        if (const Ref<NoticeLine> line = pops->bottom_notice_line()) take(&line->object());
+    }
+    for (const Ref<ProgBar> bar : {enemy_bar, named_enemy_bar}) {
+        if (bar) take(&bar->object());
+    }
+    if (top_ui) {
+        if (const Ref<Object> row = EtcUtil::FindChild("row", &top_ui->object())) {
+            for (const Ref<Object> part : row->children()) take(part);
+        }
+    }
+    if (ui_my_buff) take(&ui_my_buff->object());
+    if (ui_stage_right) take(&ui_stage_right->object());
+    for (const Ref<VornNewPad> pad : {left_pad, right_pad}) {
+        if (pad) take(&pad->object());
+    }
+
+    for (const LabelPool* pool : {&_damage_effect, &_attacked_effect, &_miss_effect_inst}) {
+        for (const Ref<Object> label : pool->running()) move_clear(label, taken);
+    }
+    for (const Ref<DamageEffectEx> message : _got_msg_list) move_clear(&message->object(), taken);
+}
+
 void Qop_StageView::ShowEnemyHPbar(Ref<Object> owner, float hp, float max_hp) { _enemy = {owner, hp, max_hp}; }
 
 void Qop_StageView::ShowNamedEnemyHPbar(Ref<Object> owner, float hp, float max_hp) {
@@ -107,8 +182,13 @@ void Qop_StageView::Check_n_Hide_EnemyHPbar(Ref<Object> owner) { _enemy.release(
 void Qop_StageView::Check_n_Hide_NamedEnemyHPbar(Ref<Object> owner) { _named_enemy.release(owner, named_enemy_bar); }
 
 float Qop_StageView::top_panel_floor() const {
-    const auto bounds = top_ui->hp_bar ? EtcUtil::GetBigBounds(top_ui->hp_bar->object()) : std::nullopt;
-    return bounds ? bounds->min().y : std::numeric_limits<float>::infinity();
+    float floor = std::numeric_limits<float>::infinity();
+    for (const Ref<Object> part :
+         {top_ui->hp_bar ? &top_ui->hp_bar->object() : nullptr, ui_my_buff ? &ui_my_buff->object() : nullptr}) {
+        if (!part || !part->is_active()) continue;
+        if (const auto bounds = EtcUtil::GetBigBounds(part)) floor = std::min(floor, bounds->min().y);
+    }
+    return floor;
 }
 
 void Qop_StageView::BarTarget::place(Ref<ProgBar> bar, float ceiling) const {
