@@ -235,5 +235,19 @@ TEST_F(Picture, InterfaceModelsHideWhatIsBehindThemAfterAScreenThatNeededNoDepth
     }
 }
 
+// The model's textures of its voxels are bound on units of their own, and a picture drawn next must still find its own.
+TEST_F(Picture, APictureDrawnAfterAModelShowsItsOwnTexels) {
+    add_interface_camera();
+    make(
+        "{position: [-0.5, 0, 0], MeshRenderer: {mesh: cube, material: {shader: Unlit/Transparent, color: "
+        "'#ff0000'}}}");
+    make("{position: [0.5, 0.5, -1], SpriteRenderer: {sprite: white, size: 0.5, color: '#00ff00'}}");
+    for (int frame = 0; frame < 2; ++frame) {
+        take();
+        EXPECT_TRUE(is_near(at(150, 150), {0.f, 1.f, 0.f}, .02f)) << frame;
+        EXPECT_TRUE(is_near(at(50, 100), {1.f, 0.f, 0.f}, .05f)) << frame;
+    }
+}
+
 }  // namespace
 }  // namespace engine

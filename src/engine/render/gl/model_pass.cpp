@@ -63,7 +63,8 @@ std::vector<std::array<std::uint8_t, 3>> voxel_colours(const VoxelMesh& mesh, co
     return colours;
 }
 
-/// Binds a new texture of texels of three bytes on its unit.
+/// Binds a new texture of texels of three bytes on its unit, and leaves the picture unit the active one, as the passes
+/// that bind pictures expect.
 void load_texture_3d(const Texture& texture, Unit unit, const VoxelPoint& size, const void* texels, GLenum filter) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_3D, texture);
@@ -73,6 +74,7 @@ void load_texture_3d(const Texture& texture, Unit unit, const VoxelPoint& size, 
         glTexParameteri(GL_TEXTURE_3D, direction, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, filter);
+    glActiveTexture(GL_TEXTURE0 + picture_unit);
 }
 
 }  // namespace
@@ -212,6 +214,7 @@ void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pa
         glBindTexture(GL_TEXTURE_3D, merged->creases);
         glActiveTexture(GL_TEXTURE0 + colour_unit);
         glBindTexture(GL_TEXTURE_3D, merged->colours);
+        glActiveTexture(GL_TEXTURE0 + picture_unit);
     }
     glBindVertexArray(mesh.layout);
     reserve_indices(mesh.side_starts.back());
