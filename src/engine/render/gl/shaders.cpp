@@ -3,6 +3,8 @@
 namespace engine::gl::shaders {
 
 // Linear light is the square of the stored colour. There is no post pass: fog, vignette and tone are applied here.
+// The vignette changes slowly across the screen, so each corner of a model's face works out its share and the pixels
+// between take the blend of theirs.
 const char* const model = R"(
 uniform vec3 fog, screen_corners;
 
@@ -15,6 +17,7 @@ flat varying vec3 face_axis;         // picks its channel
 flat varying vec3 texture_origin;    // the voxel of the first texel of both textures
 uniform mediump sampler3D creases, colours;
 varying vec4 map_place;  // light map u and v, height, fog
+varying float toward_corners;
 flat varying vec4 albedo;  // the tint, by which the voxel's own colour is multiplied
 flat varying vec3 grey_lit_glowing;
 flat varying vec3 ambient, sunlight, glow;
@@ -27,9 +30,12 @@ varying vec2 map_place;
 flat varying vec4 lamp_response;
 #endif
 
-vec3 vignette(vec2 from_centre) {
-    return mix(vec3(1.), screen_corners, smoothstep(.25, 1.7, dot(from_centre, from_centre)));
+// How far toward the corners' colour the vignette takes a point of the screen, from -1 to 1 on both axes.
+float corner_share(vec4 clip) {
+    vec2 from_centre = clip.xy / max(clip.w, .01);
+    return smoothstep(.25, 1.7, dot(from_centre, from_centre));
 }
+vec3 vignette(float share) { return mix(vec3(1.), screen_corners, share); }
 vec3 tone(vec3 light) { return light * (1. + light * .3) / (1. + light * .62); }
 float lamp_reach(float height) { return 3. * clamp(1.1 - height * .7, 0., 1.); }
 float shade_reach(float height) { return 1. - clamp(height * 6., 0., 1.); }
@@ -68,6 +74,7 @@ void main() {
     crease_place = (voxel + .5 + (normal_and_glow.xyz - face_axis) * .5 - crease_origin) / vec3(textureSize(creases, 0));
     texture_origin = crease_origin;
     map_place = vec4(map_uv, world.y, mist);
+    toward_corners = corner_share(gl_Position);
     albedo = tint;
     grey_lit_glowing = vec3(max(-emission_and_mode.w, 0.), 1. - glows, glows * (1.2 + .7 * normal_and_glow.w));
     ambient = scattered;
@@ -81,7 +88,7 @@ void main() {
     colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), max(-emission_and_mode.w, 0.));
     vec3 own_light = colour * glows * (1.2 + .7 * normal_and_glow.w) + emission_and_mode.rgb;
     colour *= 1. - glows;
-    vec3 corners = vignette(gl_Position.xy / max(gl_Position.w, .01));
+    vec3 corners = vignette(corner_share(gl_Position));
     vec3 light = colour * (scattered * openness + direct * (.4 + .6 * openness)) + own_light;
     shaded = vec4(tone(mix(light, fog, mist) * corners), shade_reach(world.y));
     lamp_response = vec4(colour * corners * lamp_reach(world.y) * (1. - mist) * .7, tint.a);
@@ -96,7 +103,6 @@ void main() {}
 #elif PER_PIXEL
 uniform sampler2DShadow shadow_map;
 uniform sampler2D light_map;
-uniform vec4 pixel_to_screen;
 
 float sunlit() {
 #if SHADOW_TAPS == 0
@@ -132,7 +138,7 @@ void main() {
 #endif
     vec3 light = (colour * (scattered * openness + sunlight * sunlit() * (.4 + .6 * openness)) + own_light) * grain();
 #if WORLD
-    light = mix(light, fog, map_place.w) * vignette(gl_FragCoord.xy * pixel_to_screen.xy + pixel_to_screen.zw);
+    light = mix(light, fog, map_place.w) * vignette(toward_corners);
 #endif
     fragment = vec4(sqrt(tone(light)), 1.) * albedo.a;
 }
@@ -248,6 +254,7 @@ uniform sampler2DShadow shadow_map;
 uniform vec4 pixel_to_screen;
 uniform vec3 ambient, sunlight;  // on a face that looks up
 
+// A square spans much of the screen, so unlike a model's face it works out the vignette in each pixel.
 vec3 vignette(vec2 from_centre) {
     return mix(vec3(1.), screen_corners, smoothstep(.25, 1.7, dot(from_centre, from_centre)));
 }

@@ -129,9 +129,7 @@ void WorldPass::draw_shadow_map(const DrawList& list) {
 }
 
 void WorldPass::draw(const DrawList& list, const glm::ivec4& viewport) {
-    const vec2 per_pixel = 2.f / vec2(viewport.z, viewport.w);
     set_lighting(model_program_, list);
-    model_program_.set("pixel_to_screen", vec4(per_pixel, -vec2(viewport) * per_pixel - 1.f));
     model_program_.set("world_to_light_map", world_to_light_map_);
     model_program_.set("world_to_shadow", world_to_shadow_);
     model_program_.set("light_map", light_map_unit);
