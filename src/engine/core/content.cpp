@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -18,10 +19,25 @@ struct ManifestEntry {
 };
 using Manifest = std::map<std::string, ManifestEntry, std::less<>>;
 
+/// Where one encoded document lies in the pack file.
+struct PackEntry {
+    std::size_t offset;
+    std::size_t size;
+    std::uint32_t checksum;
+};
+
+/// The documents are read from the pack file as they are asked for, most of them once: held whole, their megabytes
+/// would stay in memory for the whole run.
+struct PackIndex {
+    std::map<std::string, PackEntry, std::less<>> entries;
+    std::ifstream file;
+};
+
 struct Store {
     std::string folder;
     std::optional<Manifest> manifest;
-    std::optional<DocumentPack> documents;
+    std::optional<PackIndex> pack;
+    std::map<std::string, std::string, std::less<>> added_documents;
     std::map<std::string, std::string, std::less<>> added_texts;
 };
 
@@ -34,8 +50,10 @@ Store& store() {
     throw ContentError(fmt::format("{}/{} is {}; build or install the game again", Content::folder(), path, problem));
 }
 
+std::filesystem::path full_path_of(std::string_view path) { return std::filesystem::path(Content::folder()) / path; }
+
 std::string read_baked(std::string_view path) {
-    const std::filesystem::path full_path = std::filesystem::path(Content::folder()) / path;
+    const std::filesystem::path full_path = full_path_of(path);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(full_path, error);
     std::ifstream stream(full_path, std::ios::binary);
@@ -62,9 +80,27 @@ const Manifest& manifest() {
     return *store().manifest;
 }
 
-DocumentPack& documents() {
-    if (!store().documents) store().documents = read_pack(Content::file(document_pack_file).value_or(""));
-    return *store().documents;
+PackIndex& pack() {
+    if (store().pack) return *store().pack;
+    const std::string bytes = Content::file(document_pack_file).value_or("");
+    PackIndex index{.file = std::ifstream(full_path_of(document_pack_file), std::ios::binary)};
+    for (const auto& [key, text] : Value::decode_members(bytes)) {
+        index.entries.emplace(
+            key, PackEntry{static_cast<std::size_t>(text.data() - bytes.data()), text.size(), checksum(text)});
+    }
+    return store().pack.emplace(std::move(index));
+}
+
+/// Throws ContentError when the file has changed since it was checked.
+std::string read_document(const PackEntry& entry) {
+    std::ifstream& file = pack().file;
+    std::string bytes(entry.size, '\0');
+    file.clear();
+    file.seekg(static_cast<std::streamoff>(entry.offset));
+    if (!file.read(bytes.data(), std::ssize(bytes)) || checksum(bytes) != entry.checksum) {
+        fail(document_pack_file, "damaged");
+    }
+    return bytes;
 }
 
 std::string document_key(std::string_view kind, std::string_view name) { return fmt::format("{}/{}", kind, name); }
@@ -111,19 +147,29 @@ std::optional<std::string> Content::text(std::string_view name) {
 }
 
 std::optional<Value> Content::document(std::string_view kind, std::string_view name) {
-    const auto found = documents().find(document_key(kind, name));
-    if (found == documents().end()) return std::nullopt;
-    return Value::decode(found->second);
+    const std::string key = document_key(kind, name);
+    if (const auto added = store().added_documents.find(key); added != store().added_documents.end()) {
+        return Value::decode(added->second);
+    }
+    const auto found = pack().entries.find(key);
+    if (found == pack().entries.end()) return std::nullopt;
+    return Value::decode(read_document(found->second));
 }
 
-std::vector<std::string> Content::document_names(std::string_view kind) { return names_in_pack(documents(), kind); }
+std::vector<std::string> Content::document_names(std::string_view kind) {
+    const std::vector<std::string> baked = names_in_pack(pack().entries, kind),
+                                   added = names_in_pack(store().added_documents, kind);
+    std::vector<std::string> names;
+    std::ranges::set_union(baked, added, std::back_inserter(names));
+    return names;
+}
 
 void Content::add_text(std::string_view name, std::string text) {
     store().added_texts[std::string(name)] = std::move(text);
 }
 
 void Content::add_document(std::string_view kind, std::string_view name, const Value& document) {
-    documents()[document_key(kind, name)] = document.encode();
+    store().added_documents[document_key(kind, name)] = document.encode();
 }
 
 }  // namespace engine

@@ -14,17 +14,8 @@ std::string write_pack(const DocumentPack& documents) {
 
 DocumentPack read_pack(std::string_view bytes) {
     DocumentPack documents;
-    for (Value& entry : Value::decode(bytes).items) documents.emplace(std::move(entry.key), std::move(entry.text));
+    for (const auto& [key, text] : Value::decode_members(bytes)) documents.emplace(key, text);
     return documents;
-}
-
-std::vector<std::string> names_in_pack(const DocumentPack& documents, std::string_view kind) {
-    const std::string prefix = std::string(kind) + "/";
-    std::vector<std::string> names;
-    for (const auto& entry : documents) {
-        if (entry.first.starts_with(prefix)) names.push_back(entry.first.substr(prefix.size()));
-    }
-    return names;
 }
 
 std::uint32_t checksum(std::string_view bytes) {

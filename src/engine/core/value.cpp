@@ -49,17 +49,47 @@ public:
     explicit Decoder(std::string_view bytes) : bytes_(bytes) {}
 
     void read(Value& value) {
-        value.kind = static_cast<Value::Kind>(read_number(static_cast<std::size_t>(Value::Kind::map)));
-        value.key = read_text();
-        value.text = read_text();
-        if (const std::string_view file = read_text(); file != last_file_) last_file_ = intern_file_name(file);
-        value.file = last_file_;
-        value.line = static_cast<int>(read_number(1 << 30));
-        value.items.resize(read_number(bytes_.size()));
+        const Head head = read_head();
+        value.kind = head.kind;
+        value.key = head.key;
+        value.text = head.text;
+        value.file = head.file;
+        value.line = head.line;
+        value.items.resize(head.item_count);
         for (Value& item : value.items) read(item);
     }
 
+    std::vector<std::pair<std::string_view, std::string_view>> read_members() {
+        std::vector<std::pair<std::string_view, std::string_view>> members(read_head().item_count);
+        for (auto& member : members) {
+            const Head head = read_head();
+            require(head.item_count == 0);
+            member = {head.key, head.text};
+        }
+        return members;
+    }
+
 private:
+    /// A value without its items.
+    struct Head {
+        Value::Kind kind;
+        std::string_view key, text, file;
+        int line;
+        std::size_t item_count;
+    };
+
+    Head read_head() {
+        Head head{};
+        head.kind = static_cast<Value::Kind>(read_number(static_cast<std::size_t>(Value::Kind::map)));
+        head.key = read_text();
+        head.text = read_text();
+        if (const std::string_view file = read_text(); file != last_file_) last_file_ = intern_file_name(file);
+        head.file = last_file_;
+        head.line = static_cast<int>(read_number(1 << 30));
+        head.item_count = read_number(bytes_.size());
+        return head;
+    }
+
     static void require(bool holds) {
         if (!holds) throw ContentError("a baked document is damaged; build or install the game again");
     }
@@ -128,6 +158,10 @@ Value Value::decode(std::string_view bytes) {
     Value value;
     Decoder(bytes).read(value);
     return value;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> Value::decode_members(std::string_view bytes) {
+    return Decoder(bytes).read_members();
 }
 
 std::string_view intern_file_name(std::string_view name) {

@@ -32,6 +32,8 @@ struct Value {
     std::string encode() const;
     /// Throws ContentError on bytes that `encode` did not write.
     static Value decode(std::string_view bytes);
+    /// The key and text of each member of an encoded map of scalars, as views into `bytes`. Throws as `decode`.
+    static std::vector<std::pair<std::string_view, std::string_view>> decode_members(std::string_view bytes);
 };
 
 /// A view of the name that stays valid for the whole run.

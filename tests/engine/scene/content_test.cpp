@@ -82,5 +82,34 @@ TEST_F(Documents, ADamagedOrMissingBakedFileIsAnError) {
     EXPECT_FALSE(Content::file("../never_baked.txt"));
 }
 
+/// The pack is read again for each document asked for, so a pack changed since it was checked is found out then.
+TEST_F(Documents, ComeFromThePackAsAskedForAndAddedOnesGoFirst) {
+    const TemporaryFolder folder;
+    const std::filesystem::path path = folder.path();
+    const auto scalar = [](std::string text) { return Value{.kind = Value::Kind::scalar, .text = std::move(text)}; };
+    const std::string pack = write_pack({{"texts/a", scalar("one").encode()},
+                                         {"texts/b", scalar("two").encode()},
+                                         {"textsx/c", scalar("three").encode()}});
+    const auto write = [&](const std::string& bytes) { std::ofstream(path / document_pack_file) << bytes; };
+    write(pack);
+    std::ofstream(path / manifest_file) << fmt::format("{:x} {} {}\nend\n", checksum(pack), pack.size(),
+                                                       document_pack_file);
+    Content::set_folder(path);
+
+    EXPECT_EQ(Content::document("texts", "b")->text, "two");
+    EXPECT_FALSE(Content::document("texts", "c"));
+    Content::add_document("texts", "a", scalar("added"));
+    Content::add_document("texts", "0", scalar("new"));
+    EXPECT_EQ(Content::document("texts", "a")->text, "added");
+    EXPECT_EQ(Content::document_names("texts"), (std::vector<std::string>{"0", "a", "b"}));
+
+    std::string changed = pack;
+    changed.replace(changed.find("two"), 3, "TWO");
+    write(changed);
+    EXPECT_THROW(Content::document("texts", "b"), ContentError);
+    write(pack.substr(0, pack.size() / 2));
+    EXPECT_THROW(Content::document("textsx", "c"), ContentError);
+}
+
 }  // namespace
 }  // namespace engine
