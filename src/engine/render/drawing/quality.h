@@ -18,7 +18,7 @@ inline constexpr std::array<QualitySettings, 4> quality_settings{{
     {2.f / 3.f, 0, 0, 0, false, 256},
     {1.f, 0, 0, 0, true, 256},
     {1.f, 0, 1024, 1, true, 384},
-    {1.f, 4, 2048, 4, true, 384},
+    {1.f, 4, 1536, 2, true, 384},
 }};
 
 struct DrawStatistics {

@@ -110,9 +110,9 @@ float sunlit() {
 #elif SHADOW_TAPS == 1
     return texture(shadow_map, shadow_place);
 #else
-    vec3 step = vec3(.8, .32, 0.) / float(SHADOW_MAP_SIZE), across = vec3(step.y, -step.x, 0.);
-    return .25 * (texture(shadow_map, shadow_place + step) + texture(shadow_map, shadow_place - step) +
-                  texture(shadow_map, shadow_place + across) + texture(shadow_map, shadow_place - across));
+    // Each tap already blends four texels; two of them across a diagonal soften an edge as much as four would.
+    vec3 step = vec3(.6, .6, 0.) / float(SHADOW_MAP_SIZE);
+    return .5 * (texture(shadow_map, shadow_place + step) + texture(shadow_map, shadow_place - step));
 #endif
 }
 
@@ -268,9 +268,8 @@ void main() {
 #if SHADOW_TAPS == 1
     sunlit = min(sunlit, texture(shadow_map, shadow_place));
 #elif SHADOW_TAPS > 1
-    vec3 step = vec3(.8, .32, 0.) / float(SHADOW_MAP_SIZE), across = vec3(step.y, -step.x, 0.);
-    sunlit = min(sunlit, .25 * (texture(shadow_map, shadow_place + step) + texture(shadow_map, shadow_place - step) +
-                                texture(shadow_map, shadow_place + across) + texture(shadow_map, shadow_place - across)));
+    vec3 step = vec3(.6, .6, 0.) / float(SHADOW_MAP_SIZE);
+    sunlit = min(sunlit, .5 * (texture(shadow_map, shadow_place + step) + texture(shadow_map, shadow_place - step)));
 #endif
     vec4 map = texture(light_map, map_place.xy);
     float openness = 1. - map.a;
