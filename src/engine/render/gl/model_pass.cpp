@@ -63,18 +63,45 @@ std::vector<std::array<std::uint8_t, 3>> voxel_colours(const VoxelMesh& mesh, co
     return colours;
 }
 
-/// Binds a new texture of texels of three bytes on its unit, and leaves the picture unit the active one, as the passes
-/// that bind pictures expect.
-void load_texture_3d(const Texture& texture, Unit unit, const VoxelPoint& size, const void* texels, GLenum filter) {
+/// Binds a new texture of `size` on its unit, a 3D one or with `layers` an array of 2D ones, and leaves the picture
+/// unit the active one, as the passes that bind pictures expect.
+void load_texture(const Texture& texture, Unit unit, const VoxelPoint& size, bool layers, const void* texels,
+                  GLenum filter) {
+    const GLenum target = layers ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_3D;
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_3D, texture);
+    glBindTexture(target, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGB8, size[0], size[1], size[2], 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    glTexImage3D(target, 0, layers ? GL_R8 : GL_RGB8, size[0], size[1], size[2], 0, layers ? GL_RED : GL_RGB,
+                 GL_UNSIGNED_BYTE, texels);
     for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
-        glTexParameteri(GL_TEXTURE_3D, direction, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(target, direction, GL_CLAMP_TO_EDGE);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
     glActiveTexture(GL_TEXTURE0 + picture_unit);
+}
+
+/// The light of the creases as layers of one channel, which are filtered on two axes rather than three: those across
+/// x, then those across y and z, each as wide and high as the largest.
+void load_crease_layers(const Texture& texture, const CreaseLight& light) {
+    VoxelPoint size{0, 0, 0};
+    for (int axis = 0; axis < 3; ++axis) {
+        size[0] = std::max(size[0], light.size[(axis + 1) % 3]);
+        size[1] = std::max(size[1], light.size[(axis + 2) % 3]);
+        size[2] += light.size[axis];
+    }
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(size[0]) * size[1] * size[2], 255);
+    auto texel = texels.begin();
+    for (int axis = 0; axis < 3; ++axis) {
+        const int across = (axis + 1) % 3, along = (axis + 2) % 3;
+        VoxelPoint at;
+        for (at[axis] = 0; at[axis] < light.size[axis]; ++at[axis], texel += size[0] * size[1]) {
+            for (at[along] = 0; at[along] < light.size[along]; ++at[along]) {
+                for (at[across] = 0; at[across] < light.size[across]; ++at[across])
+                    texel[at[along] * size[0] + at[across]] = light.at(axis, at);
+            }
+        }
+    }
+    load_texture(texture, crease_unit, size, true, texels.data(), GL_LINEAR);
 }
 
 }  // namespace
@@ -100,9 +127,9 @@ ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces) : MeshCopy
     const bool even = std::ranges::all_of(mesh.quads, [](const VoxelQuad& quad) { return quad.openness == 0xff; });
     const CreaseLight light =
         even ? CreaseLight{.size = {1, 1, 1}, .texels = {{255, 255, 255}}} : crease_light(mesh.quads, mesh.box);
-    load_texture_3d(creases, crease_unit, light.size, light.texels.data(), GL_LINEAR);
+    load_crease_layers(creases, light);
     const VoxelPoint size{mesh.box.size(0) + 2, mesh.box.size(1) + 2, mesh.box.size(2) + 2};
-    load_texture_3d(colours, colour_unit, size, voxel_colours(mesh, size).data(), GL_NEAREST);
+    load_texture(colours, colour_unit, size, false, voxel_colours(mesh, size).data(), GL_NEAREST);
 }
 
 void ModelPass::draw_shadow_casters(const DrawList& list) {
@@ -211,7 +238,7 @@ void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pa
     const MeshCopy& mesh = merged ? static_cast<const MeshCopy&>(*merged) : meshes_.of(*entry.model->mesh);
     if (merged) {
         glActiveTexture(GL_TEXTURE0 + crease_unit);
-        glBindTexture(GL_TEXTURE_3D, merged->creases);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, merged->creases);
         glActiveTexture(GL_TEXTURE0 + colour_unit);
         glBindTexture(GL_TEXTURE_3D, merged->colours);
         glActiveTexture(GL_TEXTURE0 + picture_unit);

@@ -12,10 +12,10 @@ uniform vec3 fog, screen_corners;
 #elif PER_PIXEL
 // A multisampled pixel's centre may lie outside the face; centroids keep these in range.
 centroid varying vec4 voxel_and_openness;
-centroid varying vec3 crease_place;  // in the texture of the light in creases
-flat varying vec3 face_axis;         // picks its channel
+centroid varying vec3 crease_place;  // in the layers of the light in creases
 flat varying vec3 texture_origin;    // the voxel of the first texel of both textures
-uniform mediump sampler3D creases, colours;
+uniform mediump sampler2DArray creases;
+uniform mediump sampler3D colours;
 varying vec4 map_place;  // light map u and v, height, fog
 varying float toward_corners;
 flat varying vec4 albedo;  // the tint, by which the voxel's own colour is multiplied
@@ -66,12 +66,16 @@ void main() {
     float openness = colour_and_openness.a;
 #if PER_PIXEL
     // Nudged toward the face's middle, so that the edges of a face never take the colour of the voxel beyond them.
-    face_axis = abs(normal_and_glow.xyz);
+    vec3 face_axis = abs(normal_and_glow.xyz);
     vec2 inward = 1. - 2. * vec2(mod(voxel_and_corner.w, 2.), floor(voxel_and_corner.w * .5));
     vec3 nudge = (face_axis.zxy * inward.x + face_axis.yzx * inward.y) * .01;
     voxel_and_openness = vec4(voxel - normal_and_glow.xyz * .5 + nudge, openness);
-    // Texels lie on the lattice across a face, and in the middle of the layer in front of it.
-    crease_place = (voxel + .5 + (normal_and_glow.xyz - face_axis) * .5 - crease_origin) / vec3(textureSize(creases, 0));
+    // Texels lie on the lattice across a face; its layer is that of the voxels in front of it, among those of its axis.
+    vec3 sizes = vec3(textureSize(colours, 0)), lattice = voxel + .5 - crease_origin;
+    float layer = dot(voxel + (normal_and_glow.xyz - 1.) * .5 - crease_origin, face_axis) +
+                  dot(vec3(0., sizes.x, sizes.x + sizes.y), face_axis);
+    crease_place = vec3(vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx)) /
+                        vec2(textureSize(creases, 0).xy), layer);
     texture_origin = crease_origin;
     map_place = vec4(map_uv, world.y, mist);
     toward_corners = corner_share(gl_Position);
@@ -129,7 +133,7 @@ void main() {
     colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), grey_lit_glowing.x);
     vec3 own_light = colour * grey_lit_glowing.z + glow;
     colour *= grey_lit_glowing.y;
-    float openness = voxel_and_openness.w * dot(texture(creases, crease_place).rgb, face_axis);
+    float openness = voxel_and_openness.w * texture(creases, crease_place).r;
     vec3 scattered = ambient;
 #if WORLD
     vec4 map = texture(light_map, map_place.xy);
