@@ -40,13 +40,13 @@ std::vector<VoxelQuad> merged_faces(const VoxelMesh& mesh, Faces faces) {
     return VoxelGrid::unshaded(alike, mesh.box);
 }
 
-/// The colour of every voxel behind a face, from the voxel before the box's lowest corner.
+/// The colour of every voxel behind a face, from the lowest corner of the box.
 std::vector<std::array<std::uint8_t, 3>> voxel_colours(const VoxelMesh& mesh, const VoxelPoint& size) {
     std::vector<std::array<std::uint8_t, 3>> colours(static_cast<std::size_t>(size[0]) * size[1] * size[2]);
     for (const VoxelQuad& quad : mesh.quads) {
         const int axis = quad.axis(), across = (axis + 1) % 3, along = (axis + 2) % 3;
-        VoxelPoint first{quad.origin[0] - mesh.box.low[0] + 1, quad.origin[1] - mesh.box.low[1] + 1,
-                         quad.origin[2] - mesh.box.low[2] + 1};
+        VoxelPoint first{quad.origin[0] - mesh.box.low[0], quad.origin[1] - mesh.box.low[1],
+                         quad.origin[2] - mesh.box.low[2]};
         first[axis] -= quad.direction() > 0 ? 1 : 0;
         const std::array<std::uint8_t, 3> colour{static_cast<std::uint8_t>(quad.voxel >> 16),
                                                  static_cast<std::uint8_t>(quad.voxel >> 8),
@@ -81,23 +81,27 @@ void load_texture(const Texture& texture, Unit unit, const VoxelPoint& size, boo
 }
 
 /// The light of the creases as layers of one channel, which are filtered on two axes rather than three: those across
-/// x, then those across y and z, each as wide and high as the largest.
+/// x, then those across y and z, each with its longer side across the texture, as long and wide as the largest.
 void load_crease_layers(const Texture& texture, const CreaseLight& light) {
     VoxelPoint size{0, 0, 0};
     for (int axis = 0; axis < 3; ++axis) {
-        size[0] = std::max(size[0], light.size[(axis + 1) % 3]);
-        size[1] = std::max(size[1], light.size[(axis + 2) % 3]);
+        const int across = light.size[(axis + 1) % 3], along = light.size[(axis + 2) % 3];
+        size[0] = std::max(size[0], std::max(across, along));
+        size[1] = std::max(size[1], std::min(across, along));
         size[2] += light.size[axis];
     }
     std::vector<std::uint8_t> texels(static_cast<std::size_t>(size[0]) * size[1] * size[2], 255);
     auto texel = texels.begin();
     for (int axis = 0; axis < 3; ++axis) {
         const int across = (axis + 1) % 3, along = (axis + 2) % 3;
+        const bool turned = light.size[along] > light.size[across];
         VoxelPoint at;
         for (at[axis] = 0; at[axis] < light.size[axis]; ++at[axis], texel += size[0] * size[1]) {
             for (at[along] = 0; at[along] < light.size[along]; ++at[along]) {
-                for (at[across] = 0; at[across] < light.size[across]; ++at[across])
-                    texel[at[along] * size[0] + at[across]] = light.at(axis, at);
+                for (at[across] = 0; at[across] < light.size[across]; ++at[across]) {
+                    texel[turned ? at[across] * size[0] + at[along] : at[along] * size[0] + at[across]] =
+                        light.at(axis, at);
+                }
             }
         }
     }
@@ -128,7 +132,7 @@ ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces) : MeshCopy
     const CreaseLight light =
         even ? CreaseLight{.size = {1, 1, 1}, .texels = {{255, 255, 255}}} : crease_light(mesh.quads, mesh.box);
     load_crease_layers(creases, light);
-    const VoxelPoint size{mesh.box.size(0) + 2, mesh.box.size(1) + 2, mesh.box.size(2) + 2};
+    const VoxelPoint size{mesh.box.size(0), mesh.box.size(1), mesh.box.size(2)};
     load_texture(colours, colour_unit, size, false, voxel_colours(mesh, size).data(), GL_NEAREST);
 }
 

@@ -13,7 +13,7 @@ uniform vec3 fog, screen_corners;
 // A multisampled pixel's centre may lie outside the face; centroids keep these in range.
 centroid varying vec4 voxel_and_openness;
 centroid varying vec3 crease_place;  // in the layers of the light in creases
-flat varying vec3 texture_origin;    // the voxel of the first texel of both textures
+flat varying vec3 texture_origin;    // the voxel before the first texel of the colours, on every axis
 uniform mediump sampler2DArray creases;
 uniform mediump sampler3D colours;
 varying vec4 map_place;  // light map u and v, height, fog
@@ -71,11 +71,13 @@ void main() {
     vec3 nudge = (face_axis.zxy * inward.x + face_axis.yzx * inward.y) * .01;
     voxel_and_openness = vec4(voxel - normal_and_glow.xyz * .5 + nudge, openness);
     // Texels lie on the lattice across a face; its layer is that of the voxels in front of it, among those of its axis.
-    vec3 sizes = vec3(textureSize(colours, 0)), lattice = voxel + .5 - crease_origin;
+    vec3 sizes = vec3(textureSize(colours, 0) + 2), lattice = voxel + .5 - crease_origin;
     float layer = dot(voxel + (normal_and_glow.xyz - 1.) * .5 - crease_origin, face_axis) +
                   dot(vec3(0., sizes.x, sizes.x + sizes.y), face_axis);
-    crease_place = vec3(vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx)) /
-                        vec2(textureSize(creases, 0).xy), layer);
+    vec2 across_along = vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx));
+    // A layer's longer side lies across the texture.
+    if (dot(sizes, face_axis.yzx) > dot(sizes, face_axis.zxy)) across_along = across_along.yx;
+    crease_place = vec3(across_along / vec2(textureSize(creases, 0).xy), layer);
     texture_origin = crease_origin;
     map_place = vec4(map_uv, world.y, mist);
     toward_corners = corner_share(gl_Position);
@@ -128,7 +130,7 @@ float grain() {
 }
 
 void main() {
-    vec3 stored = texelFetch(colours, ivec3(floor(voxel_and_openness.xyz - texture_origin)), 0).rgb;
+    vec3 stored = texelFetch(colours, ivec3(floor(voxel_and_openness.xyz - texture_origin)) - 1, 0).rgb;
     vec3 colour = stored * stored * albedo.rgb;
     colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), grey_lit_glowing.x);
     vec3 own_light = colour * grey_lit_glowing.z + glow;
