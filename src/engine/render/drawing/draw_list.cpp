@@ -32,10 +32,6 @@ struct ScreenBox {
     vec2 high{-std::numeric_limits<float>::max()};
     float nearest = std::numeric_limits<float>::max();
     float farthest = 0.f;
-
-    bool overlaps(const ScreenBox& other) const {
-        return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
-    }
 };
 
 /// Empty when a corner lies behind the eye.
@@ -150,24 +146,35 @@ void DrawList::finish() {
 }
 
 void DrawList::find_hidden_silhouettes() {
-    // Only the few models that may lie behind a revealing one are drawn again, so a silhouette costs nothing until
-    // something stands behind the hero.
-    std::optional<ScreenBox> revealing;
+    // Only the pieces whose middle lies behind a piece of a revealing model are drawn again, the nearest few of them
+    // when a crowd stands there: a silhouette costs nothing until something stands behind the hero, and little then.
+    constexpr std::size_t most_pieces = 24;
+    revealers_.clear();
     for (const ModelDraw& model : models_) {
         if (!model.in_view || !model.look.reveals_hidden) continue;
-        const auto seen = screen_box(world_box(*model.mesh, model.matrix), world_to_clip_);
-        if (!seen) continue;
-        if (!revealing) revealing = ScreenBox();
-        revealing->low = glm::min(revealing->low, seen->low);
-        revealing->high = glm::max(revealing->high, seen->high);
-        revealing->nearest = std::min(revealing->nearest, seen->nearest);
+        if (const auto seen = screen_box(world_box(*model.mesh, model.matrix), world_to_clip_)) {
+            revealers_.push_back({seen->low, seen->high, seen->nearest});
+        }
     }
-    if (!revealing) return;
-    for (ModelDraw& model : models_) {
+    hidden_.clear();
+    if (revealers_.empty()) return;
+    for (std::size_t index = 0; index < models_.size(); ++index) {
+        const ModelDraw& model = models_[index];
         if (!model.in_view || model.look.silhouette.a <= 0.f || model.look.reveals_hidden) continue;
         const auto seen = screen_box(world_box(*model.mesh, model.matrix), world_to_clip_);
-        model.behind_revealer = seen && seen->overlaps(*revealing) && seen->farthest > revealing->nearest;
+        if (!seen) continue;
+        const vec2 middle = (seen->low + seen->high) * .5f;
+        const bool hidden = std::ranges::any_of(revealers_, [&](const RevealerBox& revealer) {
+            return seen->farthest > revealer.nearest && glm::all(glm::lessThan(middle, revealer.high)) &&
+                   glm::all(glm::lessThan(revealer.low, middle));
+        });
+        if (hidden) hidden_.push_back({seen->nearest, index});
     }
+    if (hidden_.size() > most_pieces) {
+        std::ranges::nth_element(hidden_, hidden_.begin() + most_pieces);
+        hidden_.resize(most_pieces);
+    }
+    for (const auto& [depth, index] : hidden_) models_[index].behind_revealer = true;
 }
 
 std::array<vec3, 4> DrawList::ground_footprint() const {

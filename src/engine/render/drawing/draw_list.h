@@ -159,6 +159,14 @@ private:
     std::vector<GroundPatch> patches_;
     std::vector<FlatDraw> flats_;
     std::vector<FlatVertex> vertices_;
+    /// Where the pieces of revealing models lie on the screen, in clip units, and how near each comes.
+    struct RevealerBox {
+        glm::vec2 low;
+        glm::vec2 high;
+        float nearest;
+    };
+    std::vector<RevealerBox> revealers_;
+    std::vector<std::pair<float, std::size_t>> hidden_;  // the depth and the index of a model behind them
 };
 
 }  // namespace engine
