@@ -20,7 +20,8 @@ void DamageEffect::setAndStart(const std::string& text, bool critical) {
 
 std::optional<Bounds> DamageEffect::grown_box() const {
     if (!text_line || text_line->text.empty()) return std::nullopt;
-    const float size = _is_critical ? CRITICAL_SCALE_RATE : 1.f;
+    const float holder = object().parent() ? object().parent()->world_scale().x : 1.f;
+    const float size = (_is_critical ? CRITICAL_SCALE_RATE : 1.f) * holder;
     const Bounds text = text_line->local_bounds();
     const Vec3 offset = text_line->object().local_position() + text.center * text_line->object().local_scale();
     return Bounds{object().position() + offset * size, text.size * text_line->object().local_scale() * size};

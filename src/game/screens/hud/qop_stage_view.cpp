@@ -43,7 +43,7 @@ void Qop_StageView::set_up() {
     autoDefaultPadTab();
     left_pad->init(camera);
     right_pad->init(camera);
-    _damage_effect.fill(damage_effect_template, dammage_num, object());
+    _damage_effect.fill(damage_effect_template, dammage_num, labels_pivot());
     set_shown(enemy_bar, false);
     set_shown(named_enemy_bar, false);
     hurt_screen->Init();
@@ -78,7 +78,10 @@ void Qop_StageView::closeNow(callbackClosed closed) {
 }
 
 // After the labels have grown and risen for this frame.
-void Qop_StageView::on_late_update() { keep_labels_clear(); }
+void Qop_StageView::on_late_update() {
+    labels_pivot();
+    keep_labels_clear();
+}
 
 void Qop_StageView::runBackKey() { open_toolbox(TYPE::OPTION); }
 

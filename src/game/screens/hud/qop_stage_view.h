@@ -91,6 +91,8 @@ private:
     /// Moves the numbers and messages of the world off the notices, the foes' bars, the panels, the sticks and each
     /// other.
     void keep_labels_clear() const;
+    /// The parent of the numbers and messages of the world, sized to the window.
+    Ref<Object> labels_pivot();
 
     void on_late_update() override;
     void set_up() override;
@@ -118,6 +120,7 @@ private:
     std::vector<Ref<DamageEffectEx>> _got_msg_inactive_list;
     BarTarget _enemy;
     BarTarget _named_enemy;
+    Ref<Object> _labels_pivot;
 };
 
 }  // namespace vorn

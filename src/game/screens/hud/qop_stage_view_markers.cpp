@@ -48,7 +48,7 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 /// Moves a label up or down, as the first thing that it covers is nearer its top or its foot, on past whatever else it
-/// covers then, and takes its place.
+/// covers then, and within the screen's sides, and takes its place.
 void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
     const std::optional<Rect> start = screen_rect(label);
     if (!start) return;
@@ -61,11 +61,13 @@ void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
         constexpr float margin = 1.f;  // a pixel
         rect.y = *upward ? covered->y + covered->height + margin : covered->y - rect.height - margin;
     }
+    // Nor is it cut by the screen's sides.
+    rect.x = std::clamp(rect.x, 0.f, std::max(Screen::size().x - rect.width, 0.f));
     taken.push_back(rect);
-    if (rect.y == start->y) return;
+    if (rect.x == start->x && rect.y == start->y) return;
     const Ref<Camera> camera = EtcUtil::GetEnableCamera(label->layer());
     const Vec3 at = camera->world_to_screen(label->position());
-    label->set_position(camera->screen_to_world({at.x, at.y + rect.y - start->y, at.z}));
+    label->set_position(camera->screen_to_world({at.x + rect.x - start->x, at.y + rect.y - start->y, at.z}));
 }
 
 }  // namespace
@@ -80,13 +82,13 @@ void Qop_StageView::ShowHurtEffect(Vec3 world_position, int damage, bool is_crit
 }
 
 void Qop_StageView::ShowHurtEffect(Vec3 world_position, const std::string& text, bool is_critical) {
-    if (!_attacked_effect.is_filled()) _attacked_effect.fill(hurt_effect_template, hurt_num, object());
+    if (!_attacked_effect.is_filled()) _attacked_effect.fill(hurt_effect_template, hurt_num, labels_pivot());
     const bool may_take_over = is_critical;
     _attacked_effect.show(marker_position(world_position), text, is_critical, may_take_over);
 }
 
 void Qop_StageView::ShowMissEffect(Vec3 world_position, const std::string& text, bool is_critical) {
-    if (!_miss_effect_inst.is_filled()) _miss_effect_inst.fill(miss_effect_template, miss_num, object());
+    if (!_miss_effect_inst.is_filled()) _miss_effect_inst.fill(miss_effect_template, miss_num, labels_pivot());
     _miss_effect_inst.show(marker_position(world_position), text, is_critical);
 }
 
@@ -109,7 +111,7 @@ Ref<DamageEffectEx> Qop_StageView::take_got_message() {
         message = _got_msg_list.back();
         _got_msg_list.pop_back();
     } else {
-        message = make_part(got_effect_template, object());
+        message = make_part(got_effect_template, labels_pivot());
         message->init();
     }
     return message;
@@ -140,6 +142,23 @@ void Qop_StageView::retire_got_message(Ref<DamageEffectEx> message) {
 }
 
 // A notice, a bar and a number are each read alone, so the numbers of the world, which come and go, give way.
+Ref<Object> Qop_StageView::labels_pivot() {
+    if (!_labels_pivot) {
+        _labels_pivot = Object::create("world_labels");
+        _labels_pivot->set_layer(object().layer());
+        _labels_pivot->set_parent(object(), Space::local);
+    }
+    // Where a narrow window sees more of the world upward and downward, the world is drawn smaller, and its numbers
+    // with it, though less, as the panels that grow there.
+    float size = 1.f;
+    if (const Ref<Camera> world = Camera::main(); world && !world->orthographic) {
+        size = std::tan(world->field_of_view * .5f * to_radians) /
+               std::tan(world->vertical_field_of_view() * .5f * to_radians) * EtcUtil::TallScreenGrowth();
+    }
+    _labels_pivot->set_local_scale(std::min(size, 1.f));
+    return _labels_pivot;
+}
+
 void Qop_StageView::keep_labels_clear() const {
     std::vector<Rect> taken;
     const auto take = [&taken](Ref<Object> object) {
