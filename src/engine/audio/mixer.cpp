@@ -21,11 +21,10 @@ SDL_AudioDeviceID open_speakers_quietly(SDL_AudioSpec& wanted) {
     std::fflush(stderr);
     const int kept = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-    SDL_AudioDeviceID device = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (device == 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    // The sound layer stays up once started, even with no device: shutting it down waits for the thread that watches
+    // for devices, a tenth of a second on the way to the first picture.
+    const SDL_AudioDeviceID device =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
     if (kept >= 0 && nowhere >= 0) dup2(kept, STDERR_FILENO);
     if (nowhere >= 0) close(nowhere);
     if (kept >= 0) close(kept);
@@ -53,9 +52,7 @@ std::unique_ptr<Mixer> Mixer::open(Audio::Output output) {
 Mixer::Mixer(std::uint32_t device) : device_(device) {}
 
 Mixer::~Mixer() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
 }
 
 Mixer::Lock::Lock(std::uint32_t device) : device_(device) {
