@@ -1,5 +1,7 @@
 #include "game/characters/walking/fantasy_npc_ai.h"
 
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/characters/animation/enemy_skeleton_ani.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
@@ -46,7 +48,10 @@ bool FantasyNPCAi::run(float tick) {
         case ZI_ACT::GO_DIRTY: runGoDirty(tick, -applyed_bullet_crash_r); break;
         case ZI_ACT::IDLE:
             check_talk();
-            if (cry_text_mesh) run_call_outs();
+            if (cry_text_mesh) {
+                run_call_outs();
+                keep_call_out_in_view();
+            }
             break;
         default: run_following(); break;
     }
@@ -87,6 +92,28 @@ void FantasyNPCAi::run_call_outs() {
 }
 
 void FantasyNPCAi::hide_call_out() { set_shown(cry_text_mesh, false); }
+
+// A line called out from beside the screen's edge would be cut there: it slides in along the view.
+void FantasyNPCAi::keep_call_out_in_view() {
+    Object& line = cry_text_mesh->object();
+    if (!_call_out_place) _call_out_place = line.local_position();
+    line.set_local_position(*_call_out_place);
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || !line.is_active()) return;
+    const Bounds box = cry_text_mesh->bounds();
+    float left = std::numeric_limits<float>::infinity(), right = -left;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+        const float x = camera->world_to_screen(box.center + box.extents() * sign).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    const float width = Screen::size().x;
+    const float shift = right - left >= width ? 0.f : left < 0.f ? -left : right > width ? width - right : 0.f;
+    if (shift == 0.f) return;
+    const Vec3 at = camera->world_to_screen(line.position());
+    line.set_position(camera->screen_to_world({at.x + shift, at.y, at.z}));
+}
 
 bool FantasyNPCAi::isTalkNow(Vec3 world_position) const {
     return glm::distance(object().position(), world_position) <= _check_act_r;

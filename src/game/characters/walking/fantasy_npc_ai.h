@@ -53,10 +53,12 @@ private:
     void run_following();
     void decide_following();
     void hide_call_out();
+    void keep_call_out_in_view();
 
     ZI_ACT _zi_act = ZI_ACT::NO_ACTIVE;
-    float _cry_say_run_tick = 0.f;    // seconds that the shown line stays up
-    bool _need_talk_recheck = false;  // the player must step away before the next talk
+    float _cry_say_run_tick = 0.f;        // seconds that the shown line stays up
+    bool _need_talk_recheck = false;      // the player must step away before the next talk
+    std::optional<Vec3> _call_out_place;  // the line's own local position
 };
 
 }  // namespace vorn
