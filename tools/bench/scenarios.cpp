@@ -79,20 +79,24 @@ Figures drawn_battle(Driver& driver, const DrawnBattle& setting) {
     Battle battle(driver, setting.enemies);
     int draw_calls = 0;
     std::vector<double> triangles;
-    double processor_time = 0.;
+    double processor_time = 0., main_thread_time = 0.;
     const auto times = time_frames(battle, 300, [&] {
-        const double began = processor_ms();
+        const double began = processor_ms(), main_began = processor_ms(CLOCK_THREAD_CPUTIME_ID);
         driver.step();
         window.draw();
         draw_calls = std::max(draw_calls, window.draw_calls());
         triangles.push_back(window.triangles());
         processor_time += processor_ms() - began;
+        main_thread_time += processor_ms(CLOCK_THREAD_CPUTIME_ID) - main_began;
     });
+    const auto frames = static_cast<double>(times.size());
     Figures figures{{"first_ms", times.front()},
                     {"median_ms", median(times)},
                     {"draw_calls", draw_calls},
                     {"triangles", median(triangles)},
-                    {"processor_ms", processor_time / static_cast<double>(times.size())},
+                    {"processor_ms", processor_time / frames},
+                    // The rest is the software driver's threads that shade the pixels.
+                    {"main_thread_ms", main_thread_time / frames},
                     {"quality", setting.quality}};
     figures.merge(memory_figures());
     return figures;

@@ -12,10 +12,10 @@ inline double now_ms() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// The processor time that every thread of this process has used.
-inline double processor_ms() {
+/// The processor time that every thread of this process has used, or with `CLOCK_THREAD_CPUTIME_ID` the calling one.
+inline double processor_ms(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) * 1000. + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
