@@ -168,6 +168,26 @@ TEST_F(TallSticks, BothRingsFitOnTheScreen) {
     EXPECT_NEAR(glm::length(Vec2(knob)), ring * .957f, ring * .05f);
 }
 
+// Pushed by the keys as far as they go, down or toward the nearer side edge, the knob stays on the screen.
+TEST_F(TallSticks, AKnobPushedToAnEdgeStaysOnTheScreen) {
+    for (const auto& [left_key, right_key] : {std::pair(Key::s, Key::down), std::pair(Key::a, Key::right)}) {
+        Input::set_key(left_key, true);
+        Input::set_key(right_key, true);
+        run_sticks(3);
+        for (const Ref<VornNewPad> stick : {left, right}) {
+            ASSERT_GT(glm::length(stick->dir()), 0.f) << stick->object().name();
+            const Bounds knob = stick->point_img->get<SpriteRenderer>()->bounds();
+            const Vec2 low = pixel(Vec2(knob.min())), high = pixel(Vec2(knob.max()));
+            EXPECT_GE(low.x, 0.f) << stick->object().name();
+            EXPECT_GE(low.y, 0.f) << stick->object().name();
+            EXPECT_LE(high.x, Screen::size().x) << stick->object().name();
+        }
+        Input::set_key(left_key, false);
+        Input::set_key(right_key, false);
+        run_sticks(3);
+    }
+}
+
 TEST_F(Sticks, KeysPressThem) {
     Input::set_key(Key::w, true);
     Input::set_key(Key::left, true);

@@ -33,9 +33,12 @@ void VornNewPad::on_disable() {
 void VornNewPad::ChangeTab(float horizontal_tab, float vertical_tab) {
     move_pad_image(base_img, {});
     fit_to_screen();
-    const Ref<SpriteRenderer> ring = base_img->get<SpriteRenderer>();
+    // The ring, and the knob pushed as far as it goes, stay clear of the edges.
+    const Ref<SpriteRenderer> ring = base_img->get<SpriteRenderer>(), knob = point_img->get<SpriteRenderer>();
     constexpr float edge_gap = .12f;
-    const float margin = ring ? ring->size.x / 2.f * base_img->local_scale().x + edge_gap : 0.f;
+    const float ring_reach = ring ? ring->size.x / 2.f * base_img->local_scale().x : 0.f;
+    const float knob_reach = knob ? radius_from_center_pivot + knob->size.x / 2.f * point_img->local_scale().x : 0.f;
+    const float margin = ring || knob ? std::max(ring_reach, knob_reach) + edge_gap : 0.f;
     (anchor->left ? anchor->left_dist : anchor->right_dist) = std::max(horizontal_tab * tab_scale, margin);
     (anchor->top ? anchor->top_dist : anchor->bottom_dist) = std::max(vertical_tab * tab_scale, margin);
     init(anchor->cam);
@@ -46,8 +49,11 @@ void VornNewPad::fit_to_screen() {
     const Ref<KeyStick> keys = base_img->get<KeyStick>();
     if (!ring || !anchor->cam) return;
     if (!_full_size) _full_size = {radius_from_center_pivot, fixed_pivot_radius, keys ? keys->reach : 0.f};
+    // What the stick takes across: its ring, or its knob pushed as far as it goes to either side.
+    const Ref<SpriteRenderer> knob = point_img->get<SpriteRenderer>();
+    const float across = std::max(ring->size.x, knob ? 2.f * (*_full_size)[0] + knob->size.x : 0.f);
     const float width = EtcUtil::GetOrthoCameraSize(anchor->cam).x;
-    const float scale = std::min(1.f, narrow_share * width / ring->size.x);
+    const float scale = std::min(1.f, narrow_share * width / across);
     for (const Ref<Object> image : {base_img, point_img}) image->set_local_scale(Vec3(scale));
     radius_from_center_pivot = (*_full_size)[0] * scale;
     fixed_pivot_radius = (*_full_size)[1] * scale;

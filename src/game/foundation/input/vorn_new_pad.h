@@ -14,7 +14,7 @@ class VornNewPad : public NewJoyPad {
     Ref<Object> base_img;
     Ref<Object> point_img;
     float tab_scale = 1.f;      // of the distances that `ChangeTab` is given
-    float narrow_share = .42f;  // of the screen's width that the ring may take at most, on a narrow screen
+    float narrow_share = .42f;  // of the screen's width that the stick may take at most, on a narrow screen
     FIELDS(anchor, base_img, point_img, tab_scale, narrow_share)
 
     void init(Ref<Camera> ui_camera) override;
