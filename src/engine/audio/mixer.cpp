@@ -98,7 +98,8 @@ void Mixer::adjust(unsigned channel, Settings settings) {
 
 void Mixer::stop(unsigned channel) {
     const Lock lock(device_);
-    if (Voice* voice = voice_of(channel)) voice->playing = false;
+    // Cut off in the middle of its wave, a voice would click.
+    if (Voice* voice = voice_of(channel)) voice->stopping = true;
 }
 
 std::vector<std::int16_t> Mixer::render(int sample_count) {
@@ -133,6 +134,10 @@ void Mixer::mix_voice(Voice& voice, std::span<float> sum) {
     const float gain = clamp01(voice.settings.gain), gain_step = (gain - voice.heard_gain) / sum.size();
     const double pitch = voice.settings.pitch;
     for (std::size_t index = 0; index < sum.size(); ++index) {
+        if (voice.stopping && voice.heard_gain <= 0.f) {
+            voice.playing = false;
+            return;
+        }
         if (voice.position >= length) {
             if (!voice.settings.loop) {
                 voice.playing = false;
@@ -144,11 +149,13 @@ void Mixer::mix_voice(Voice& voice, std::span<float> sum) {
         const float blend = static_cast<float>(voice.position - static_cast<double>(at));
         const std::size_t next = at + 1 < samples.size() ? at + 1 : (voice.settings.loop ? 0 : at);
         const float here = samples[at], there = next == at && !voice.settings.loop ? 0.f : samples[next];
-        voice.heard_gain += gain_step;
+        // A stopped voice fades at one pace, however the mix is asked for.
+        voice.heard_gain =
+            voice.stopping ? std::max(voice.heard_gain - 1.f / samples_per_step, 0.f) : voice.heard_gain + gain_step;
         sum[index] += (here + (there - here) * blend) * voice.heard_gain / 32768.f;
         voice.position += pitch;
     }
-    voice.heard_gain = gain;
+    if (!voice.stopping) voice.heard_gain = gain;
 }
 
 }  // namespace engine

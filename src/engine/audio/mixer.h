@@ -44,6 +44,7 @@ private:
         Settings settings;
         unsigned channel = 0;
         bool playing = false;
+        bool stopping = false;  // fading out, to be freed once silent
     };
 
     /// Holds the device's own thread off the voices while it lives.

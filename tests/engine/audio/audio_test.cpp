@@ -38,7 +38,27 @@ TEST_F(Sound, ALoopGoesOnPastItsClipAndStopSilencesIt) {
     source->play();
     EXPECT_GT(heard_seconds(window), window - .1f);
     source->stop();
-    EXPECT_EQ(heard_seconds(window), 0.f);
+    EXPECT_LT(heard_seconds(window), .005f);
+}
+
+/// Stopped at the loudest point of its wave, a voice fades out over a few milliseconds rather than dropping to nothing
+/// at once, which would click.
+TEST_F(Sound, AStoppedVoiceFadesWithoutAClick) {
+    ASSERT_TRUE(Audio::open(Audio::Output::loopback));
+    const auto source = make<AudioSource>("AudioSource: {clip: scream, loop: true}");
+    source->play();
+    const auto whole = Audio::listen(round_to_int(source->clip->length * Audio::sample_rate));
+    const auto loudest = std::ranges::max_element(whole, {}, [](int sample) { return std::abs(sample); });
+    source->stop();
+    Audio::listen(Audio::sample_rate / 10);
+
+    source->play();
+    Audio::listen(static_cast<int>(loudest - whole.begin()));
+    source->stop();
+    const auto after = Audio::listen(Audio::sample_rate / 100);
+    EXPECT_GT(std::abs(*loudest), 4000);
+    EXPECT_LT(std::abs(after.front() - *loudest), std::abs(*loudest) / 4);
+    EXPECT_TRUE(std::all_of(after.begin() + after.size() / 2, after.end(), [](int sample) { return sample == 0; }));
 }
 
 /// Many loud voices together are turned down, never wrapped round into their opposite.
