@@ -147,6 +147,47 @@ TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnot
     }
 }
 
+/// On a tall window the sticks stand at the foot of the screen.
+class TallDisplayTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        kept_ = Screen::size();
+        Screen::set_size(720, 1480);
+        DisplayTest::SetUp();
+    }
+    void TearDown() override {
+        DisplayTest::TearDown();
+        Screen::set_size(int(kept_.x), int(kept_.y));
+    }
+
+private:
+    Vec2 kept_;
+};
+
+/// A number shown low over a stick goes up past it, rather than down and off the screen.
+TEST_F(TallDisplayTest, ANumberMovedOffAStickStaysOnTheScreen) {
+    const auto on_screen = [](Ref<Object> root) {
+        Bounds box = root->get_in_children<Renderer>()->bounds();
+        for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) box = box.merged(renderer->bounds());
+        const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
+        const Vec3 low = camera->world_to_screen(box.min()), high = camera->world_to_screen(box.max());
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    for (const Ref<VornNewPad> pad : {display->left_pad, display->right_pad}) {
+        const Rect stick = on_screen(&pad->object());
+        const Vec2 low_on_it(stick.x + stick.width / 2.f, stick.y + 4.f);
+        display->ShowDamageEffect(Camera::main()->screen_ray(low_on_it).point_at(12.f), 1600, false);
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+        step();
+        for (const auto label : display->object().get_all_in_children<DamageEffect>()) {
+            const Rect seen = on_screen(&label->object());
+            EXPECT_GE(seen.y, 0.f) << "a number leaves the screen's foot at frame " << frame;
+            EXPECT_LE(seen.y + seen.height, Screen::size().y) << "a number leaves the screen's top at frame " << frame;
+        }
+    }
+}
+
 TEST_F(DisplayTest, OnlyACriticalHurtTakesOverABusyLabel) {
     for (int i = 0; i < display->hurt_num; ++i) display->ShowHurtEffect({}, "graze", false);
     display->ShowHurtEffect({}, "dropped", false);

@@ -48,18 +48,28 @@ bool overlap(const Rect& a, const Rect& b) {
 }
 
 /// Moves a label up or down, as the first thing that it covers is nearer its top or its foot, on past whatever else it
-/// covers then, and within the screen's sides, and takes its place.
+/// covers then, and within the screen's sides, and takes its place. Where that way would take it off the screen's top
+/// or bottom, as past a stick at the foot of the screen, it goes the other way.
 void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
     const std::optional<Rect> start = screen_rect(label);
     if (!start) return;
-    Rect rect = *start;
-    std::optional<bool> upward;
-    for (std::size_t tries = 0; tries < taken.size(); ++tries) {
-        const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return overlap(rect, other); });
-        if (covered == taken.end()) break;
-        if (!upward) upward = rect.y + rect.height * .5f > covered->y + covered->height * .5f;
-        constexpr float margin = 1.f;  // a pixel
-        rect.y = *upward ? covered->y + covered->height + margin : covered->y - rect.height - margin;
+    const auto moved = [&](std::optional<bool> upward) {
+        Rect rect = *start;
+        for (std::size_t tries = 0; tries < taken.size(); ++tries) {
+            const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return overlap(rect, other); });
+            if (covered == taken.end()) break;
+            if (!upward) upward = rect.y + rect.height * .5f > covered->y + covered->height * .5f;
+            constexpr float margin = 1.f;  // a pixel
+            rect.y = *upward ? covered->y + covered->height + margin : covered->y - rect.height - margin;
+        }
+        return std::pair(rect, upward.value_or(true));
+    };
+    const auto within_height = [](const Rect& rect) {
+        return rect.y >= 0.f && rect.y + rect.height <= Screen::size().y;
+    };
+    auto [rect, upward] = moved(std::nullopt);
+    if (!within_height(rect)) {
+        if (const Rect other = moved(!upward).first; within_height(other)) rect = other;
     }
     // Nor is it cut by the screen's sides.
     rect.x = std::clamp(rect.x, 0.f, std::max(Screen::size().x - rect.width, 0.f));
