@@ -133,6 +133,17 @@ TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnot
             EXPECT_FALSE(overlap(seen, notice)) << "a number covers the notice at frame " << frame;
             EXPECT_FALSE(overlap(seen, bar)) << "a number covers the boss's bar at frame " << frame;
         }
+        // Nor, as they wobble, do two numbers run into one, as "166" beside "166" would read "166166".
+        const auto labels = display->object().get_all_in_children<DamageEffect>();
+        for (std::size_t one = 0; one < labels.size(); ++one) {
+            for (std::size_t other = one + 1; other < labels.size(); ++other) {
+                Rect apart = on_screen(&labels[one]->object());
+                const float space = apart.height * .15f;
+                apart = {apart.x - space, apart.y - space, apart.width + 2 * space, apart.height + 2 * space};
+                EXPECT_FALSE(overlap(apart, on_screen(&labels[other]->object())))
+                    << "two numbers run into one at frame " << frame;
+            }
+        }
     }
     std::vector<Bounds> grown;
     for (const auto label : display->object().get_all_in_children<DamageEffect>())

@@ -30,21 +30,22 @@ std::vector<Ref<Object>> LabelPool::running() const {
 }
 
 // Shots at one foe come faster than their numbers rise away, and each would cover the last. A label that would cover
-// another takes the first free place in rows of three over the point, the middle first.
+// another takes the first free place in rows of three over the point, the middle first, with room between them for
+// both to wobble, so that "166" beside "166" never reads "166166".
 void LabelPool::stand_clear_of_others(DamageEffect& label) const {
-    constexpr float gap = .02f;
     constexpr int rows = 6;
     const std::optional<Bounds> own = label.grown_box();
     if (!own) return;
+    const Vec2 room = Vec2(own->size) * std::min(label.vib_scale, 1.f) + own->size.y * .3f;
     const auto is_free = [&](const Bounds& place) {
         return std::ranges::none_of(_labels, [&](Ref<DamageEffect> other) {
             if (other.get() == &label || !other->object().is_active_self()) return false;
             const std::optional<Bounds> box = other->grown_box();
             return box && glm::all(glm::lessThan(glm::abs(Vec2(box->center - place.center)),
-                                                 Vec2(box->extents() + place.extents())));
+                                                 Vec2(box->extents() + place.extents()) + room));
         });
     };
-    const Vec2 step = Vec2(own->size) + gap;
+    const Vec2 step = Vec2(own->size) + room;
     for (int place = 0; place < rows * 3; ++place) {
         const int column = place % 3 == 2 ? -1 : place % 3;
         const Vec3 offset(column * step.x, place / 3 * step.y, 0.f);
