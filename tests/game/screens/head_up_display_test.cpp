@@ -21,6 +21,15 @@
 namespace vorn {
 namespace {
 
+/// Where an object and its children are drawn, in pixels from the lower left.
+Rect on_screen(Ref<Object> root) {
+    Bounds box = root->get_in_children<Renderer>()->bounds();
+    for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) box = box.merged(renderer->bounds());
+    const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
+    const Vec3 low = camera->world_to_screen(box.min()), high = camera->world_to_screen(box.max());
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 class DisplayTest : public WithPages<StageTest> {
 protected:
     void SetUp() override {
@@ -95,13 +104,6 @@ TEST_F(DisplayTest, ABarOfTheWorldStaysBelowTheTopPanelAndUnderIt) {
 }
 
 TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnother) {
-    const auto on_screen = [](Ref<Object> root) {
-        Bounds box = root->get_in_children<Renderer>()->bounds();
-        for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) box = box.merged(renderer->bounds());
-        const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
-        const Vec3 low = camera->world_to_screen(box.min()), high = camera->world_to_screen(box.max());
-        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-    };
     const auto overlap = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
@@ -177,13 +179,6 @@ private:
 
 /// A number shown low over a stick goes up past it, rather than down and off the screen.
 TEST_F(TallDisplayTest, ANumberMovedOffAStickStaysOnTheScreen) {
-    const auto on_screen = [](Ref<Object> root) {
-        Bounds box = root->get_in_children<Renderer>()->bounds();
-        for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) box = box.merged(renderer->bounds());
-        const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
-        const Vec3 low = camera->world_to_screen(box.min()), high = camera->world_to_screen(box.max());
-        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
-    };
     for (const Ref<VornNewPad> pad : {display->left_pad, display->right_pad}) {
         const Rect stick = on_screen(&pad->object());
         const Vec2 low_on_it(stick.x + stick.width / 2.f, stick.y + 4.f);
