@@ -83,8 +83,9 @@ unsigned Mixer::play(const AudioClip& clip, Settings settings) {
     const Lock lock(device_);
     const auto idle = std::ranges::find(voices_, false, &Voice::playing);
     if (idle == voices_.end()) return 0;
+    // From silence it is turned up over the first step of the mix, as a clip may begin in the middle of its wave.
     *idle = {.samples = samples,
-             .heard_gain = clamp01(settings.gain),
+             .heard_gain = 0.f,
              .settings = settings,
              .channel = ++last_channel_,
              .playing = !samples.empty()};

@@ -61,6 +61,22 @@ TEST_F(Sound, AStoppedVoiceFadesWithoutAClick) {
     EXPECT_TRUE(std::all_of(after.begin() + after.size() / 2, after.end(), [](int sample) { return sample == 0; }));
 }
 
+/// Most pieces of music begin at some height of their wave; each fades in over a few milliseconds rather than
+/// jump there from silence, which would click.
+TEST_F(Sound, AVoiceStartsWithoutAClick) {
+    ASSERT_TRUE(Audio::open(Audio::Output::loopback));
+    for (const char* name : {"music_beginning", "music_sunset", "music_nightmare"}) {
+        SCOPED_TRACE(name);
+        const auto source = make<AudioSource>(fmt::format("AudioSource: {{clip: {}}}", name));
+        source->play();
+        const auto start = Audio::listen(Audio::sample_rate / 100);
+        source->stop();
+        Audio::listen(Audio::sample_rate / 10);
+        EXPECT_GT(std::abs(*std::ranges::max_element(start, {}, [](int sample) { return std::abs(sample); })), 4000);
+        EXPECT_LT(std::abs(start.front()), 200);
+    }
+}
+
 /// Many loud voices together are turned down, never wrapped round into their opposite.
 TEST_F(Sound, ACrowdOfVoicesKeepsTheShapeOfOne) {
     ASSERT_TRUE(Audio::open(Audio::Output::loopback));
