@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int large_block_size = 128 << 10;  // bytes; the allocator's own first bound
+constexpr int kept_free_size = 32 << 20;     // bytes; more than a crowd's triangles take at the height of a frame
 
 Window* current_window = nullptr;
 
@@ -187,6 +188,10 @@ Window::Window(const std::string& title, Mode mode, bool fit) : state_(std::make
     // Pictures and the driver's copies of them are large. Once one of them is freed the allocator would otherwise
     // raise this bound to its size and keep every later one in a heap that it seldom gives back.
     mallopt(M_MMAP_THRESHOLD, large_block_size);
+    // The software driver sorts each frame's triangles into blocks of the heap and frees them as the frame ends. Handed
+    // back to the system at once, they would be faulted in again the next frame, page by page: 4 ms of the main
+    // thread's 18 in a frame of 120 enemies. A change of scene still gives back all that is free.
+    mallopt(M_TRIM_THRESHOLD, kept_free_size);
     keep_driver_loaded();
     if (mode == Mode::offscreen) return;
     SDL_GL_SetSwapInterval(1);
