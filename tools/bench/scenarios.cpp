@@ -123,6 +123,7 @@ Figures launch(Run& run) {
     Audio::open(Audio::Output::loopback);
     run.driver.boot();
     window.draw();
+    window.show();
     const double seconds = (now_ms() - run.launched_at_ms) / 1000.;
     return {{"seconds", seconds}, {"title_ms", title_frame_ms(run.driver)}};
 }

@@ -116,6 +116,9 @@ void run_in_window(Window& window) {
         step_frame(seconds);
         window.draw();
         due = std::max(due + std::chrono::microseconds(1'000'000 / Time::target_frame_rate()), Clock::now());
+        // A frame that the driver finishes before the next is due is shown at once; a later one after the next
+        // frame's game work, which runs while it is shaded.
+        window.show(due);
         std::this_thread::sleep_until(due);
         const Clock::time_point now = Clock::now();
         seconds = std::chrono::duration<float>(now - std::exchange(began, now)).count();

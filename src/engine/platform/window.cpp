@@ -158,11 +158,35 @@ struct Window::State {
           context(open_context(window.get()), SDL_GL_DeleteContext),
           device(Vec2i(Screen::size())) {}
 
+    /// The frame before is shown, or offscreen finished, only once this one's lists and maps are made: the driver
+    /// shades it meanwhile.
     void draw_scene() {
+        const std::span<const DrawList> lists = painter.paint();
         device.begin_frame(Graphics::quality());
-        painter.paint([this](const DrawList& list) { device.draw(list); });
+        const auto world = std::ranges::find_if(lists, [](const DrawList& list) { return list.view().shows_world; });
+        if (world != lists.end()) device.prepare(*world);
+        show_drawn();
+        for (const DrawList& list : lists) device.draw(list);
         device.end_frame();
+        drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         if (drawn_scene != Scene::name()) leave_last_scene();
+    }
+
+    /// Waits until the last frame drawn is done or `deadline` has come, and shows it if it is done.
+    void show_drawn(Clock::time_point deadline = Clock::time_point::max()) {
+        if (!drawn) return;
+        GLuint64 timeout = GL_TIMEOUT_IGNORED;
+        if (deadline != Clock::time_point::max()) {
+            const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now()).count();
+            timeout = static_cast<GLuint64>(std::max<std::int64_t>(left, 0));
+        }
+        if (glClientWaitSync(drawn, GL_SYNC_FLUSH_COMMANDS_BIT, timeout) == GL_TIMEOUT_EXPIRED) return;
+        glDeleteSync(std::exchange(drawn, nullptr));
+        if (mode == Mode::offscreen) return;
+        Vec2i room;
+        SDL_GL_GetDrawableSize(window.get(), &room.x, &room.y);
+        device.present(glm::ivec4(glm::round(fit_picture(room))));
+        SDL_GL_SwapWindow(window.get());
     }
 
     /// In software drawing the device's copies are the process's own memory, and the allocator would hold on to them.
@@ -181,6 +205,7 @@ struct Window::State {
     gl::Device device;
     ScenePainter painter;
     std::string drawn_scene;
+    GLsync drawn = nullptr;  // the last frame drawn, until it is shown
 };
 
 Window::Window(const std::string& title, Mode mode, bool fit) : state_(std::make_unique<State>(title, mode, fit)) {
@@ -198,16 +223,14 @@ Window::Window(const std::string& title, Mode mode, bool fit) : state_(std::make
     if (draws_in_software()) Graphics::set_memory_size(software_memory_size);
 }
 
-Window::~Window() { current_window = nullptr; }
-
-void Window::draw() {
-    state_->draw_scene();
-    if (state_->mode == Mode::offscreen) return glFinish();
-    Vec2i room;
-    SDL_GL_GetDrawableSize(state_->window.get(), &room.x, &room.y);
-    state_->device.present(glm::ivec4(glm::round(fit_picture(room))));
-    SDL_GL_SwapWindow(state_->window.get());
+Window::~Window() {
+    current_window = nullptr;
+    if (state_->drawn) glDeleteSync(state_->drawn);
 }
+
+void Window::draw() { state_->draw_scene(); }
+
+void Window::show(Clock::time_point deadline) { state_->show_drawn(deadline); }
 
 void Window::save_picture(const std::string& path) {
     state_->draw_scene();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ class Texture;
 class Window {
 public:
     enum class Mode { windowed, fullscreen, offscreen };
+    using Clock = std::chrono::steady_clock;
 
     /// The graphics memory that a shown window reports when it draws in software, in MiB.
     static constexpr int software_memory_size = 256;
@@ -23,8 +25,12 @@ public:
     Window(const std::string& title, Mode mode, bool fit = false);
     ~Window();
 
-    /// Draws the scene as it stands and, unless offscreen, shows it.
+    /// Draws the scene as it stands and hands it to the driver, which may still be shading it on return. The frame
+    /// drawn before is shown in it, unless offscreen, once this one's lists and maps are made.
     void draw();
+    /// Shows the last frame drawn once the driver is done with it, unless that is after `deadline`: then the next
+    /// draw() shows it.
+    void show(Clock::time_point deadline = Clock::time_point::max());
     /// Draws the scene into a PNG file. Throws std::runtime_error when it cannot be written.
     void save_picture(const std::string& path);
     /// The scene as the open window would draw it now. Null without one.

@@ -6,6 +6,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -153,6 +154,28 @@ TEST_F(Picture, EveryQualityShowsModelsLampsAndTheirShadows) {
         EXPECT_GT(model.g, model.r + .5f);
         EXPECT_GT(by_the_lamp.r, floor.r + .1f);
         EXPECT_LT(in_the_lee.r, floor.r - .15f);
+    }
+}
+
+// A frame's maps are drawn while the frame before may still be shaded, and the light of its lamps is its own.
+TEST_F(Picture, AFrameAfterOneHandedOnIsLitWhereItsLampsAreNow) {
+    make_in_sunlight(R"(
+          floor: {position: [0, -0.5, 0], scale: [9, 1, 9], MeshRenderer: {mesh: cube, cast_shadow: false}})");
+    const auto lamp = make<Light>("{Light: {color: '#ff0000', intensity: 3, range: 0.6}}");
+    const Vec3 near_top(0.f, .3f, 1.4f), near_bottom(0.f, .3f, -1.4f);
+    for (int level = 0; level < Graphics::quality_levels; ++level) {
+        Graphics::set_quality(level);
+        for (const auto& [before, now] : {std::pair(near_top, near_bottom), std::pair(near_bottom, near_top)}) {
+            SCOPED_TRACE(fmt::format("level {}, lamp at z {}", level, now.z));
+            lamp->object().set_position(before);
+            window_->draw();
+            lamp->object().set_position(now);
+            take();
+            const Vec3 floor = at(40, 100), lit = at(100, now.z > 0.f ? 168 : 32),
+                       left = at(100, now.z > 0.f ? 32 : 168);
+            EXPECT_GT(lit.r, floor.r + .1f);
+            EXPECT_NEAR(left.r, floor.r, .03f);
+        }
     }
 }
 

@@ -57,25 +57,29 @@ void draw_lamp(const Light& light, DrawList& list) {
 
 }  // namespace
 
-void ScenePainter::paint(const std::function<void(const DrawList&)>& draw) {
+std::span<const DrawList> ScenePainter::paint() {
     const auto renderers = running<Renderer>();
     const auto lights = running<Light>();
     const auto atmospheres = running<Atmosphere>();
     const Lighting lighting =
         atmospheres.empty() ? lighting_of(Atmosphere(), lights) : lighting_of(*atmospheres.back(), lights);
 
-    for (const Ref<Camera> camera : Camera::all()) {
-        list_.begin(view_of(*camera, lighting));
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    if (lists_.size() < cameras.size()) lists_.resize(cameras.size());
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+        const Camera& camera = *cameras[index];
+        DrawList& list = lists_[index];
+        list.begin(view_of(camera, lighting));
         for (const Ref<Renderer> renderer : renderers) {
-            if (camera->layers.contains(renderer->object().layer())) renderer->draw(list_);
+            if (camera.layers.contains(renderer->object().layer())) renderer->draw(list);
         }
         for (const Ref<Light> light : lights) {
-            if (light->kind == Light::Kind::point && camera->layers.contains(light->object().layer()))
-                draw_lamp(*light, list_);
+            if (light->kind == Light::Kind::point && camera.layers.contains(light->object().layer()))
+                draw_lamp(*light, list);
         }
-        list_.finish();
-        draw(list_);
+        list.finish();
     }
+    return std::span(lists_).first(cameras.size());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <span>
+#include <vector>
 
 #include "engine/render/drawing/draw_list.h"
 
@@ -9,10 +10,11 @@ namespace engine {
 /// Turns the scene as it stands into one draw list for each running camera. It changes nothing that the game can see.
 class ScenePainter {
 public:
-    void paint(const std::function<void(const DrawList&)>& draw);
+    /// In the cameras' order. The lists hold until the next call.
+    std::span<const DrawList> paint();
 
 private:
-    DrawList list_;
+    std::vector<DrawList> lists_;  // one a camera, whose memory is kept from frame to frame
 };
 
 }  // namespace engine

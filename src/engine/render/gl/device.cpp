@@ -24,21 +24,32 @@ Device::Device(glm::ivec2 screen_size) : screen_(screen_size, 0, false) {
 void Device::begin_frame(int quality_level) {
     if (std::exchange(quality_level_, quality_level) != quality_level) world_.reset();
     statistics_ = {};
+    prepared_ = nullptr;
     screen_is_blank_ = true;
     screen_depth_used_ = false;
+}
+
+void Device::prepare(const DrawList& list) {
+    if (!list.view().shows_world) return;
+    if (!world_) world_.emplace(quality_settings[quality_level_], screen_.size(), models_, statistics_);
+    world_->prepare(list);
+    prepared_ = &list;
+    glFlush();
 }
 
 void Device::draw(const DrawList& list) { list.view().shows_world ? draw_world(list) : draw_interface(list); }
 
 void Device::draw_world(const DrawList& list) {
-    if (!world_) world_.emplace(quality_settings[quality_level_], screen_.size(), models_, statistics_);
-    world_->prepare(list);
+    if (prepared_ != &list) prepare(list);
+    prepared_ = nullptr;
     // The world's own picture replaces the whole screen, so it can only be used while that is blank.
     const Target* own_target = screen_is_blank_ ? world_->own_target() : nullptr;
     if (own_target && !std::exchange(world_picture_waits_, true)) clear_to_black(own_target->framebuffer());
     if (!own_target) finish_world_picture();
     world_->draw(list, begin_view(own_target ? *own_target : screen_, list));
     flats_.draw(list);
+    // A software driver shades the world while the interface is sent.
+    glFlush();
 }
 
 void Device::draw_interface(const DrawList& list) {
@@ -95,6 +106,7 @@ void Device::end_frame() {
     models_.end_frame();
     if (world_) world_->end_frame();
     flats_.end_frame();
+    glFlush();
 }
 
 void Device::release_unused() {

@@ -11,7 +11,11 @@ public:
     explicit Device(glm::ivec2 screen_size);
 
     void begin_frame(int quality_level);
+    /// Draws the maps that a view of the world needs before its picture and hands them to the driver, which can then
+    /// take them on while it still shades the frame before. `draw` of the same list skips them.
+    void prepare(const DrawList& list);
     void draw(const DrawList& list);
+    /// Hands the rest of the frame to the driver, without waiting for it.
     void end_frame();
     /// Frees the meshes and pictures that the last frame did not show, and the screen's depth if it went unused.
     void release_unused();
@@ -36,6 +40,7 @@ private:
     std::optional<WorldPass> world_;
     std::optional<Program> interface_program_;
     int quality_level_ = 0;
+    const DrawList* prepared_ = nullptr;
     bool screen_is_blank_ = true;
     bool world_picture_waits_ = false;
     // A world with a picture of its own and an interface without models need no depth on the screen.

@@ -137,6 +137,8 @@ void WorldPass::draw(const DrawList& list, const glm::ivec4& viewport) {
     model_program_.set("creases", crease_unit);
     model_program_.set("colours", colour_unit);
     models_.draw_visible(list, !shadow_map_, faces_);
+    // A software driver shades the models while the rest is sent.
+    glFlush();
     // Last of the solid things: much of it is hidden by them.
     if (!list.grounds().empty()) draw_ground(list, viewport);
     if (list.view().lighting.sky) draw_sky(list);
