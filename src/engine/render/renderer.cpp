@@ -2,9 +2,31 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/drawing/appearance.h"
+#include "engine/render/drawing/picture_mesh.h"
 #include "engine/render/sprite_atlas.h"
 
 namespace engine {
+namespace {
+
+/// Lines through the edges of a nine-slice's borders, in shares of its picture.
+std::array<std::vector<float>, 2> border_lines(const Sprite& picture) {
+    const Vec2 low = Vec2(picture.border) / picture.size,
+               high = Vec2(picture.border.z, picture.border.w) / picture.size;
+    return {std::vector{low.x, 1.f - high.x}, std::vector{low.y, 1.f - high.y}};
+}
+
+/// Made when the sprite is first drawn hollow.
+const PictureMesh& mesh_of(const Sprite& picture) {
+    static std::map<const Sprite*, PictureMesh> meshes;
+    auto found = meshes.find(&picture);
+    if (found == meshes.end()) {
+        const auto [columns, rows] = border_lines(picture);
+        found = meshes.emplace(&picture, picture_mesh(*picture.image, picture.uv, columns, rows)).first;
+    }
+    return found->second;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(Renderer)
 
@@ -101,11 +123,45 @@ void SpriteRenderer::draw(DrawList& list) const {
     const std::array uvs{low_uv, low_uv + low_border * to_uv, high_uv - high_border * to_uv, high_uv};
 
     const glm::u8vec4 colour = flat_colour(current_material(), color);
+    const FlatStyle style = flat_style(current_material(), picture->image);
+    if (hollow && style.shading == FlatShading::picture) {
+        // A nine-slice's picture, stretched between the lines of its slices.
+        const auto to_local = [&](float share, int axis) {
+            const float at = glm::mix(uvs[0][axis], uvs[3][axis], share);
+            int slice = 0;
+            while (slice < 2 && at > uvs[slice + 1][axis]) ++slice;
+            const float span = uvs[slice + 1][axis] - uvs[slice][axis];
+            const float along = span > 0.f ? std::clamp((at - uvs[slice][axis]) / span, 0.f, 1.f) : 0.f;
+            return glm::mix(edges[slice][axis], edges[slice + 1][axis], along);
+        };
+        const PictureMesh& mesh = mesh_of(*picture);
+        const auto [middle_columns, middle_rows] = border_lines(*picture);
+        const auto vertex = [&](std::size_t column, std::size_t row) {
+            const Vec4 tinted = Vec4(mesh.colour(column, row)) * Vec4(colour) / 255.f;
+            return FlatVertex{
+                object().point_to_world({to_local(mesh.columns[column], 0), to_local(mesh.rows[row], 1), 0.f}),
+                Vec3(0.f), glm::u8vec4(glm::round(tinted))};
+        };
+        const auto in_middle = [](const std::vector<float>& lines, std::size_t cell, const std::vector<float>& slice) {
+            const float centre = (lines[cell] + lines[cell + 1]) * .5f;
+            return centre > slice[0] && centre < slice[1];
+        };
+        list.begin_flat({FlatShading::vertex_colour, nullptr, style.hidden_by_models}, object().position(), order);
+        for (std::size_t row = 0; row + 1 < mesh.rows.size(); ++row) {
+            for (std::size_t column = 0; column + 1 < mesh.columns.size(); ++column) {
+                if (mesh.is_clear(column, row)) continue;
+                if (in_middle(mesh.columns, column, middle_columns) && in_middle(mesh.rows, row, middle_rows)) continue;
+                list.add_quad({vertex(column, row), vertex(column + 1, row), vertex(column, row + 1),
+                               vertex(column + 1, row + 1)});
+            }
+        }
+        return;
+    }
     const auto vertex = [&](int column, int row) {
         return FlatVertex{
             object().point_to_world({edges[column].x, edges[row].y, 0.f}), {uvs[column].x, uvs[row].y, 0.f}, colour};
     };
-    list.begin_flat(flat_style(current_material(), picture->image), object().position(), order);
+    list.begin_flat(style, object().position(), order);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (edges[column].x == edges[column + 1].x || edges[row].y == edges[row + 1].y) continue;

@@ -71,7 +71,7 @@ class SpriteRenderer : public Renderer {
     Vec2 size;        // local units; zero: the sprite's own, at 100 pixels a unit. A nine-slice keeps its borders.
     Vec2 pivot{.5f};  // the point of the sprite that lies at the object's origin, from the lower left
     float border_scale = 1.f;  // of a nine-slice's borders
-    bool hollow = false;       // leaves out a nine-slice's middle, which costs nothing where it is clear
+    bool hollow = false;  // leaves out a nine-slice's middle, and draws the rest in vertex colours: for smooth pictures
     FIELDS(sprite, color, size, pivot, border_scale, hollow)
 
     static bool has_sprite(std::string_view name);

@@ -77,7 +77,7 @@ TEST_F(Picture, FlatThingsBlendFromFarToNearInOneCall) {
     EXPECT_EQ(window_->draw_calls(), 1);
 }
 
-TEST_F(Picture, TheHurtGlowLooksTheSameWithoutItsClearMiddle) {
+TEST_F(Picture, TheHurtGlowLooksTheSameDrawnHollowInItsPicturesColours) {
     add_interface_camera();
     // As the stage's screen draws it, shrunk to fit the camera.
     const auto glow = make<SpriteRenderer>(R"({scale: 0.137, SpriteRenderer: {sprite: screen_edge_glow,
@@ -85,12 +85,12 @@ TEST_F(Picture, TheHurtGlowLooksTheSameWithoutItsClearMiddle) {
     std::vector<Vec3> whole;
     take();
     for (int pixel = 0; pixel < side * side; ++pixel) whole.push_back(at(pixel % side, pixel / side));
-    const int whole_triangles = window_->triangles();
     glow->hollow = true;
     take();
     for (int pixel = 0; pixel < side * side; ++pixel)
-        ASSERT_TRUE(is_near(at(pixel % side, pixel / side), whole[pixel], 1.5f / 255.f)) << pixel;
-    EXPECT_EQ(window_->triangles(), whole_triangles - 2);
+        ASSERT_TRUE(is_near(at(pixel % side, pixel / side), whole[pixel], 7.f / 255.f)) << pixel;
+    // Its gradients need a few dozen lines across it, not one for each texel.
+    EXPECT_LT(window_->triangles(), 400);
     EXPECT_TRUE(is_near(at(100, 100), {0.f, 0.f, 1.f}, .01f));
     EXPECT_FALSE(is_near(at(100, 2), {0.f, 0.f, 1.f}, .1f));
 }

@@ -59,7 +59,7 @@ struct GroundPatch {
     float shade;      // 0..1
 };
 
-enum class FlatShading { picture, grey_picture, text, glow, peephole };
+enum class FlatShading { picture, grey_picture, text, glow, peephole, vertex_colour };
 
 /// The texture coordinates of a quad with glow shading.
 inline const glm::vec4 glow_uv{-1.f, -1.f, 1.f, 1.f};

@@ -197,8 +197,10 @@ void main() {
 #elif SHADING == 3
     float strength = max(1. - length(place.xy - vec2(0., 1.)), 0.);
     fragment = colour * strength * strength;
-#else
+#elif SHADING == 4
     fragment = colour * smoothstep(peephole.z * .88, peephole.z * 1.06, distance(place.xy, peephole.xy));
+#else
+    fragment = colour;
 #endif
 }
 #endif
