@@ -10,17 +10,18 @@ uniform vec3 fog, screen_corners;
 
 #if DEPTH_ONLY
 #elif PER_PIXEL
-// A multisampled pixel's centre may lie outside the face; centroids keep these in range.
+// Each value passed on costs the software driver work for every triangle, so they are few and packed in fours. A
+// multisampled pixel's centre may lie outside the face; centroids keep these in range.
 centroid varying vec4 voxel_and_openness;
-centroid varying vec3 crease_place;  // in the layers of the light in creases
-flat varying vec3 texture_origin;    // the voxel before the first texel of the colours, on every axis
+centroid varying vec4 crease_place_and_corners;  // in the layers of the light in creases; the vignette's share
+flat varying vec4 texture_origin_and_lit;  // the voxel before the first texel of the colours, on every axis
 uniform mediump sampler2DArray creases;
 uniform mediump sampler3D colours;
+uniform vec3 sun, from_sky, from_ground, rim;
 varying vec4 map_place;  // light map u and v, height, fog
-varying float toward_corners;
 flat varying vec4 albedo;  // the tint, by which the voxel's own colour is multiplied
-flat varying vec3 grey_lit_glowing;
-flat varying vec3 ambient, sunlight, glow;
+flat varying vec4 glow_and_grey;
+flat varying vec4 sky_rim_sun_glowing;  // the shares of the sky's, the rim's and the sun's light that the face takes
 #if SHADOW_TAPS > 0
 varying vec3 shadow_place;
 #endif
@@ -50,7 +51,10 @@ layout(location = 7) in vec4 emission_and_mode;  // mode: 1 unlit, -1 grey
 layout(location = 8) in vec3 crease_origin;
 uniform mat4 world_to_clip, world_to_shadow;
 uniform vec4 world_to_light_map;
-uniform vec3 eye, toward_sun, toward_rim, sun, from_sky, from_ground, rim, fog_range;
+uniform vec3 eye, toward_sun, toward_rim, fog_range;
+#if !PER_PIXEL
+uniform vec3 sun, from_sky, from_ground, rim;
+#endif
 
 void main() {
     vec3 voxel = voxel_and_corner.xyz;
@@ -59,8 +63,8 @@ void main() {
 #if !DEPTH_ONLY
     vec3 normal = normalize(vec4(normal_and_glow.xyz, 0.) * voxel_to_world + 1e-9);
     float glows = max(normal_and_glow.w, emission_and_mode.w);
-    vec3 scattered = mix(from_ground, from_sky, normal.y * .5 + .5) + rim * max(dot(normal, toward_rim), 0.);
-    vec3 direct = sun * max(dot(normal, toward_sun), 0.);
+    float from_above = normal.y * .5 + .5, rim_share = max(dot(normal, toward_rim), 0.);
+    float sun_share = max(dot(normal, toward_sun), 0.);
     float mist = smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z * (1. - .7 * glows);
     vec2 map_uv = world.xz * world_to_light_map.xy + world_to_light_map.zw;
     float openness = colour_and_openness.a;
@@ -77,19 +81,18 @@ void main() {
     vec2 across_along = vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx));
     // A layer's longer side lies across the texture.
     if (dot(sizes, face_axis.yzx) > dot(sizes, face_axis.zxy)) across_along = across_along.yx;
-    crease_place = vec3(across_along / vec2(textureSize(creases, 0).xy), layer);
-    texture_origin = crease_origin;
+    crease_place_and_corners =
+        vec4(across_along / vec2(textureSize(creases, 0).xy), layer, corner_share(gl_Position));
+    texture_origin_and_lit = vec4(crease_origin, 1. - glows);
     map_place = vec4(map_uv, world.y, mist);
-    toward_corners = corner_share(gl_Position);
     albedo = tint;
-    grey_lit_glowing = vec3(max(-emission_and_mode.w, 0.), 1. - glows, glows * (1.2 + .7 * normal_and_glow.w));
-    ambient = scattered;
-    sunlight = direct;
-    glow = emission_and_mode.rgb;
+    glow_and_grey = vec4(emission_and_mode.rgb, max(-emission_and_mode.w, 0.));
+    sky_rim_sun_glowing = vec4(from_above, rim_share, sun_share, glows * (1.2 + .7 * normal_and_glow.w));
 #if SHADOW_TAPS > 0
     shadow_place = (world_to_shadow * vec4(world + normal * .012, 1.)).xyz * .5 + .5;
 #endif
 #else
+    vec3 scattered = mix(from_ground, from_sky, from_above) + rim * rim_share, direct = sun * sun_share;
     vec3 colour = colour_and_openness.rgb * colour_and_openness.rgb * tint.rgb;
     colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), max(-emission_and_mode.w, 0.));
     vec3 own_light = colour * glows * (1.2 + .7 * normal_and_glow.w) + emission_and_mode.rgb;
@@ -130,13 +133,14 @@ float grain() {
 }
 
 void main() {
-    vec3 stored = texelFetch(colours, ivec3(floor(voxel_and_openness.xyz - texture_origin)) - 1, 0).rgb;
+    vec3 stored = texelFetch(colours, ivec3(floor(voxel_and_openness.xyz - texture_origin_and_lit.xyz)) - 1, 0).rgb;
     vec3 colour = stored * stored * albedo.rgb;
-    colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), grey_lit_glowing.x);
-    vec3 own_light = colour * grey_lit_glowing.z + glow;
-    colour *= grey_lit_glowing.y;
-    float openness = voxel_and_openness.w * texture(creases, crease_place).r;
-    vec3 scattered = ambient;
+    colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), glow_and_grey.w);
+    vec3 own_light = colour * sky_rim_sun_glowing.w + glow_and_grey.rgb;
+    colour *= texture_origin_and_lit.w;
+    float openness = voxel_and_openness.w * texture(creases, crease_place_and_corners.xyz).r;
+    vec3 scattered = mix(from_ground, from_sky, sky_rim_sun_glowing.x) + rim * sky_rim_sun_glowing.y;
+    vec3 sunlight = sun * sky_rim_sun_glowing.z;
 #if WORLD
     vec4 map = texture(light_map, map_place.xy);
     openness *= 1. - map.a * shade_reach(map_place.z);
@@ -144,7 +148,7 @@ void main() {
 #endif
     vec3 light = (colour * (scattered * openness + sunlight * sunlit() * (.4 + .6 * openness)) + own_light) * grain();
 #if WORLD
-    light = mix(light, fog, map_place.w) * vignette(toward_corners);
+    light = mix(light, fog, map_place.w) * vignette(crease_place_and_corners.w);
 #endif
     fragment = vec4(sqrt(tone(light)), 1.) * albedo.a;
 }
