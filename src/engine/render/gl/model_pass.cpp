@@ -1,7 +1,10 @@
 #include "engine/render/gl/model_pass.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/render/voxel/crease_light.h"
 #include "engine/render/voxel/voxel_grid.h"
@@ -108,7 +111,23 @@ void load_crease_layers(const Texture& texture, const CreaseLight& light) {
     load_texture(texture, crease_unit, size, true, texels.data(), GL_LINEAR);
 }
 
+bool has_extension(const char* name) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        if (std::strcmp(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index)), name) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+ModelPass::ModelPass(DrawStatistics& statistics) : statistics_(statistics) {
+    if (has_extension("GL_EXT_base_instance")) {
+        draw_from_instance_ =
+            reinterpret_cast<DrawFromInstance>(SDL_GL_GetProcAddress("glDrawElementsInstancedBaseInstanceEXT"));
+    }
+}
 
 ModelPass::MeshCopy::MeshCopy(std::span<const VoxelQuad> quads) {
     std::vector<Vertex> corners;
@@ -236,10 +255,10 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
 
 void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces) {
     const Entry& entry = entries_[first];
-    const MergedCopy* merged = nullptr;
+    MergedCopy* merged = nullptr;
     if (faces == Faces::by_colour) merged = &by_colour_meshes_.of(*entry.model->mesh);
     if (faces == Faces::whole) merged = &whole_meshes_.of(*entry.model->mesh);
-    const MeshCopy& mesh = merged ? static_cast<const MeshCopy&>(*merged) : meshes_.of(*entry.model->mesh);
+    MeshCopy& mesh = merged ? static_cast<MeshCopy&>(*merged) : meshes_.of(*entry.model->mesh);
     if (merged) {
         glActiveTexture(GL_TEXTURE0 + crease_unit);
         glBindTexture(GL_TEXTURE_2D_ARRAY, merged->creases);
@@ -249,10 +268,10 @@ void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pa
     }
     glBindVertexArray(mesh.layout);
     reserve_indices(mesh.side_starts.back());
-    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
-    for (GLuint row = 0; row < sizeof(Instance) / sizeof(glm::vec4); ++row) {
-        set_attribute(3 + row, 4, GL_FLOAT, false, sizeof(Instance), first * sizeof(Instance) + row * sizeof(glm::vec4),
-                      1);
+    if (!draw_from_instance_) {
+        point_at_instances(first);
+    } else if (!std::exchange(mesh.points_at_instances, true)) {
+        point_at_instances(0);
     }
     glFrontFace(entry.mirrored ? GL_CCW : GL_CW);
     set_enabled(GL_BLEND, pass == Pass::silhouette || is_blended(*entry.model));
@@ -263,11 +282,23 @@ void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pa
         const int quads = mesh.side_starts[to] - mesh.side_starts[from];
         sides = sides >> to << to;
         if (quads == 0) continue;
-        glDrawElementsInstanced(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(mesh.side_starts[from] * 6 * sizeof(GLuint)),
-                                static_cast<GLsizei>(count));
+        const auto* const start = reinterpret_cast<const void*>(mesh.side_starts[from] * 6 * sizeof(GLuint));
+        if (draw_from_instance_) {
+            draw_from_instance_(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, start, static_cast<GLsizei>(count),
+                                static_cast<GLuint>(first));
+        } else {
+            glDrawElementsInstanced(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, start, static_cast<GLsizei>(count));
+        }
         ++statistics_.draw_calls;
         statistics_.triangles += 2 * quads * static_cast<int>(count);
+    }
+}
+
+void ModelPass::point_at_instances(std::size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+    for (GLuint row = 0; row < sizeof(Instance) / sizeof(glm::vec4); ++row) {
+        set_attribute(3 + row, 4, GL_FLOAT, false, sizeof(Instance), first * sizeof(Instance) + row * sizeof(glm::vec4),
+                      1);
     }
 }
 

@@ -17,7 +17,7 @@ enum class Faces {
 /// Draws voxel models, all copies of a mesh at once, leaving out the sides that face away from the viewer.
 class ModelPass {
 public:
-    explicit ModelPass(DrawStatistics& statistics) : statistics_(statistics) {}
+    explicit ModelPass(DrawStatistics& statistics);
 
     /// Each of these draws with the program in use.
     void draw_shadow_casters(const DrawList& list);
@@ -48,6 +48,7 @@ private:
         Buffer vertices;
         VertexArray layout;
         std::array<int, 7> side_starts{};  // in quads; the last is their number
+        bool points_at_instances = false;  // at the start of the pass's buffer of them, once and for all
     };
     /// Faces merged whatever their creases, which it holds in a texture, as it does their colours.
     struct MergedCopy : MeshCopy {
@@ -79,6 +80,8 @@ private:
     enum class Pass { plain, marking, silhouette };  // marking: writes which pixels show a revealing model
     void draw_entries(bool split_by_facing, Pass pass, Faces faces);
     void draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces);
+    /// Has the bound layout read the instances from `first` on.
+    void point_at_instances(std::size_t first);
     void reserve_indices(int quads);
 
     DrawStatistics& statistics_;
@@ -88,6 +91,10 @@ private:
     Buffer indices_;
     int indexed_quads_ = 0;
     Buffer instance_buffer_;
+    /// Where the driver has it, a draw call starts at an instance of its own, so that the layouts need not be pointed
+    /// at each batch's instances again, which has a software driver check its whole state anew.
+    using DrawFromInstance = void(GL_APIENTRY*)(GLenum, GLsizei, GLenum, const void*, GLsizei, GLuint);
+    DrawFromInstance draw_from_instance_ = nullptr;
     std::vector<Entry> entries_;
     std::vector<Instance> instances_;
 };
