@@ -157,6 +157,40 @@ TEST_F(Picture, EveryQualityShowsModelsLampsAndTheirShadows) {
     }
 }
 
+// A face that merges takes its colours from a texture of its voxels, or, where multisampling keeps the faces of each
+// colour apart, from its corners: a model in its plain colours looks the same at every level that lights each pixel.
+TEST_F(Picture, AModelKeepsTheColoursOfItsVoxelsAtEveryLevelThatLightsEachPixel) {
+    make_in_sunlight(R"(
+          kit: {scale: 4, rotation: [0, 30, 0], MeshRenderer: {mesh: health_kit, material: {shader: Unlit/Transparent}}})");
+    Graphics::set_quality(1);
+    take();
+    std::vector<Vec3> first;
+    for (int pixel = 0; pixel < side * side; ++pixel) first.push_back(at(pixel % side, pixel / side));
+    // Pixels inside a face, where no edge between colours is near.
+    std::vector<int> inside;
+    for (int y = 2; y < side - 2; ++y) {
+        for (int x = 2; x < side - 2; ++x) {
+            bool even = true;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx)
+                    even = even && is_near(first[(y + dy) * side + x + dx], first[y * side + x], .02f);
+            }
+            if (even) inside.push_back(y * side + x);
+        }
+    }
+    const auto is_reddish = [&](int pixel) { return first[pixel].r > first[pixel].g + .3f; };
+    ASSERT_GT(std::ranges::count_if(inside, is_reddish), 100);
+    ASSERT_GT(std::ranges::count_if(inside, [&](int pixel) { return first[pixel].g > .6f; }), 100);
+    for (const int level : {2, 3}) {
+        SCOPED_TRACE(level);
+        Graphics::set_quality(level);
+        take();
+        int unlike = 0;
+        for (const int pixel : inside) unlike += !is_near(at(pixel % side, pixel / side), first[pixel], .03f);
+        EXPECT_LT(unlike, std::ssize(inside) / 100);
+    }
+}
+
 // A frame's maps are drawn while the frame before may still be shaded, and the light of its lamps is its own.
 TEST_F(Picture, AFrameAfterOneHandedOnIsLitWhereItsLampsAreNow) {
     make_in_sunlight(R"(

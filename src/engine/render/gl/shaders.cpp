@@ -14,7 +14,9 @@ uniform vec3 fog, screen_corners;
 // multisampled pixel's centre may lie outside the face; centroids keep these in range.
 centroid varying vec4 voxel_and_openness;
 centroid varying vec4 crease_place_and_corners;  // in the layers of the light in creases; the vignette's share
-flat varying vec4 texture_origin_and_lit;  // the voxel before the first texel of the colours, on every axis
+// The voxel before the first texel of the colours, on every axis, or for a face of one colour that colour as stored;
+// and the share of the colour that is lit.
+flat varying vec4 texture_origin_and_lit;
 uniform mediump sampler2DArray creases;
 uniform mediump sampler3D colours;
 uniform vec3 sun, from_sky, from_ground, rim;
@@ -83,7 +85,11 @@ void main() {
     if (dot(sizes, face_axis.yzx) > dot(sizes, face_axis.zxy)) across_along = across_along.yx;
     crease_place_and_corners =
         vec4(across_along / vec2(textureSize(creases, 0).xy), layer, corner_share(gl_Position));
+#if FACE_COLOURS
+    texture_origin_and_lit = vec4(colour_and_openness.rgb, 1. - glows);
+#else
     texture_origin_and_lit = vec4(crease_origin, 1. - glows);
+#endif
     map_place = vec4(map_uv, world.y, mist);
     albedo = tint;
     glow_and_grey = vec4(emission_and_mode.rgb, max(-emission_and_mode.w, 0.));
@@ -133,7 +139,11 @@ float grain() {
 }
 
 void main() {
+#if FACE_COLOURS
+    vec3 stored = texture_origin_and_lit.xyz;
+#else
     vec3 stored = texelFetch(colours, ivec3(floor(voxel_and_openness.xyz - texture_origin_and_lit.xyz)) - 1, 0).rgb;
+#endif
     vec3 colour = stored * stored * albedo.rgb;
     colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), glow_and_grey.w);
     vec3 own_light = colour * sky_rim_sun_glowing.w + glow_and_grey.rgb;

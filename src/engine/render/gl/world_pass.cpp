@@ -38,10 +38,12 @@ Area map_area(const DrawList& list, int texels, Flatten flatten) {
 }  // namespace
 
 std::string model_definitions(bool depth_only, bool world, const QualitySettings& quality) {
+    // Faces merged only where their colours are alike carry their colour in their corners.
     return fmt::format(
         "#define DEPTH_ONLY {:d}\n#define WORLD {:d}\n#define PER_PIXEL {:d}\n#define SHADOW_TAPS {}\n#define "
-        "SHADOW_MAP_SIZE {}\n",
-        depth_only, world, quality.light_per_pixel, quality.shadow_taps, quality.shadow_map_size);
+        "SHADOW_MAP_SIZE {}\n#define FACE_COLOURS {:d}\n",
+        depth_only, world, quality.light_per_pixel, quality.shadow_taps, quality.shadow_map_size,
+        quality.light_per_pixel && quality.samples > 0);
 }
 
 void set_lighting(const Program& program, const DrawList& list) {
