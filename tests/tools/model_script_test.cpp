@@ -1,5 +1,6 @@
 #include "bake/models/model_script.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -75,6 +76,48 @@ TEST(ModelScripts, EvenLightMergesShadedFacesIntoFewerOfTheSameCover) {
     EXPECT_LT(even.size(), tuft.quads.size());
     EXPECT_EQ(faces_of(even), faces_of(tuft.quads));
     EXPECT_TRUE(std::ranges::all_of(even, [](const engine::VoxelQuad& quad) { return quad.openness == 0xff; }));
+}
+
+TEST(ModelScripts, FacesOfASolidModelReachOverWhatItsVoxelsHideAndNeverIntoTheOpen) {
+    // A slab with a block on it, a bridge over a gap and a pillar by its edge: each splits the faces around it.
+    const std::array<std::array<int, 6>, 5> boxes{{
+        {0, 0, 0, 8, 2, 8},  // x y z, then width, height, depth
+        {3, 2, 3, 2, 2, 2},
+        {0, 3, 0, 1, 1, 8},
+        {1, 2, 6, 1, 2, 1},
+        {7, 2, 0, 1, 3, 1},
+    }};
+    std::string script = "voxel 1/8\nmodel lumpy\n";
+    for (const auto& box : boxes)
+        script += fmt::format("b {} {} {} {} {} {} red\n", box[0], box[1], box[2], box[3], box[4], box[5]);
+    const auto is_solid = [&](const engine::VoxelPoint& voxel) {
+        return std::ranges::any_of(boxes, [&](const auto& box) {
+            for (int axis = 0; axis < 3; ++axis) {
+                if (voxel[axis] < box[axis] || voxel[axis] >= box[axis] + box[3 + axis]) return false;
+            }
+            return true;
+        });
+    };
+    const engine::formats::BakedModel lumpy = models_of(script)[0];
+    const auto exact = engine::VoxelGrid::unshaded(lumpy.quads, lumpy.box);
+    const auto reaching = engine::VoxelGrid::unshaded(lumpy.quads, lumpy.box, true);
+    // The slab's top is one face under all that stands on it.
+    const auto top_of_slab = [](const engine::VoxelQuad& quad) { return quad.face == 3 && quad.origin[1] == 2; };
+    EXPECT_GT(std::ranges::count_if(exact, top_of_slab), 1);
+    EXPECT_EQ(std::ranges::count_if(reaching, top_of_slab), 1);
+    EXPECT_LT(reaching.size(), exact.size());
+
+    const auto shown = faces_of(exact), covered = faces_of(reaching);
+    EXPECT_TRUE(std::ranges::includes(covered, shown));
+    for (const auto& face : covered) {
+        if (shown.contains(face)) continue;
+        // The voxel in front of the face: across a face that looks along +axis, the one at its plane.
+        const int axis = face[0] / 2;
+        engine::VoxelPoint front{face[1], face[2], face[3]};
+        if (face[0] % 2 == 0) --front[axis];
+        EXPECT_TRUE(is_solid(front)) << "a face at " << face[1] << " " << face[2] << " " << face[3] << " looking "
+                                     << face[0] << " shows in the open";
+    }
 }
 
 TEST(ModelScripts, MistakesNameFileLineAndRemedy) {

@@ -36,32 +36,59 @@ void append_corners(const VoxelQuad& quad, std::vector<Vertex>& vertices) {
 bool is_blended(const ModelDraw& model) { return model.look.tint.a < 1.f; }
 
 /// Whatever their creases, and unless `faces` is by colour whatever their colours, the faces that glow alike merge.
-std::vector<VoxelQuad> merged_faces(const VoxelMesh& mesh, Faces faces) {
+/// With all their colours in the texture and `over_hidden`, they also reach over the places that solid voxels hide.
+std::vector<VoxelQuad> merged_faces(const VoxelMesh& mesh, Faces faces, bool over_hidden) {
     if (faces == Faces::by_colour) return VoxelGrid::unshaded(mesh.quads, mesh.box);
     std::vector<VoxelQuad> alike(mesh.quads.begin(), mesh.quads.end());
     for (VoxelQuad& face : alike) face.voxel = voxel_solid | (face.voxel & voxel_glows);
-    return VoxelGrid::unshaded(alike, mesh.box);
+    return VoxelGrid::unshaded(alike, mesh.box, over_hidden);
 }
 
-/// The colour of every voxel behind a face, from the lowest corner of the box.
-std::vector<std::array<std::uint8_t, 3>> voxel_colours(const VoxelMesh& mesh, const VoxelPoint& size) {
+/// Calls `visit` with the place of each voxel behind the quad, counted from the lowest corner of the box.
+template <class Visit>
+void for_each_voxel_behind(const VoxelQuad& quad, const VoxelBox& box, Visit visit) {
+    const int axis = quad.axis(), across = (axis + 1) % 3, along = (axis + 2) % 3;
+    VoxelPoint first{quad.origin[0] - box.low[0], quad.origin[1] - box.low[1], quad.origin[2] - box.low[2]};
+    first[axis] -= quad.direction() > 0 ? 1 : 0;
+    for (int row = 0; row < quad.height; ++row) {
+        for (int column = 0; column < quad.width; ++column) {
+            VoxelPoint voxel = first;
+            voxel[across] += column;
+            voxel[along] += row;
+            visit(voxel);
+        }
+    }
+}
+
+/// The colour of every voxel behind a face of the mesh, from the lowest corner of the box. A voxel that only the faces
+/// `drawn` reach over, where solid voxels in front hide them, takes the colour of the nearest of those behind a face: a
+/// pixel at the foot of the solid's side, where the depths of the two are all but equal, then shows the side's colour.
+std::vector<std::array<std::uint8_t, 3>> voxel_colours(const VoxelMesh& mesh, std::span<const VoxelQuad> drawn,
+                                                       const VoxelPoint& size) {
+    const auto index_of = [&](const VoxelPoint& voxel) {
+        return (static_cast<std::size_t>(voxel[2]) * size[1] + voxel[1]) * size[0] + voxel[0];
+    };
     std::vector<std::array<std::uint8_t, 3>> colours(static_cast<std::size_t>(size[0]) * size[1] * size[2]);
+    std::vector<bool> coloured(colours.size(), false);
     for (const VoxelQuad& quad : mesh.quads) {
-        const int axis = quad.axis(), across = (axis + 1) % 3, along = (axis + 2) % 3;
-        VoxelPoint first{quad.origin[0] - mesh.box.low[0], quad.origin[1] - mesh.box.low[1],
-                         quad.origin[2] - mesh.box.low[2]};
-        first[axis] -= quad.direction() > 0 ? 1 : 0;
         const std::array<std::uint8_t, 3> colour{static_cast<std::uint8_t>(quad.voxel >> 16),
                                                  static_cast<std::uint8_t>(quad.voxel >> 8),
                                                  static_cast<std::uint8_t>(quad.voxel)};
-        for (int row = 0; row < quad.height; ++row) {
-            for (int column = 0; column < quad.width; ++column) {
-                VoxelPoint voxel = first;
-                voxel[across] += column;
-                voxel[along] += row;
-                colours[(static_cast<std::size_t>(voxel[2]) * size[1] + voxel[1]) * size[0] + voxel[0]] = colour;
+        for_each_voxel_behind(quad, mesh.box, [&](const VoxelPoint& voxel) {
+            colours[index_of(voxel)] = colour;
+            coloured[index_of(voxel)] = true;
+        });
+    }
+    for (const VoxelQuad& quad : drawn) {
+        const int axis = quad.axis();
+        for_each_voxel_behind(quad, mesh.box, [&](const VoxelPoint& voxel) {
+            if (coloured[index_of(voxel)]) return;
+            VoxelPoint front = voxel;
+            for (front[axis] += quad.direction(); front[axis] >= 0 && front[axis] < size[axis];
+                 front[axis] += quad.direction()) {
+                if (coloured[index_of(front)]) return void(colours[index_of(voxel)] = colours[index_of(front)]);
             }
-        }
+        });
     }
     return colours;
 }
@@ -145,14 +172,24 @@ ModelPass::MeshCopy::MeshCopy(std::span<const VoxelQuad> quads) {
     set_attribute(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), offsetof(Vertex, colour_and_openness));
 }
 
-ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces) : MeshCopy(merged_faces(mesh, faces)) {
+ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces)
+    : MergedCopy(mesh, faces, merged_faces(mesh, faces, true)) {}
+
+ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces, const std::vector<VoxelQuad>& quads)
+    : MeshCopy(quads), faces(faces) {
     // A mesh baked in even light has no creases: one open texel stands for them all.
     const bool even = std::ranges::all_of(mesh.quads, [](const VoxelQuad& quad) { return quad.openness == 0xff; });
     const CreaseLight light =
         even ? CreaseLight{.size = {1, 1, 1}, .texels = {{255, 255, 255}}} : crease_light(mesh.quads, mesh.box);
     load_crease_layers(creases, light);
     const VoxelPoint size{mesh.box.size(0), mesh.box.size(1), mesh.box.size(2)};
-    load_texture(colours, colour_unit, size, false, voxel_colours(mesh, size).data(), GL_NEAREST);
+    load_texture(colours, colour_unit, size, false, voxel_colours(mesh, quads, size).data(), GL_NEAREST);
+}
+
+ModelPass::MeshCopy& ModelPass::MergedCopy::seen_through(const VoxelMesh& mesh) {
+    if (faces != Faces::whole) return *this;
+    if (!see_through) see_through.emplace(merged_faces(mesh, faces, false));
+    return *see_through;
 }
 
 void ModelPass::draw_shadow_casters(const DrawList& list) {
@@ -255,10 +292,14 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
 
 void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces) {
     const Entry& entry = entries_[first];
+    const VoxelMesh& voxels = *entry.model->mesh;
     MergedCopy* merged = nullptr;
-    if (faces == Faces::by_colour) merged = &by_colour_meshes_.of(*entry.model->mesh);
-    if (faces == Faces::whole) merged = &whole_meshes_.of(*entry.model->mesh);
-    MeshCopy& mesh = merged ? static_cast<MeshCopy&>(*merged) : meshes_.of(*entry.model->mesh);
+    if (faces == Faces::by_colour) merged = &by_colour_meshes_.of(voxels);
+    if (faces == Faces::whole) merged = &whole_meshes_.of(voxels);
+    // What is seen through shows the places that a solid model's faces reach over and hide.
+    MeshCopy& mesh = !merged                    ? meshes_.of(voxels)
+                     : is_blended(*entry.model) ? merged->seen_through(voxels)
+                                                : static_cast<MeshCopy&>(*merged);
     if (merged) {
         glActiveTexture(GL_TEXTURE0 + crease_unit);
         glBindTexture(GL_TEXTURE_2D_ARRAY, merged->creases);

@@ -50,11 +50,19 @@ private:
         std::array<int, 7> side_starts{};  // in quads; the last is their number
         bool points_at_instances = false;  // at the start of the pass's buffer of them, once and for all
     };
-    /// Faces merged whatever their creases, which it holds in a texture, as it does their colours.
+    /// Faces merged whatever their creases, which it holds in a texture, as it does their colours. Merged whatever
+    /// their colours, they also reach over places that the model's own voxels hide from every side.
     struct MergedCopy : MeshCopy {
         MergedCopy(const VoxelMesh& mesh, Faces faces);
+        /// The same faces kept to where they show, for a model that is seen through; made when first asked for.
+        MeshCopy& seen_through(const VoxelMesh& mesh);
+        Faces faces;
         Texture creases;
         Texture colours;
+        std::optional<MeshCopy> see_through;
+
+    private:
+        MergedCopy(const VoxelMesh& mesh, Faces faces, const std::vector<VoxelQuad>& quads);
     };
     struct ByColourCopy : MergedCopy {
         explicit ByColourCopy(const VoxelMesh& mesh) : MergedCopy(mesh, Faces::by_colour) {}

@@ -3,6 +3,42 @@
 #include <map>
 
 namespace engine {
+namespace {
+
+/// Marks a place in a layer that a solid voxel in front hides, where a face may reach but need not.
+constexpr std::uint64_t hidden = std::uint64_t{1} << 63;
+
+/// Whether each voxel of the box is solid, as far as the faces across x tell: along each row of x the solid begins at
+/// a face that looks toward -x and ends at one that looks toward +x. A row without such a face reads empty, as may
+/// one whose ends a solid rim hid.
+std::vector<bool> solid_voxels(std::span<const VoxelQuad> quads, const VoxelBox& box) {
+    const int width = box.size(0), rows = box.size(1) * box.size(2);
+    // For each row, at each of its width + 1 planes: 0 no face, 1 the solid begins, 2 it ends.
+    std::vector<std::uint8_t> planes(static_cast<std::size_t>(rows) * (width + 1), 0);
+    for (const VoxelQuad& quad : quads) {
+        if (quad.axis() != 0) continue;
+        for (int z = quad.origin[2]; z < quad.origin[2] + quad.height; ++z) {
+            for (int y = quad.origin[1]; y < quad.origin[1] + quad.width; ++y) {
+                const int row = (z - box.low[2]) * box.size(1) + y - box.low[1];
+                planes[row * (width + 1) + quad.origin[0] - box.low[0]] = quad.direction() < 0 ? 1 : 2;
+            }
+        }
+    }
+    std::vector<bool> solid(static_cast<std::size_t>(rows) * width, false);
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t* const plane = &planes[row * (width + 1)];
+        const auto first = std::find_if(plane, plane + width + 1, [](std::uint8_t face) { return face != 0; });
+        if (first == plane + width + 1) continue;
+        bool inside = *first == 2;
+        for (int x = 0; x < width; ++x) {
+            if (plane[x]) inside = plane[x] == 1;
+            solid[row * width + x] = inside;
+        }
+    }
+    return solid;
+}
+
+}  // namespace
 
 VoxelGrid::VoxelGrid(const VoxelBox& box)
     : box_(box),
@@ -20,8 +56,9 @@ std::vector<VoxelQuad> VoxelGrid::mesh() const {
     return quads;
 }
 
-std::vector<VoxelQuad> VoxelGrid::unshaded(std::span<const VoxelQuad> quads, const VoxelBox& box) {
+std::vector<VoxelQuad> VoxelGrid::unshaded(std::span<const VoxelQuad> quads, const VoxelBox& box, bool through_solid) {
     const VoxelGrid layout(box);
+    const std::vector<bool> solid = through_solid ? solid_voxels(quads, box) : std::vector<bool>();
     std::map<std::pair<int, int>, std::vector<const VoxelQuad*>> layers;
     for (const VoxelQuad& quad : quads) layers[{quad.face, quad.origin[quad.axis()] - quad.face % 2}].push_back(&quad);
 
@@ -37,7 +74,29 @@ std::vector<VoxelQuad> VoxelGrid::unshaded(std::span<const VoxelQuad> quads, con
             for (int row = 0; row < quad->height; ++row)
                 std::fill_n(&faces[first + row * columns], quad->width, quad->voxel | FaceKey{0xff} << 32);
         }
-        layout.merge_faces(face, depth, faces, merged);
+        if (!through_solid) {
+            layout.merge_faces(face, depth, faces, merged);
+            continue;
+        }
+        VoxelPoint front{};
+        front[axis] = face % 2 == 1 ? depth + 1 : depth - 1;
+        if (front[axis] < box.low[axis] || front[axis] >= box.high[axis]) {
+            layout.merge_faces(face, depth, faces, merged);
+            continue;
+        }
+        for (int row = 0; row < box.size(along); ++row) {
+            for (int column = 0; column < columns; ++column) {
+                front[across] = box.low[across] + column;
+                front[along] = box.low[along] + row;
+                const std::size_t voxel =
+                    (static_cast<std::size_t>(front[2] - box.low[2]) * box.size(1) + front[1] - box.low[1]) *
+                        box.size(0) +
+                    front[0] - box.low[0];
+                FaceKey& place = faces[row * columns + column];
+                if (!place && solid[voxel]) place = hidden;
+            }
+        }
+        layout.merge_over_hidden(face, depth, faces, merged);
     }
     return merged;
 }
@@ -107,6 +166,48 @@ void VoxelGrid::merge_faces(int face, int depth, std::vector<FaceKey>& faces, st
                 while (row + quad.height < rows && row_matches(first + quad.height * columns)) ++quad.height;
             }
             for (int taken = 0; taken < quad.height; ++taken) std::fill_n(first + taken * columns, quad.width, 0);
+            quads.push_back(quad);
+        }
+    }
+}
+
+void VoxelGrid::merge_over_hidden(int face, int depth, std::vector<FaceKey>& faces,
+                                  std::vector<VoxelQuad>& quads) const {
+    const int axis = face / 2, across = (axis + 1) % 3, along = (axis + 2) % 3;
+    const int columns = box_.size(across), rows = box_.size(along);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            FaceKey* const first = &faces[row * columns + column];
+            const FaceKey key = *first;
+            if (!key || key == hidden) continue;
+            const auto fits = [&](FaceKey place) { return place == key || place == hidden; };
+            const auto needed = [&](const FaceKey* start, int width) {
+                return std::any_of(start, start + width, [&](FaceKey place) { return place == key; });
+            };
+
+            // As wide as it may reach, short of the hidden places at its end; then as high as its width may reach,
+            // short of rows that are hidden all through.
+            int width = 1, reach = 1, height = 1, rows_reached = 1;
+            while (column + reach < columns && fits(first[reach])) {
+                if (first[reach++] == key) width = reach;
+            }
+            while (row + rows_reached < rows &&
+                   std::all_of(first + rows_reached * columns, first + rows_reached * columns + width, fits)) {
+                if (needed(first + rows_reached++ * columns, width)) height = rows_reached;
+            }
+            for (int taken = 0; taken < height; ++taken) {
+                FaceKey* const start = first + taken * columns;
+                std::replace(start, start + width, key, FaceKey{0});
+            }
+
+            VoxelQuad quad{.voxel = static_cast<Voxel>(key),
+                           .width = static_cast<std::int16_t>(width),
+                           .height = static_cast<std::int16_t>(height),
+                           .face = static_cast<std::uint8_t>(face),
+                           .openness = static_cast<std::uint8_t>(key >> 32)};
+            quad.origin[axis] = static_cast<std::int16_t>(depth + face % 2);
+            quad.origin[across] = static_cast<std::int16_t>(box_.low[across] + column);
+            quad.origin[along] = static_cast<std::int16_t>(box_.low[along] + row);
             quads.push_back(quad);
         }
     }

@@ -18,8 +18,11 @@ public:
 
     /// The visible faces, merged greedily into rectangles of equal colour and occlusion.
     std::vector<VoxelQuad> mesh() const;
-    /// The faces of `quads`, which lie in `box`, merged again in even light: fewer and larger rectangles.
-    static std::vector<VoxelQuad> unshaded(std::span<const VoxelQuad> quads, const VoxelBox& box);
+    /// The faces of `quads`, which lie in `box`, merged again in even light: fewer and larger rectangles. With
+    /// `through_solid`, a rectangle may also reach over the places in its plane that a solid voxel lies in front of,
+    /// where the solid's own faces hide it from every side: still fewer, for a model that nothing is seen through.
+    static std::vector<VoxelQuad> unshaded(std::span<const VoxelQuad> quads, const VoxelBox& box,
+                                           bool through_solid = false);
 
 private:
     /// A face's voxel in the low half and its openness above; 0 where there is no face.
@@ -31,6 +34,8 @@ private:
     }
     bool find_faces(int face, int depth, std::vector<FaceKey>& faces) const;
     void merge_faces(int face, int depth, std::vector<FaceKey>& faces, std::vector<VoxelQuad>& quads) const;
+    /// The same where a face may also cover the places marked `hidden`, which need no face.
+    void merge_over_hidden(int face, int depth, std::vector<FaceKey>& faces, std::vector<VoxelQuad>& quads) const;
     unsigned openness_around(int index, int step_across, int step_along) const;
 
     VoxelBox box_;
