@@ -74,17 +74,11 @@ std::vector<VoxelQuad> VoxelGrid::unshaded(std::span<const VoxelQuad> quads, con
             for (int row = 0; row < quad->height; ++row)
                 std::fill_n(&faces[first + row * columns], quad->width, quad->voxel | FaceKey{0xff} << 32);
         }
-        if (!through_solid) {
-            layout.merge_faces(face, depth, faces, merged);
-            continue;
-        }
+        // Where a solid voxel lies in front, the model's other faces hide the layer.
         VoxelPoint front{};
         front[axis] = face % 2 == 1 ? depth + 1 : depth - 1;
-        if (front[axis] < box.low[axis] || front[axis] >= box.high[axis]) {
-            layout.merge_faces(face, depth, faces, merged);
-            continue;
-        }
-        for (int row = 0; row < box.size(along); ++row) {
+        const bool may_be_hidden = through_solid && front[axis] >= box.low[axis] && front[axis] < box.high[axis];
+        for (int row = 0; may_be_hidden && row < box.size(along); ++row) {
             for (int column = 0; column < columns; ++column) {
                 front[across] = box.low[across] + column;
                 front[along] = box.low[along] + row;
@@ -96,7 +90,7 @@ std::vector<VoxelQuad> VoxelGrid::unshaded(std::span<const VoxelQuad> quads, con
                 if (!place && solid[voxel]) place = hidden;
             }
         }
-        layout.merge_over_hidden(face, depth, faces, merged);
+        layout.merge_faces(face, depth, faces, merged);
     }
     return merged;
 }
@@ -143,7 +137,7 @@ void VoxelGrid::merge_faces(int face, int depth, std::vector<FaceKey>& faces, st
         for (int column = 0; column < columns; ++column) {
             FaceKey* const first = &faces[row * columns + column];
             const FaceKey key = *first;
-            if (!key) continue;
+            if (!key || key == hidden) continue;
 
             VoxelQuad quad{.voxel = static_cast<Voxel>(key),
                            .width = 1,
@@ -154,60 +148,29 @@ void VoxelGrid::merge_faces(int face, int depth, std::vector<FaceKey>& faces, st
             quad.origin[across] = static_cast<std::int16_t>(box_.low[across] + column);
             quad.origin[along] = static_cast<std::int16_t>(box_.low[along] + row);
 
-            // A quad may only grow in a direction in which its occlusion does not change.
+            // A quad may only grow in a direction in which its occlusion does not change. It grows as far as it may
+            // reach, short of the hidden places at its end, and then as high, short of rows that are hidden all
+            // through.
             const auto same = [&](int a, int b) { return quad.corner_openness(a) == quad.corner_openness(b); };
-            const auto row_matches = [&](const FaceKey* start) {
-                return std::all_of(start, start + quad.width, [&](FaceKey other) { return other == key; });
+            const auto fits = [&](FaceKey place) { return place == key || place == hidden; };
+            const auto needed = [&](const FaceKey* start) {
+                return std::any_of(start, start + quad.width, [&](FaceKey place) { return place == key; });
             };
             if (same(0, 1) && same(2, 3)) {
-                while (column + quad.width < columns && first[quad.width] == key) ++quad.width;
+                for (int reach = 1; column + reach < columns && fits(first[reach]);) {
+                    if (first[reach++] == key) quad.width = static_cast<std::int16_t>(reach);
+                }
             }
             if (same(0, 2) && same(1, 3)) {
-                while (row + quad.height < rows && row_matches(first + quad.height * columns)) ++quad.height;
+                for (int reach = 1; row + reach < rows &&
+                                    std::all_of(first + reach * columns, first + reach * columns + quad.width, fits);) {
+                    if (needed(first + reach++ * columns)) quad.height = static_cast<std::int16_t>(reach);
+                }
             }
-            for (int taken = 0; taken < quad.height; ++taken) std::fill_n(first + taken * columns, quad.width, 0);
-            quads.push_back(quad);
-        }
-    }
-}
-
-void VoxelGrid::merge_over_hidden(int face, int depth, std::vector<FaceKey>& faces,
-                                  std::vector<VoxelQuad>& quads) const {
-    const int axis = face / 2, across = (axis + 1) % 3, along = (axis + 2) % 3;
-    const int columns = box_.size(across), rows = box_.size(along);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            FaceKey* const first = &faces[row * columns + column];
-            const FaceKey key = *first;
-            if (!key || key == hidden) continue;
-            const auto fits = [&](FaceKey place) { return place == key || place == hidden; };
-            const auto needed = [&](const FaceKey* start, int width) {
-                return std::any_of(start, start + width, [&](FaceKey place) { return place == key; });
-            };
-
-            // As wide as it may reach, short of the hidden places at its end; then as high as its width may reach,
-            // short of rows that are hidden all through.
-            int width = 1, reach = 1, height = 1, rows_reached = 1;
-            while (column + reach < columns && fits(first[reach])) {
-                if (first[reach++] == key) width = reach;
-            }
-            while (row + rows_reached < rows &&
-                   std::all_of(first + rows_reached * columns, first + rows_reached * columns + width, fits)) {
-                if (needed(first + rows_reached++ * columns, width)) height = rows_reached;
-            }
-            for (int taken = 0; taken < height; ++taken) {
+            for (int taken = 0; taken < quad.height; ++taken) {
                 FaceKey* const start = first + taken * columns;
-                std::replace(start, start + width, key, FaceKey{0});
+                std::replace(start, start + quad.width, key, FaceKey{0});
             }
-
-            VoxelQuad quad{.voxel = static_cast<Voxel>(key),
-                           .width = static_cast<std::int16_t>(width),
-                           .height = static_cast<std::int16_t>(height),
-                           .face = static_cast<std::uint8_t>(face),
-                           .openness = static_cast<std::uint8_t>(key >> 32)};
-            quad.origin[axis] = static_cast<std::int16_t>(depth + face % 2);
-            quad.origin[across] = static_cast<std::int16_t>(box_.low[across] + column);
-            quad.origin[along] = static_cast<std::int16_t>(box_.low[along] + row);
             quads.push_back(quad);
         }
     }

@@ -33,9 +33,8 @@ private:
                (point[2] - box_.low[2] + 1) * strides_[2];
     }
     bool find_faces(int face, int depth, std::vector<FaceKey>& faces) const;
+    /// A face may also cover the places of the layer marked hidden, which need none.
     void merge_faces(int face, int depth, std::vector<FaceKey>& faces, std::vector<VoxelQuad>& quads) const;
-    /// The same where a face may also cover the places marked `hidden`, which need no face.
-    void merge_over_hidden(int face, int depth, std::vector<FaceKey>& faces, std::vector<VoxelQuad>& quads) const;
     unsigned openness_around(int index, int step_across, int step_along) const;
 
     VoxelBox box_;
