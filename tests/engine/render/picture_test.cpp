@@ -233,6 +233,35 @@ TEST_F(Picture, EveryQualityShowsTheShadowsOfALandscape) {
     }
 }
 
+// The light map lies over the ground where the lamps and the shade under things are, at every level.
+TEST_F(Picture, ALandscapesGroundIsLitByALampAndShadedUnderAThingWhereTheyAre) {
+    make_in_sunlight(R"(
+          ground:
+            Landscape:
+              rows: ['.....', '.....', '.....', '.....', '.....']
+              lean: [0, 0]
+              theme:
+                surfaces: {plain: {colors: ['#808080']}}
+                cells: {'.': {surface: plain, open: true}, _: {surface: plain}}
+          lamp: {position: [1, 0.3, 1], Light: {color: '#ff0000', intensity: 3, range: 0.6}}
+          floating: {position: [-1, 0.05, 1], scale: [0.3, 0.02, 0.3], MeshRenderer: {mesh: cube}})");
+    const auto seen = [](Vec3 world) { return Vec2i(Camera::main()->world_to_screen(world)); };
+    for (int level = 0; level < Graphics::quality_levels; ++level) {
+        SCOPED_TRACE(level);
+        Graphics::set_quality(level);
+        take();
+        const auto ground = [&](float x, float z) {
+            const Vec2i pixel = seen({x, 0.f, z});
+            return at(pixel.x, pixel.y);
+        };
+        const Vec3 open = ground(1.f, -1.f);
+        EXPECT_GT(ground(1.f, .9f).r, open.r + .1f);
+        EXPECT_NEAR(ground(-1.f, -1.f).r, open.r, .03f);
+        // Beside the thing, so that the shade and not the thing itself is seen.
+        EXPECT_LT(ground(-1.f, 1.2f).r, open.r - .03f);
+    }
+}
+
 TEST_F(Picture, WhatARevealingModelHidesShowsThroughItOnceAsASilhouette) {
     // Seen from above: a hidden model in two overlapping pieces under a revealing slab, one under a plain slab, and
     // one in the open, with a sky drawn after them all.

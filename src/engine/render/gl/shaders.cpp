@@ -247,8 +247,7 @@ void main() {
 
 const char* const ground = R"(
 uniform vec3 fog, screen_corners;
-varying vec2 place;
-varying vec4 map_place;  // light map u and v, fog
+varying vec3 place_and_mist;  // across the square, from 0 to 1 on x and z; the fog's share
 #if SHADOW_TAPS > 0
 varying vec3 shadow_place;
 #endif
@@ -256,15 +255,13 @@ varying vec3 shadow_place;
 #ifdef VERTEX
 uniform vec4 square;  // low x and z, size, height
 uniform mat4 world_to_clip, world_to_shadow;
-uniform vec4 world_to_light_map;
 uniform vec3 eye, fog_range;
 
 void main() {
-    place = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    vec2 place = vec2(gl_VertexID & 1, gl_VertexID >> 1);
     vec3 world = vec3(square.x + place.x * square.z, square.w, square.y + place.y * square.z);
     gl_Position = world_to_clip * vec4(world, 1.);
-    float mist = smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z;
-    map_place = vec4(world.xz * world_to_light_map.xy + world_to_light_map.zw, mist, 0.);
+    place_and_mist = vec3(place, smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z);
 #if SHADOW_TAPS > 0
     shadow_place = (world_to_shadow * vec4(world + vec3(0., .012, 0.), 1.)).xyz * .5 + .5;
 #endif
@@ -274,6 +271,7 @@ void main() {
 uniform sampler2D picture, light_map;
 uniform sampler2DShadow shadow_map;
 uniform vec4 pixel_to_screen;
+uniform vec4 place_to_light_map;  // scale and offset: the light map lies across the square as the world does
 uniform vec3 ambient, sunlight;  // on a face that looks up
 
 // A square spans much of the screen, so unlike a model's face it works out the vignette in each pixel.
@@ -283,6 +281,7 @@ vec3 vignette(vec2 from_centre) {
 vec3 tone(vec3 light) { return light * (1. + light * .3) / (1. + light * .62); }
 
 void main() {
+    vec2 place = place_and_mist.xy;
     vec4 texel = texture(picture, place);
     vec3 albedo = texel.rgb * texel.rgb;
     float glows = step(texel.a, .5 / 255.);
@@ -293,13 +292,13 @@ void main() {
     vec3 step = vec3(.6, .6, 0.) / float(SHADOW_MAP_SIZE);
     sunlit = min(sunlit, .5 * (texture(shadow_map, shadow_place + step) + texture(shadow_map, shadow_place - step)));
 #endif
-    vec4 map = texture(light_map, map_place.xy);
+    vec4 map = texture(light_map, place * place_to_light_map.xy + place_to_light_map.zw);
     float openness = 1. - map.a;
     // The shade under a thing that moves also stands for the shadow that it throws.
     sunlit *= openness;
     vec3 light = albedo * ((ambient + map.rgb * 3.) * openness + sunlight * sunlit * (.4 + .6 * openness));
     light = mix(light, albedo * 1.9, glows);
-    light = mix(light, fog, map_place.z * (1. - .7 * glows));
+    light = mix(light, fog, place_and_mist.z * (1. - .7 * glows));
     light *= vignette(gl_FragCoord.xy * pixel_to_screen.xy + pixel_to_screen.zw);
     fragment = vec4(sqrt(tone(light)), 1.);
 }

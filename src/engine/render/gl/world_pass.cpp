@@ -171,7 +171,6 @@ void WorldPass::draw_ground(const DrawList& list, const glm::ivec4& viewport) {
     ground_program_.set("ambient", lighting.from_sky + lighting.rim * std::max(toward_rim.y, 0.f));
     ground_program_.set("sunlight", lighting.sun * std::max(lighting.toward_sun.y, 0.f));
     ground_program_.set("pixel_to_screen", vec4(per_pixel, -vec2(viewport) * per_pixel - 1.f));
-    ground_program_.set("world_to_light_map", world_to_light_map_);
     ground_program_.set("world_to_shadow", world_to_shadow_);
     ground_program_.set("picture", picture_unit);
     ground_program_.set("light_map", light_map_unit);
@@ -184,6 +183,10 @@ void WorldPass::draw_ground(const DrawList& list, const glm::ivec4& viewport) {
         glActiveTexture(GL_TEXTURE0 + picture_unit);
         glBindTexture(GL_TEXTURE_2D, ground_pictures_.of(*ground.picture).texture);
         ground_program_.set("square", vec4(ground.low, ground.size, ground.height));
+        const vec2 to_map(world_to_light_map_);
+        ground_program_.set(
+            "place_to_light_map",
+            vec4(to_map * ground.size, ground.low * to_map + vec2(world_to_light_map_.z, world_to_light_map_.w)));
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         ++statistics_.draw_calls;
         statistics_.triangles += 2;
