@@ -191,6 +191,36 @@ TEST_F(Picture, AModelKeepsTheColoursOfItsVoxelsAtEveryLevelThatLightsEachPixel)
     }
 }
 
+// A solid model's faces reach over the places that its own voxels hide, such as the kit's sides under its raised
+// cross; one that is seen through must not show them, and looks as it does where the faces are kept apart.
+TEST_F(Picture, ASeeThroughModelShowsNoFacesThatItsVoxelsHide) {
+    make_in_sunlight(R"(
+          kit: {scale: 4, rotation: [0, 30, 0],
+                MeshRenderer: {mesh: health_kit, material: {shader: Unlit/Transparent, color: '#ffffff80'}}})");
+    std::array<std::vector<Vec3>, 2> pictures;
+    for (const int level : {1, 3}) {
+        Graphics::set_quality(level);
+        take();
+        for (int pixel = 0; pixel < side * side; ++pixel) pictures[level / 2].push_back(at(pixel % side, pixel / side));
+    }
+    int shown = 0, unlike = 0;
+    for (int y = 2; y < side - 2; ++y) {
+        for (int x = 2; x < side - 2; ++x) {
+            // Away from edges, which multisampling softens.
+            bool inside = true;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx)
+                    inside = inside && is_near(pictures[1][(y + dy) * side + x + dx], pictures[1][y * side + x], .02f);
+            }
+            if (!inside || is_near(pictures[1][y * side + x], pictures[1][0], .02f)) continue;
+            ++shown;
+            unlike += !is_near(pictures[0][y * side + x], pictures[1][y * side + x], .03f);
+        }
+    }
+    ASSERT_GT(shown, 1000);
+    EXPECT_LT(unlike, shown / 100) << unlike << " of " << shown;
+}
+
 // A frame's maps are drawn while the frame before may still be shaded, and the light of its lamps is its own.
 TEST_F(Picture, AFrameAfterOneHandedOnIsLitWhereItsLampsAreNow) {
     make_in_sunlight(R"(
