@@ -72,11 +72,24 @@ void add_lines(std::set<int>& lines, int first, int last, int across_count, floa
         }
         return true;
     };
+    // Each line as far from the one before as fits: found by doubling the reach, then halving what is left. A line
+    // one texel on is always taken.
     for (int from = first; from < last;) {
-        int to = from + 1;
-        while (to < last && fits(from, to + 1)) ++to;
-        lines.insert(to);
-        from = to;
+        int fitting = from + 1, failing = last + 1;
+        for (int reach = 2; fitting < last; reach *= 2) {
+            const int to = std::min(from + reach, last);
+            if (!fits(from, to)) {
+                failing = to;
+                break;
+            }
+            fitting = to;
+        }
+        while (failing - fitting > 1 && failing <= last) {
+            const int middle = std::midpoint(fitting, failing);
+            (fits(from, middle) ? fitting : failing) = middle;
+        }
+        lines.insert(fitting);
+        from = fitting;
     }
     lines.insert(first);
 }
