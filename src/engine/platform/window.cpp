@@ -169,7 +169,13 @@ struct Window::State {
         for (const DrawList& list : lists) device.draw(list);
         device.end_frame();
         drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        if (drawn_scene != Scene::name()) leave_last_scene();
+        if (drawn_scene != Scene::name()) return leave_last_scene();
+        // The compiler's own tables take some 3 MiB once anything is compiled. A program first drawn later in a
+        // scene, such as the hurt glow's, would build them again and keep them to the scene's end.
+        if (programs_linked != gl::programs_linked()) {
+            release_shader_compiler();
+            malloc_trim(0);
+        }
     }
 
     /// Waits until the last frame drawn is done or `deadline` has come, and shows it if it is done.
@@ -194,8 +200,13 @@ struct Window::State {
         drawn_scene = Scene::name();
         device.release_unused();
         glFinish();
-        glReleaseShaderCompiler();
+        release_shader_compiler();
         malloc_trim(0);
+    }
+
+    void release_shader_compiler() {
+        programs_linked = gl::programs_linked();
+        glReleaseShaderCompiler();
     }
 
     Mode mode;
@@ -205,7 +216,8 @@ struct Window::State {
     gl::Device device;
     ScenePainter painter;
     std::string drawn_scene;
-    GLsync drawn = nullptr;  // the last frame drawn, until it is shown
+    int programs_linked = 0;  // when the shader compiler was last released
+    GLsync drawn = nullptr;   // the last frame drawn, until it is shown
 };
 
 Window::Window(const std::string& title, Mode mode, bool fit) : state_(std::make_unique<State>(title, mode, fit)) {

@@ -9,7 +9,11 @@ constexpr const char* version = "#version 300 es\nprecision highp float;\nprecis
 constexpr const char* vertex_stage = "#define VERTEX\n#define varying out\n";
 constexpr const char* fragment_stage = "#define varying in\nout vec4 fragment;\n";
 
+int linked_count = 0;
+
 }  // namespace
+
+int programs_linked() { return linked_count; }
 
 Program::Program(const char* source, const std::string& definitions) : name_(glCreateProgram()) {
     std::string messages;
@@ -28,6 +32,7 @@ Program::Program(const char* source, const std::string& definitions) : name_(glC
     glLinkProgram(name_);
     GLint linked = GL_FALSE;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    ++linked_count;
     if (linked) return;
     glGetProgramInfoLog(name_, sizeof message, nullptr, message);
     glDeleteProgram(name_);

@@ -58,6 +58,9 @@ private:
     GLuint name_;
 };
 
+/// How many programs the driver has linked in this run.
+int programs_linked();
+
 /// A colour buffer to draw into, and a depth buffer while one is kept.
 class Target {
 public:
