@@ -133,6 +133,19 @@ void Object::collect_below(const ComponentType& type, Search search, std::vector
     }
 }
 
+void Object::collect_below(std::span<const ComponentType* const> types, Search search,
+                           std::span<std::vector<Handle>> found) const {
+    for (const auto& component : components_) {
+        const ComponentType& own = component->component_type();
+        for (std::size_t index = 0; index < types.size(); ++index) {
+            if (own.is_a(*types[index])) found[index].push_back(component->handle());
+        }
+    }
+    for (const auto& each : children_) {
+        if (search == Search::include_inactive || each->active_self_) each->collect_below(types, search, found);
+    }
+}
+
 // ---- Transform ----
 
 void Object::mark_stale() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,15 @@ public:
         collect_below(T::static_type(), search, found);
         return to_refs<T>(found);
     }
+    /// Those of each class, as `get_all_in_children` finds them, in one walk of this object and those below it.
+    template <class... T>
+    void collect_each_in_children(std::vector<Ref<T>>&... found) const {
+        const std::array<const ComponentType*, sizeof...(T)> types{&T::static_type()...};
+        std::array<std::vector<Handle>, sizeof...(T)> handles;
+        collect_below(types, Search::active_only, handles);
+        std::size_t index = 0;
+        (append_refs(handles[index++], found), ...);
+    }
     /// On this object or the nearest ancestor that has one.
     template <class T>
     Ref<T> get_in_parents() const {
@@ -156,11 +167,19 @@ private:
         return refs;
     }
 
+    template <class T>
+    static void append_refs(const std::vector<Handle>& handles, std::vector<Ref<T>>& refs) {
+        for (const Handle handle : handles) refs.push_back(Ref<T>::from_handle(handle));
+    }
+
     Handle add_component(ComponentType& type);
     Handle find_component(const ComponentType& type) const;
     Handle find_below(const ComponentType& type, Search search) const;
     void collect_own(const ComponentType& type, std::vector<Handle>& found) const;
     void collect_below(const ComponentType& type, Search search, std::vector<Handle>& found) const;
+    /// `found[i]` gathers those of `types[i]`.
+    void collect_below(std::span<const ComponentType* const> types, Search search,
+                       std::span<std::vector<Handle>> found) const;
     void mark_stale();
     void refresh() const;
 

@@ -62,6 +62,13 @@ struct Scene {
         }
         return all;
     }
+    /// Of each class, as `find_all` finds them, in one walk of the scene.
+    template <class... T>
+    static void find_each(std::vector<Ref<T>>&... found) {
+        for (const Ref<Object> root : roots()) {
+            if (root->is_active()) root->collect_each_in_children(found...);
+        }
+    }
 };
 
 }  // namespace engine

@@ -86,6 +86,26 @@ TEST_F(LifeCycle, ARoutineOutlivesDisablingButNotDeactivation) {
     EXPECT_EQ(count, 2);
 }
 
+TEST_F(LifeCycle, OneWalkFindsEachClassAsASearchForItAlone) {
+    make(
+        "{name: a, Probe: {}, children: {b: {EarlyProbe: {}, Probe: {}}, c: {active: false, Probe: {}},"
+        " d: {children: {e: {EarlyProbe: {}}}}}}");
+    make("{name: f, EarlyProbe: {}}");
+    make("{name: g, active: false, EarlyProbe: {}}");
+    const auto names = [](const auto& found) {
+        std::string joined;
+        for (const auto& each : found) joined += each->object().name() + " ";
+        return joined;
+    };
+    std::vector<Ref<Probe>> probes;
+    std::vector<Ref<EarlyProbe>> early;
+    Scene::find_each(probes, early);
+    EXPECT_EQ(names(probes), "a b b e f ");
+    EXPECT_EQ(names(early), "b e f ");
+    EXPECT_EQ(names(probes), names(Scene::find_all<Probe>()));
+    EXPECT_EQ(names(early), names(Scene::find_all<EarlyProbe>()));
+}
+
 TEST_F(LifeCycle, AKeptObjectSurvivesALoadUnderAnyParent) {
     define("scenes", "{one: {children: {field: {}}}, two: {children: {camp: {Probe: {}}}}}");
     load_scene("one");

@@ -10,10 +10,8 @@ namespace {
 
 /// In the order of the tree, which also decides between blended things at the same depth.
 template <class T>
-std::vector<Ref<T>> running() {
-    std::vector<Ref<T>> components = Scene::find_all<T>();
+void keep_running(std::vector<Ref<T>>& components) {
     std::erase_if(components, [](Ref<T> component) { return !component->is_running(); });
-    return components;
 }
 
 Vec3 as_shown(Color color) { return color.vector(); }
@@ -58,11 +56,15 @@ void draw_lamp(const Light& light, DrawList& list) {
 }  // namespace
 
 std::span<const DrawList> ScenePainter::paint() {
-    const auto renderers = running<Renderer>();
-    const auto lights = running<Light>();
-    const auto atmospheres = running<Atmosphere>();
+    renderers_.clear();
+    lights_.clear();
+    atmospheres_.clear();
+    Scene::find_each(renderers_, lights_, atmospheres_);
+    keep_running(renderers_);
+    keep_running(lights_);
+    keep_running(atmospheres_);
     const Lighting lighting =
-        atmospheres.empty() ? lighting_of(Atmosphere(), lights) : lighting_of(*atmospheres.back(), lights);
+        atmospheres_.empty() ? lighting_of(Atmosphere(), lights_) : lighting_of(*atmospheres_.back(), lights_);
 
     const std::vector<Ref<Camera>> cameras = Camera::all();
     if (lists_.size() < cameras.size()) lists_.resize(cameras.size());
@@ -70,10 +72,10 @@ std::span<const DrawList> ScenePainter::paint() {
         const Camera& camera = *cameras[index];
         DrawList& list = lists_[index];
         list.begin(view_of(camera, lighting));
-        for (const Ref<Renderer> renderer : renderers) {
+        for (const Ref<Renderer> renderer : renderers_) {
             if (camera.layers.contains(renderer->object().layer())) renderer->draw(list);
         }
-        for (const Ref<Light> light : lights) {
+        for (const Ref<Light> light : lights_) {
             if (light->kind == Light::Kind::point && camera.layers.contains(light->object().layer()))
                 draw_lamp(*light, list);
         }

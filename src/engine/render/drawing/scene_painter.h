@@ -7,6 +7,10 @@
 
 namespace engine {
 
+class Atmosphere;
+class Light;
+class Renderer;
+
 /// Turns the scene as it stands into one draw list for each running camera. It changes nothing that the game can see.
 class ScenePainter {
 public:
@@ -15,6 +19,10 @@ public:
 
 private:
     std::vector<DrawList> lists_;  // one a camera, whose memory is kept from frame to frame
+    // What the scene held when last painted, kept for their memory alone.
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Light>> lights_;
+    std::vector<Ref<Atmosphere>> atmospheres_;
 };
 
 }  // namespace engine

@@ -255,7 +255,10 @@ void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool spli
 }
 
 void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
-    std::ranges::stable_sort(entries_, {}, &Entry::batch);
+    // Entries come in the order of the list's models, which a batch keeps: it decides between equal depths.
+    std::ranges::sort(entries_, [](const Entry& a, const Entry& b) {
+        return a.batch != b.batch ? a.batch < b.batch : a.model < b.model;
+    });
     instances_.clear();
     for (const Entry& entry : entries_) {
         const ModelLook& look = entry.model->look;
