@@ -160,6 +160,20 @@ TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnot
     }
 }
 
+/// The red glow of a hurt hero reaches every edge of the screen, whatever its shape.
+void expect_hurt_glow_frames_the_screen(const Ref<Qop_StageView>& display) {
+    const Ref<Object> glow = display->object().find_descendant("hurt");
+    ASSERT_TRUE(glow);
+    glow->set_active(true);
+    const Rect seen = on_screen(glow);
+    EXPECT_LE(seen.x, 0.5f);
+    EXPECT_LE(seen.y, 0.5f);
+    EXPECT_GE(seen.x + seen.width, Screen::size().x - .5f);
+    EXPECT_GE(seen.y + seen.height, Screen::size().y - .5f);
+}
+
+TEST_F(DisplayTest, TheHurtGlowFramesTheScreen) { expect_hurt_glow_frames_the_screen(display); }
+
 /// On a tall window the sticks stand at the foot of the screen.
 class TallDisplayTest : public DisplayTest {
 protected:
@@ -176,6 +190,8 @@ protected:
 private:
     Vec2 kept_;
 };
+
+TEST_F(TallDisplayTest, TheHurtGlowFramesTheScreen) { expect_hurt_glow_frames_the_screen(display); }
 
 /// A number shown low over a stick goes up past it, rather than down and off the screen.
 TEST_F(TallDisplayTest, ANumberMovedOffAStickStaysOnTheScreen) {

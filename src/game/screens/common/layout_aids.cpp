@@ -15,7 +15,9 @@ void Caption::on_create() { object().get<TextMesh>()->text = localized(tag); }
 
 void FitToScreen::on_create() {
     const float screen_aspect = Screen::size().x / Screen::size().y;
-    object().set_local_scale(object().local_scale() * std::min(screen_aspect / aspect, 1.f));
+    const float across = std::min(screen_aspect / aspect, 1.f);
+    const float up = frames_screen ? std::max(across, std::min(4.f / 3.f / aspect, 1.f)) : across;
+    object().set_local_scale(object().local_scale() * Vec3(across, up, across));
 }
 
 bool TallScreen::is_tall() { return Screen::size().x < Screen::size().y; }

@@ -20,7 +20,10 @@ class FitToScreen : public Component {
     COMPONENT(FitToScreen, Component)
 
     float aspect = 16.f / 9.f;  // the narrowest on which it keeps its size
-    FIELDS(aspect)
+    // A frame round the screen: narrower than 4:3, where shrinking would leave it a band across the screen's middle,
+    // it shrinks only across and keeps the height that 4:3 gives it.
+    bool frames_screen = false;
+    FIELDS(aspect, frames_screen)
 
 private:
     void on_create() override;
