@@ -56,6 +56,30 @@ std::string drivers_that_show() {
     return drivers;
 }
 
+/// While it lives, an error that the X server sends back is let pass rather than ending the process from inside Xlib,
+/// as one does where GLX cannot draw directly: the window library then goes without the context it asked for.
+class XErrorsPassed {
+public:
+    XErrorsPassed() {
+        void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+        if (!xlib) return;
+        set_handler_ = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"));
+        dlclose(xlib);
+        if (set_handler_) before_ = set_handler_([](void*, void*) { return 0; });
+    }
+    XErrorsPassed(const XErrorsPassed&) = delete;
+    XErrorsPassed& operator=(const XErrorsPassed&) = delete;
+    ~XErrorsPassed() {
+        if (set_handler_) set_handler_(before_);
+    }
+
+private:
+    using Handler = int (*)(void*, void*);
+    using SetHandler = Handler (*)(Handler);
+    SetHandler set_handler_ = nullptr;
+    Handler before_ = nullptr;
+};
+
 class VideoSystem {
 public:
     explicit VideoSystem(Window::Mode mode) {
@@ -66,13 +90,21 @@ public:
             if (drivers.empty()) throw std::runtime_error(no_display);
             SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         }
-        // The same context as offscreen; a failing GLX context would end the process from inside Xlib.
+        // The same context as offscreen at first: where nothing draws directly, a failing GLX context would end the
+        // process from inside Xlib.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         // Without a driver, the loader's warnings would bury the one line that says what is wrong.
         setenv("EGL_LOG_LEVEL", "fatal", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(no_display_reached());
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    /// The window library picks between GLX and EGL as it starts.
+    void restart(bool with_egl) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, with_egl ? "1" : "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(no_display_reached());
+    }
 };
 
 /// The part of the first display that a window may take. None when the display cannot say.
@@ -96,7 +128,7 @@ Vec2i window_position(const std::optional<SDL_Rect>& room, Vec2i size) {
     return Vec2i(room->x, room->y) + glm::max(Vec2i(room->w, room->h) - size, 0) / 2;
 }
 
-SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit) {
+SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit, bool hidden = false) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -109,7 +141,8 @@ SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit) {
     const Vec2i size = mode == Window::Mode::offscreen ? Vec2i(16) : Vec2i(Screen::size());
     const Vec2i position = window_position(room, size);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                         (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                         (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                         (hidden ? SDL_WINDOW_HIDDEN : 0);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, flags);
     if (!window) fail("no window with OpenGL ES 3.0 can be opened");
     return window;
@@ -154,9 +187,39 @@ struct Window::State {
     State(const std::string& title, Mode window_mode, bool fit)
         : mode(window_mode),
           video(mode),
-          window(open_window(title, mode, fit), SDL_DestroyWindow),
-          context(open_context(window.get()), SDL_GL_DeleteContext),
+          window(open_window(title, mode, fit, mode != Mode::offscreen), SDL_DestroyWindow),
+          context(open_shown_context(title, fit), SDL_GL_DeleteContext),
           device(Vec2i(Screen::size())) {}
+
+    /// A window on an X display that draws in software opens again, through GLX: the X server then shares each frame's
+    /// memory, where through EGL each is sent down the socket (a millisecond of the main thread in a stage's frame, and
+    /// as much of the server's). Where GLX refuses, it opens through EGL as before. The window is shown once it is the
+    /// one kept.
+    SDL_GLContext open_shown_context(const std::string& title, bool fit) {
+        SDL_GLContext context = open_context(window.get());
+        if (mode == Mode::offscreen) return context;
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && draws_in_software()) {
+            SDL_GL_DeleteContext(context);
+            window.reset();
+            try {
+                video.restart(false);
+                const XErrorsPassed passed;
+                window.reset(open_window(title, mode, fit, true));
+                context = open_context(window.get());
+                // Whatever the server refused has come back by the time the context draws.
+                glFinish();
+                if (!draws_in_software()) fail("GLX does not draw here");
+            } catch (const std::runtime_error&) {
+                if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+                window.reset();
+                video.restart(true);
+                window.reset(open_window(title, mode, fit, true));
+                context = open_context(window.get());
+            }
+        }
+        SDL_ShowWindow(window.get());
+        return context;
+    }
 
     /// The frame before is shown, or offscreen finished, only once this one's lists and maps are made: the driver
     /// shades it meanwhile.
