@@ -94,4 +94,13 @@ kill -TERM $first
 wait $first || fail "the game did not end cleanly: $(tail -5 "$scratch/log")"
 [[ $(<"$scratch/log") == "vorn: there is no sound device; the game runs silent" ]] ||
     fail "a missing sound device was not told in one line: $(head -5 "$scratch/log")"
+# Where GLX cannot draw directly, the window that draws in software stays with EGL, rather than the X server's refusal
+# ending the process.
+LIBGL_ALWAYS_INDIRECT=1 "$vorn" --data-dir "$scratch/indirect" --size 640x360 2>"$scratch/log" &
+game=$!
+timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened without direct GLX"
+sleep 2
+kill -TERM $game
+wait $game || fail "without direct GLX the game did not end cleanly: $(tail -5 "$scratch/log")"
+
 xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$1" --on-small-display || exit 1
