@@ -199,6 +199,8 @@ struct Window::State {
         SDL_GLContext context = open_context(window.get());
         if (mode == Mode::offscreen) return context;
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && draws_in_software()) {
+            // What the EGL driver keeps for the process stays reachable once the window library lets go of it.
+            keep_driver_loaded();
             SDL_GL_DeleteContext(context);
             window.reset();
             try {
