@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include "bench/timing.h"
+
 #include "engine/input/input.h"
 #include "engine/loop.h"
 
@@ -25,8 +27,10 @@ bool Driver::run(double seconds, const std::function<bool()>& done, const std::f
     boot();
     for (int frames = round_to_int(seconds / frame_seconds); !(done && done()); --frames) {
         if (frames <= 0) return false;
+        const double began = bench::now_ms(), main_began = bench::processor_ms(CLOCK_THREAD_CPUTIME_ID);
         if (act) act();
         step();
+        last_frame_ = {bench::now_ms() - began, bench::processor_ms(CLOCK_THREAD_CPUTIME_ID) - main_began};
     }
     return true;
 }

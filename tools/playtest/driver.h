@@ -30,6 +30,13 @@ public:
     /// Calls `act` before each frame. False when the time ran out before `done`; without `done` it just runs.
     bool run(double seconds, const std::function<bool()>& done = {}, const std::function<void()>& act = {});
 
+    /// Of the last frame run, with what was done before it, such as drawing.
+    struct FrameCost {
+        double wall_ms = 0.;
+        double main_thread_ms = 0.;  // processor time
+    };
+    const FrameCost& last_frame() const { return last_frame_; }
+
     void tap(Vec2 pixel);
     /// Opens one of `mode` at the first call.
     Window& window(Window::Mode mode = Window::Mode::offscreen);
@@ -37,6 +44,7 @@ public:
 private:
     std::string first_scene_;  // empty once booted
     std::unique_ptr<Window> window_;
+    FrameCost last_frame_;
 };
 
 }  // namespace playtest

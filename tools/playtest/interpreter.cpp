@@ -91,7 +91,10 @@ void Interpreter::run(std::string_view line) {
 }
 
 std::string Interpreter::state_of(const std::string& key) const {
-    const auto value = key == "tries" ? std::to_string(bot_.most_tries()) : read_state(key);
+    const auto value = key == "tries"            ? std::to_string(bot_.most_tries())
+                       : key == "frame_ms"       ? fmt::format("{:.1f}", driver_.last_frame().wall_ms)
+                       : key == "main_thread_ms" ? fmt::format("{:.1f}", driver_.last_frame().main_thread_ms)
+                                                 : read_state(key);
     require(value.has_value(), fmt::format("there is no state key '{}'", key));
     return *value;
 }

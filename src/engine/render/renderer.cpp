@@ -26,9 +26,27 @@ const PictureMesh& mesh_of(const Sprite& picture) {
     return found->second;
 }
 
+/// The style in which a hollow sprite's grid is drawn, from that of its picture.
+FlatStyle hollow_style(const FlatStyle& picture_style) {
+    return {FlatShading::vertex_colour, nullptr, picture_style.hidden_by_models};
+}
+
+std::vector<Ref<Renderer>>& unprepared() {
+    static std::vector<Ref<Renderer>> renderers;
+    return renderers;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Renderer)
+
+std::vector<Ref<Renderer>> Renderer::take_unprepared() { return std::exchange(unprepared(), {}); }
+
+void Renderer::await_preparation() {
+    // Where nothing is drawn, those of earlier scenes would pile up.
+    std::erase_if(unprepared(), [](Ref<Renderer> renderer) { return !renderer; });
+    unprepared().push_back(Ref<Renderer>(this));
+}
 
 Bounds Renderer::bounds() const { return object().is_active_self() ? world_bounds() : Bounds{object().position()}; }
 
@@ -146,7 +164,7 @@ void SpriteRenderer::draw(DrawList& list) const {
             const float centre = (lines[cell] + lines[cell + 1]) * .5f;
             return centre > slice[0] && centre < slice[1];
         };
-        list.begin_flat({FlatShading::vertex_colour, nullptr, style.hidden_by_models}, object().position(), order);
+        list.begin_flat(hollow_style(style), object().position(), order);
         for (std::size_t row = 0; row + 1 < mesh.rows.size(); ++row) {
             for (std::size_t column = 0; column + 1 < mesh.columns.size(); ++column) {
                 if (mesh.is_clear(column, row)) continue;
@@ -170,6 +188,21 @@ void SpriteRenderer::draw(DrawList& list) const {
                 {vertex(column, row), vertex(column + 1, row), vertex(column, row + 1), vertex(column + 1, row + 1)});
         }
     }
+}
+
+void SpriteRenderer::prepare(DrawList& list) const {
+    const Sprite* picture = find_sprite(sprite);
+    if (!hollow || !picture) return;
+    const FlatStyle style = flat_style(current_material(), picture->image);
+    if (style.shading != FlatShading::picture) return;
+    mesh_of(*picture);
+    // A triangle of no size: the driver builds all that the grid is drawn with, and shades nothing.
+    list.begin_flat(hollow_style(style), object().position(), order);
+    for (int corner = 0; corner < 3; ++corner) list.add_vertex({object().position(), Vec3(0.f), {}});
+}
+
+void SpriteRenderer::on_create() {
+    if (hollow) await_preparation();
 }
 
 REGISTER_COMPONENT(LineRenderer)

@@ -28,11 +28,18 @@ class Renderer : public Component {
 
     virtual Bounds local_bounds() const = 0;
     virtual void draw(DrawList& list) const = 0;
+    /// Does ahead, into a list that it may be drawn in, what its first draw would cost, whether it shows or not.
+    virtual void prepare(DrawList&) const {}
+    /// Those made since the last call that have something to prepare: a renderer that waits, switched off, for the
+    /// middle of play, such as a flash round the screen, then costs its first frame no more than any other.
+    static std::vector<Ref<Renderer>> take_unprepared();
 
     int order = 0;  // among blended things, a lower one is drawn first whatever its depth
 
 protected:
     const Material& current_material() const;
+    /// For `take_unprepared`.
+    void await_preparation();
     /// The box of `bounds()`, for the kinds that do not simply follow their transform.
     virtual Bounds world_bounds() const;
 
@@ -78,6 +85,11 @@ class SpriteRenderer : public Renderer {
 
     Bounds local_bounds() const override;
     void draw(DrawList& list) const override;
+    /// Makes a hollow one's grid and has the device make what draws it.
+    void prepare(DrawList& list) const override;
+
+protected:
+    void on_create() override;
 };
 
 /// UTF-8 text in the xy plane. Lines break at '\n'.

@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/objects.h"
 #include "engine/render/renderer.h"
 #include "game/combat/items/vorn_costume.h"
 #include "game/effects/labels/damage_effect.h"
@@ -12,6 +14,7 @@
 #include "game/screens/panels/inven_card.h"
 #include "game/screens/pops/qop_mission_pop.h"
 #include "game/ui/bars/prog_bar.h"
+#include "game/ui/motion/warning_screen.h"
 #include "game/ui/notices/notice_line.h"
 #include "game/ui/pops/qop_pop_manager.h"
 #include "game/ui/text/localized_string_script.h"
@@ -173,6 +176,21 @@ void expect_hurt_glow_frames_the_screen(const Ref<Qop_StageView>& display) {
 }
 
 TEST_F(DisplayTest, TheHurtGlowFramesTheScreen) { expect_hurt_glow_frames_the_screen(display); }
+
+/// The glow, switched off until the first blow, is made ready with the stage's first picture: a player is not kept
+/// waiting at that moment while the driver builds what draws it.
+TEST_F(DisplayTest, TheFirstBlowDrawsTheHurtGlowWithNothingLeftToBuild) {
+    Window window("test", Window::Mode::offscreen);
+    window.draw();
+    const int linked = gl::programs_linked();
+    runner()->playerHurt(1.f, Bullet::WHAT::None);
+    step();
+    ASSERT_TRUE(display->hurt_screen->object().is_active());
+    const int unhurt_triangles = window.triangles();
+    window.draw();
+    EXPECT_GT(window.triangles(), unhurt_triangles + 100) << "the glow is drawn";
+    EXPECT_EQ(gl::programs_linked(), linked);
+}
 
 /// On a tall window the sticks stand at the foot of the screen.
 class TallDisplayTest : public DisplayTest {

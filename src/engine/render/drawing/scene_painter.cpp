@@ -66,6 +66,7 @@ std::span<const DrawList> ScenePainter::paint() {
     const Lighting lighting =
         atmospheres_.empty() ? lighting_of(Atmosphere(), lights_) : lighting_of(*atmospheres_.back(), lights_);
 
+    const std::vector<Ref<Renderer>> unprepared = Renderer::take_unprepared();
     const std::vector<Ref<Camera>> cameras = Camera::all();
     if (lists_.size() < cameras.size()) lists_.resize(cameras.size());
     for (std::size_t index = 0; index < cameras.size(); ++index) {
@@ -74,6 +75,9 @@ std::span<const DrawList> ScenePainter::paint() {
         list.begin(view_of(camera, lighting));
         for (const Ref<Renderer> renderer : renderers_) {
             if (camera.layers.contains(renderer->object().layer())) renderer->draw(list);
+        }
+        for (const Ref<Renderer> renderer : unprepared) {
+            if (renderer && camera.layers.contains(renderer->object().layer())) renderer->prepare(list);
         }
         for (const Ref<Light> light : lights_) {
             if (light->kind == Light::Kind::point && camera.layers.contains(light->object().layer()))
