@@ -10,20 +10,25 @@ uniform vec3 fog, screen_corners;
 
 #if DEPTH_ONLY
 #elif PER_PIXEL
-// Each value passed on costs the software driver work for every triangle, so they are few and packed in fours. A
-// multisampled pixel's centre may lie outside the face; centroids keep these in range.
-centroid varying vec4 voxel_and_openness;
-centroid varying vec4 crease_place_and_corners;  // in the layers of the light in creases; the vignette's share
-// The voxel before the first texel of the colours, on every axis, or for a face of one colour that colour as stored;
-// and the share of the colour that is lit.
-flat varying vec4 texture_origin_and_lit;
+// Each value passed on costs the software driver work and memory for every triangle, so they are few and packed in
+// fours. A multisampled pixel's centre may lie outside the face; centroids keep these in range.
+centroid varying vec4 voxel_and_corners;  // nudged inside the face; the vignette's share
+#if FACE_COLOURS
+centroid varying vec3 crease_place;  // in the layers of the light in creases
+#else
+// The voxel before the first texel of the textures, on every axis; the face's layer of creases, plus 4096 times its
+// axis, plus 3 times that if the layer lies turned.
+flat varying vec4 texture_origin_and_layer;
+#endif
 uniform mediump sampler2DArray creases;
 uniform mediump sampler3D colours;
 uniform vec3 sun, from_sky, from_ground, rim;
 varying vec4 map_place;  // light map u and v, height, fog
-flat varying vec4 albedo;  // the tint, by which the voxel's own colour is multiplied
+// The tint, by which the voxel's own colour is multiplied; for a face of one colour, times that colour too.
+flat varying vec4 albedo;
 flat varying vec4 glow_and_grey;
-flat varying vec4 sky_rim_sun_glowing;  // the shares of the sky's, the rim's and the sun's light that the face takes
+// The shares of the sky's, the rim's and the sun's light that the face takes, and of its colour that glows.
+flat varying vec4 sky_rim_sun_glowing;
 #if SHADOW_TAPS > 0
 varying vec3 shadow_place;
 #endif
@@ -69,29 +74,29 @@ void main() {
     float sun_share = max(dot(normal, toward_sun), 0.);
     float mist = smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z * (1. - .7 * glows);
     vec2 map_uv = world.xz * world_to_light_map.xy + world_to_light_map.zw;
-    float openness = colour_and_openness.a;
 #if PER_PIXEL
     // Nudged toward the face's middle, so that the edges of a face never take the colour of the voxel beyond them.
     vec3 face_axis = abs(normal_and_glow.xyz);
     vec2 inward = 1. - 2. * vec2(mod(voxel_and_corner.w, 2.), floor(voxel_and_corner.w * .5));
     vec3 nudge = (face_axis.zxy * inward.x + face_axis.yzx * inward.y) * .01;
-    voxel_and_openness = vec4(voxel - normal_and_glow.xyz * .5 + nudge, openness);
-    // Texels lie on the lattice across a face; its layer is that of the voxels in front of it, among those of its axis.
-    vec3 sizes = vec3(textureSize(colours, 0) + 2), lattice = voxel + .5 - crease_origin;
+    voxel_and_corners = vec4(voxel - normal_and_glow.xyz * .5 + nudge, corner_share(gl_Position));
+    // A face's layer of creases is that of the voxels in front of it, among those of its axis.
+    vec3 sizes = vec3(textureSize(colours, 0) + 2);
     float layer = dot(voxel + (normal_and_glow.xyz - 1.) * .5 - crease_origin, face_axis) +
                   dot(vec3(0., sizes.x, sizes.x + sizes.y), face_axis);
-    vec2 across_along = vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx));
     // A layer's longer side lies across the texture.
-    if (dot(sizes, face_axis.yzx) > dot(sizes, face_axis.zxy)) across_along = across_along.yx;
-    crease_place_and_corners =
-        vec4(across_along / vec2(textureSize(creases, 0).xy), layer, corner_share(gl_Position));
+    bool turned = dot(sizes, face_axis.yzx) > dot(sizes, face_axis.zxy);
+    albedo = tint;
 #if FACE_COLOURS
-    texture_origin_and_lit = vec4(colour_and_openness.rgb, 1. - glows);
+    vec3 lattice = voxel + .5 - crease_origin;
+    vec2 across_along = vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx));
+    crease_place = vec3((turned ? across_along.yx : across_along) / vec2(textureSize(creases, 0).xy), layer);
+    albedo.rgb *= colour_and_openness.rgb * colour_and_openness.rgb;
 #else
-    texture_origin_and_lit = vec4(crease_origin, 1. - glows);
+    float axis = dot(face_axis, vec3(0., 1., 2.));
+    texture_origin_and_layer = vec4(crease_origin, layer + 4096. * (axis + (turned ? 3. : 0.)));
 #endif
     map_place = vec4(map_uv, world.y, mist);
-    albedo = tint;
     glow_and_grey = vec4(emission_and_mode.rgb, max(-emission_and_mode.w, 0.));
     sky_rim_sun_glowing = vec4(from_above, rim_share, sun_share, glows * (1.2 + .7 * normal_and_glow.w));
 #if SHADOW_TAPS > 0
@@ -104,6 +109,7 @@ void main() {
     vec3 own_light = colour * glows * (1.2 + .7 * normal_and_glow.w) + emission_and_mode.rgb;
     colour *= 1. - glows;
     vec3 corners = vignette(corner_share(gl_Position));
+    float openness = colour_and_openness.a;
     vec3 light = colour * (scattered * openness + direct * (.4 + .6 * openness)) + own_light;
     shaded = vec4(tone(mix(light, fog, mist) * corners), shade_reach(world.y));
     lamp_response = vec4(colour * corners * lamp_reach(world.y) * (1. - mist) * .7, tint.a);
@@ -133,22 +139,36 @@ float sunlit() {
 
 // Each voxel is a little lighter or darker, so that a merged face still reads as voxels.
 float grain() {
-    vec3 hash = fract(floor(voxel_and_openness.xyz) * .1031);
+    vec3 hash = fract(floor(voxel_and_corners.xyz) * .1031);
     hash += dot(hash, hash.zyx + 31.32);
     return .945 + .11 * fract((hash.x + hash.y) * hash.z);
 }
 
+#if !FACE_COLOURS
+// Texels lie on the lattice across a face, which starts at the voxel before the first.
+vec3 crease_place(vec3 lattice) {
+    float layer = texture_origin_and_layer.w, kind = floor(layer / 4096.), axis = mod(kind, 3.);
+    vec2 across_along = axis < .5 ? lattice.yz : axis < 1.5 ? lattice.zx : lattice.xy;
+    if (kind > 2.5) across_along = across_along.yx;
+    return vec3(across_along / vec2(textureSize(creases, 0).xy), layer - 4096. * kind);
+}
+#endif
+
 void main() {
 #if FACE_COLOURS
-    vec3 stored = texture_origin_and_lit.xyz;
+    vec3 colour = albedo.rgb;
+    float openness = texture(creases, crease_place).r;
 #else
-    vec3 stored = texelFetch(colours, ivec3(floor(voxel_and_openness.xyz - texture_origin_and_lit.xyz)) - 1, 0).rgb;
-#endif
+    vec3 in_texture = voxel_and_corners.xyz - texture_origin_and_layer.xyz;
+    vec3 stored = texelFetch(colours, ivec3(floor(in_texture)) - 1, 0).rgb;
     vec3 colour = stored * stored * albedo.rgb;
+    // Merged faces have no shade at their corners: it is all in the creases' texture.
+    float openness = texture(creases, crease_place(in_texture + .5)).r;
+#endif
     colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), glow_and_grey.w);
     vec3 own_light = colour * sky_rim_sun_glowing.w + glow_and_grey.rgb;
-    colour *= texture_origin_and_lit.w;
-    float openness = voxel_and_openness.w * texture(creases, crease_place_and_corners.xyz).r;
+    // What glows takes no light.
+    colour *= step(sky_rim_sun_glowing.w, 0.);
     vec3 scattered = mix(from_ground, from_sky, sky_rim_sun_glowing.x) + rim * sky_rim_sun_glowing.y;
     vec3 sunlight = sun * sky_rim_sun_glowing.z;
 #if WORLD
@@ -158,7 +178,7 @@ void main() {
 #endif
     vec3 light = (colour * (scattered * openness + sunlight * sunlit() * (.4 + .6 * openness)) + own_light) * grain();
 #if WORLD
-    light = mix(light, fog, map_place.w) * vignette(crease_place_and_corners.w);
+    light = mix(light, fog, map_place.w) * vignette(voxel_and_corners.w);
 #endif
     fragment = vec4(sqrt(tone(light)), 1.) * albedo.a;
 }
