@@ -243,6 +243,29 @@ TEST_F(Picture, AFrameAfterOneHandedOnIsLitWhereItsLampsAreNow) {
     }
 }
 
+// The light map's patches of a frame may be many more than those of the frame before; the lamp's comes last.
+TEST_F(Picture, ALampStillShowsAfterACrowdsShadesJoinTheFrame) {
+    make_in_sunlight(R"(
+          floor: {position: [0, -0.5, 0], scale: [9, 1, 9], MeshRenderer: {mesh: cube, cast_shadow: false}})");
+    make("{position: [0, 0.3, 1.4], Light: {color: '#ff0000', intensity: 3, range: 0.6}}");
+    const Ref<Object> crowd = make("{}");
+    for (int thing = 0; thing < 300; ++thing) {
+        make(fmt::format("{{position: [{}, 0.1, {}], scale: [0.04, 0.2, 0.04], MeshRenderer: {{mesh: cube}}}}",
+                         -1.8f + .06f * static_cast<float>(thing % 20), -1.8f + .12f * static_cast<float>(thing / 20)))
+            ->set_parent(crowd);
+    }
+    for (int level = 0; level < Graphics::quality_levels; ++level) {
+        SCOPED_TRACE(level);
+        Graphics::set_quality(level);
+        crowd->set_active(false);
+        window_->draw();
+        crowd->set_active(true);
+        take();
+        const Vec3 floor = at(160, 100), lit = at(100, 168);
+        EXPECT_GT(lit.r, floor.r + .1f);
+    }
+}
+
 TEST_F(Picture, EveryQualityShowsTheShadowsOfALandscape) {
     make_in_sunlight(R"(
           ground:

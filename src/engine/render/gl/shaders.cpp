@@ -251,7 +251,8 @@ layout(location = 1) in vec4 light_and_shade;
 uniform vec4 world_to_light_map;
 
 void main() {
-    from_centre = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2. - 1.;
+    // Each patch has four vertices of its own.
+    from_centre = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2. - 1.;
     strength = light_and_shade;
     vec2 world = centre_and_radii.xy + from_centre * centre_and_radii.zw;
     gl_Position = vec4((world * world_to_light_map.xy + world_to_light_map.zw) * 2. - 1., 0., 1.);

@@ -82,8 +82,9 @@ WorldPass::WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, Mod
     }
     glBindVertexArray(patch_layout_);
     glBindBuffer(GL_ARRAY_BUFFER, patch_buffer_);
-    set_attribute(0, 4, GL_FLOAT, false, sizeof(GroundPatch), offsetof(GroundPatch, centre), 1);
-    set_attribute(1, 4, GL_FLOAT, false, sizeof(GroundPatch), offsetof(GroundPatch, light), 1);
+    set_attribute(0, 4, GL_FLOAT, false, sizeof(GroundPatch), offsetof(GroundPatch, centre));
+    set_attribute(1, 4, GL_FLOAT, false, sizeof(GroundPatch), offsetof(GroundPatch, light));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, patch_indices_);
 }
 
 void WorldPass::prepare(const DrawList& list) {
@@ -99,11 +100,25 @@ void WorldPass::draw_light_map(const DrawList& list) {
     patch_program_.use();
     patch_program_.set("world_to_light_map", world_to_light_map_);
     glBindVertexArray(patch_layout_);
-    upload(GL_ARRAY_BUFFER, patch_buffer_, list.patches(), GL_STREAM_DRAW);
+    // One list of triangles, four corners to a patch: a software driver sets up each instance of a draw on its own,
+    // and a crowd's frame has thousands of patches.
+    patch_corners_.clear();
+    for (const GroundPatch& patch : list.patches()) patch_corners_.insert(patch_corners_.end(), 4, patch);
+    upload<GroundPatch>(GL_ARRAY_BUFFER, patch_buffer_, patch_corners_, GL_STREAM_DRAW);
+    const std::size_t count = list.patches().size();
+    if (count > indexed_patches_) {
+        indexed_patches_ = std::max(count, indexed_patches_ * 2);
+        std::vector<GLuint> indices;
+        indices.reserve(indexed_patches_ * 6);
+        for (GLuint first = 0; first < indexed_patches_ * 4; first += 4) {
+            for (const GLuint corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(first + corner);
+        }
+        upload<GLuint>(GL_ELEMENT_ARRAY_BUFFER, patch_indices_, indices, GL_STATIC_DRAW);
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(list.patches().size()));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     ++statistics_.draw_calls;

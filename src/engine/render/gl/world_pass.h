@@ -42,6 +42,9 @@ private:
     Program patch_program_;
     Buffer patch_buffer_;
     VertexArray patch_layout_;
+    Buffer patch_indices_;
+    std::size_t indexed_patches_ = 0;
+    std::vector<GroundPatch> patch_corners_;
     glm::vec4 world_to_light_map_{0.f};  // scale and offset of x and z
 
     std::optional<MapTarget> shadow_map_;
