@@ -65,8 +65,12 @@ void FlatPass::draw(const DrawList& list) {
 }
 
 void FlatPass::apply(const FlatStyle& style, const DrawList& list) {
-    const std::string definitions = "#define SHADING " + std::to_string(static_cast<int>(style.shading)) + "\n";
-    const Program& program = programs_.try_emplace(style.shading, shaders::flat, definitions).first->second;
+    auto found = programs_.find(style.shading);
+    if (found == programs_.end()) {
+        const std::string definitions = "#define SHADING " + std::to_string(static_cast<int>(style.shading)) + "\n";
+        found = programs_.try_emplace(style.shading, shaders::flat, definitions).first;
+    }
+    const Program& program = found->second;
     program.use();
     program.set("world_to_clip", list.world_to_clip());
     if (style.shading == FlatShading::peephole) program.set("peephole", style.peephole);

@@ -39,6 +39,14 @@ Program::Program(const char* source, const std::string& definitions) : name_(glC
     throw std::runtime_error("the graphics driver refused a shader: " + messages + message);
 }
 
+GLint Program::location(const char* uniform) const {
+    const std::string_view wanted(uniform);
+    for (const auto& [name, location] : locations_) {
+        if (name == wanted) return location;
+    }
+    return locations_.emplace_back(wanted, glGetUniformLocation(name_, uniform)).second;
+}
+
 Target::Target(glm::ivec2 size, int samples, bool with_depth) : size_(size), samples_(samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     store(colour_, GL_RGBA8, GL_COLOR_ATTACHMENT0);

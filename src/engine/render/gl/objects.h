@@ -6,7 +6,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine::gl {
 
@@ -53,9 +55,11 @@ public:
     void set(const char* uniform, Unit unit) const { glUniform1i(location(uniform), unit); }
 
 private:
-    GLint location(const char* uniform) const { return glGetUniformLocation(name_, uniform); }
+    /// Asks the driver once for each name.
+    GLint location(const char* uniform) const;
 
     GLuint name_;
+    mutable std::vector<std::pair<std::string, GLint>> locations_;
 };
 
 /// How many programs the driver has linked in this run.
