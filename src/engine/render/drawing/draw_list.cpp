@@ -78,7 +78,7 @@ void DrawList::add_model(const VoxelMesh& mesh, const glm::mat4& matrix, const M
     const auto [centre, extents] = world_box(mesh, matrix);
     const bool in_view = frustum_.touches(centre, extents);
     if (look.tint.a <= 0.f || !(in_view || (look.casts_shadow && may_show(centre, extents)))) return;
-    models_.push_back({&mesh, matrix, look, in_view});
+    models_.push_back({&mesh, matrix, look, in_view, false, centre, extents});
     if (look.contact_shade > 0.f) add_contact_shade(centre, extents, look.contact_shade * look.tint.a);
 }
 
@@ -152,7 +152,7 @@ void DrawList::find_hidden_silhouettes() {
     revealers_.clear();
     for (const ModelDraw& model : models_) {
         if (!model.in_view || !model.look.reveals_hidden) continue;
-        if (const auto seen = screen_box(world_box(*model.mesh, model.matrix), world_to_clip_)) {
+        if (const auto seen = screen_box({model.centre, model.extents}, world_to_clip_)) {
             revealers_.push_back({seen->low, seen->high, seen->nearest});
         }
     }
@@ -161,7 +161,7 @@ void DrawList::find_hidden_silhouettes() {
     for (std::size_t index = 0; index < models_.size(); ++index) {
         const ModelDraw& model = models_[index];
         if (!model.in_view || model.look.silhouette.a <= 0.f || model.look.reveals_hidden) continue;
-        const auto seen = screen_box(world_box(*model.mesh, model.matrix), world_to_clip_);
+        const auto seen = screen_box({model.centre, model.extents}, world_to_clip_);
         if (!seen) continue;
         const vec2 middle = (seen->low + seen->high) * .5f;
         const bool hidden = std::ranges::any_of(revealers_, [&](const RevealerBox& revealer) {

@@ -41,6 +41,8 @@ struct ModelDraw {
     ModelLook look;
     bool in_view;                  // false when only its shadow is
     bool behind_revealer = false;  // its silhouette may show through a model that reveals what it hides
+    glm::vec3 centre{0.f};         // of the box that holds it in the world
+    glm::vec3 extents{0.f};
 };
 
 /// A flat square of ground at height `height`, coloured by a top-down picture whose alpha holds the baked sunlight.

@@ -9,6 +9,7 @@ struct PlacedProp {
     const Prop* prop = nullptr;
     const Mesh* mesh = nullptr;  // null for a bare lamp
     Mat4 matrix{1.f};            // in the terrain's space
+    bool lies_flat = false;      // litter so low that it is part of the ground's picture
 };
 
 /// One copy of `prop`, looking along `yaw` give or take its own turn.

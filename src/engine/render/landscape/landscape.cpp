@@ -34,7 +34,7 @@ void draw_lamp(DrawList& list, const PropLamp& lamp, const Mat4& matrix) {
 }
 
 /// Litter this low is part of the ground's picture.
-bool lies_flat(const PlacedProp& placed) {
+bool is_flat_litter(const PlacedProp& placed) {
     constexpr float flat_height = .07f;
     return placed.prop->small && !placed.prop->lamp && placed.mesh && placed.mesh->voxels() &&
            placed.mesh->bounds().transformed(placed.matrix).max().y <= flat_height;
@@ -46,7 +46,7 @@ void draw_prop(DrawList& list, const PlacedProp& placed, Vec3 origin) {
     matrix[3] += Vec4(origin, 0.f);
     if (prop.lamp) draw_lamp(list, *prop.lamp, matrix);
     if (!placed.mesh || !placed.mesh->voxels() || (prop.small && !prop.lamp && Graphics::quality() == 0) ||
-        lies_flat(placed))
+        placed.lies_flat)
         return;
     // The shade around its foot is in the ground's picture. Without a shadow map the creases of a small thing cannot
     // be told apart, and even light lets its faces merge into fewer triangles.
@@ -81,6 +81,7 @@ Landscape::Chunk& Landscape::chunk_at(Vec2i first_cell) const {
             throw ContentError(object().path() + ": the theme has no prop '" + extra.prop + "'");
         if (chunk_under(point) == first_cell) chunk.props.push_back(place_prop(prop->second, point, extra.yaw, random));
     }
+    for (PlacedProp& placed : chunk.props) placed.lies_flat = is_flat_litter(placed);
     return chunk;
 }
 
@@ -126,7 +127,7 @@ Image Landscape::lit_ground(Vec2i first_cell, const Vec3& toward_sun) const {
     for (int z = first.y; z <= last.y; z += chunk_cells) {
         for (int x = first.x; x <= last.x; x += chunk_cells) {
             for (const PlacedProp& placed : chunk_at({x, z}).props) {
-                const bool flat = lies_flat(placed);
+                const bool flat = placed.lies_flat;
                 if (!flat && !casts_shadow(placed)) continue;
                 const ShadowCaster model{placed.mesh->voxels(), placed.matrix};
                 if (may_shade(model, area, toward_sun)) (flat ? flat_models : casters).push_back(model);
