@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawing/image.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
@@ -385,6 +386,37 @@ TEST_F(Picture, APictureDrawnAfterAModelShowsItsOwnTexels) {
         take();
         EXPECT_TRUE(is_near(at(150, 150), {0.f, 1.f, 0.f}, .02f)) << frame;
         EXPECT_TRUE(is_near(at(50, 100), {1.f, 0.f, 0.f}, .05f)) << frame;
+    }
+}
+
+/// Drawn at a quarter of its size, a picture shows the mean of the texels that each pixel covers, where they lie.
+TEST_F(Picture, APictureDrawnSmallShowsTheMeanOfItsTexelsInTheirPlaces) {
+    add_interface_camera();
+    const std::array<Vec3, 4> quarters{Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1), Vec3(1)};  // from the top left
+    // A side of odd length on the way down leaves a texel of its own.
+    for (const Vec2i& size : {Vec2i(64, 64), Vec2i(66, 50)}) {
+        auto image = std::make_shared<Image>(Image{.width = size.x, .height = size.y});
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                // Every other texel is black, so that only a blend of four shows half of the colour.
+                const Vec3 colour = (x + y) % 2 ? Vec3(0) : quarters[(y >= size.y / 2) * 2 + (x >= size.x / 2)];
+                const glm::u8vec4 texel(colour * 255.f, 255);
+                image->texels.insert(image->texels.end(), &texel.x, &texel.x + 4);
+            }
+        }
+        // 16 pixels a side, from the middle of the screen.
+        const auto quad = make<MeshRenderer>(
+            "{position: [0.08, 0.08, 0], scale: [0.16, 0.16, 1], MeshRenderer: {mesh: quad, material: "
+            "{shader: Unlit/Plain}}}");
+        quad->own_material().texture = std::make_shared<Texture>(Texture{"checks", size.x, size.y, image});
+        take();
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const Vec2i pixel(quarter % 2 ? 112 : 104, quarter / 2 ? 104 : 112);
+            EXPECT_TRUE(is_near(at(pixel.x, pixel.y), quarters[quarter] * .5f, .06f))
+                << size.x << "x" << size.y << ", quarter " << quarter;
+        }
+        destroy(Ref<Object>(quad->object()));
+        step();
     }
 }
 

@@ -3,6 +3,37 @@
 #include "engine/render/gl/shaders.h"
 
 namespace engine::gl {
+namespace {
+
+/// Premultiplied texels of four channels, of which the first `rows` rows are given.
+struct Level {
+    glm::ivec2 size;
+    GLsizei rows;
+    const std::uint8_t* texels;
+};
+
+/// The next smaller copy, each texel the mean of the four that it covers. A last row or column of its own, on a side
+/// of odd length, takes only what there is.
+std::vector<std::uint8_t> halved(const Level& level, const glm::ivec2& size, GLsizei rows) {
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(size.x) * rows * 4);
+    const auto texel = [&](int x, int y) {
+        const auto row = static_cast<std::size_t>(std::min(y, level.rows - 1));
+        const auto column = static_cast<std::size_t>(std::min(x, level.size.x - 1));
+        return level.texels + (row * level.size.x + column) * 4;
+    };
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t *a = texel(2 * x, 2 * y), *b = texel(2 * x + 1, 2 * y), *c = texel(2 * x, 2 * y + 1),
+                               *d = texel(2 * x + 1, 2 * y + 1);
+            std::uint8_t* to = &half[(static_cast<std::size_t>(y) * size.x + x) * 4];
+            for (int channel = 0; channel < 4; ++channel)
+                to[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+}  // namespace
 
 void FlatPass::ImageCopy::bind(const Image& image) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -14,21 +45,37 @@ void FlatPass::ImageCopy::bind(const Image& image) {
     const auto rows = static_cast<GLsizei>(texels.size() / (static_cast<std::size_t>(image.width) * image.channels));
     const glm::ivec2 size(image.width, image.height);
     const bool whole = rows >= image.height;
+    // Given no rows, the driver leaves its memory untouched until they come.
+    const bool resized = std::exchange(stored_size, size) != size;
+    const auto load = [&](GLint level, glm::ivec2 level_size, GLsizei level_rows, const std::uint8_t* data) {
+        if (whole || resized) {
+            glTexImage2D(GL_TEXTURE_2D, level, coloured ? GL_RGBA8 : GL_R8, level_size.x, level_size.y, 0, format,
+                         GL_UNSIGNED_BYTE, whole ? data : nullptr);
+        }
+        if (!whole)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, level_size.x, level_rows, format, GL_UNSIGNED_BYTE, data);
+    };
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (whole || std::exchange(stored_size, size) != size) {
-        // Given no rows, the driver leaves its memory untouched until they come.
-        glTexImage2D(GL_TEXTURE_2D, 0, coloured ? GL_RGBA8 : GL_R8, image.width, image.height, 0, format,
-                     GL_UNSIGNED_BYTE, whole ? texels.data() : nullptr);
-    }
-    if (!whole) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, rows, format, GL_UNSIGNED_BYTE, texels.data());
+    load(0, size, rows, texels.data());
     for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, direction, image.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coloured ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     if (!coloured) return;
     // Smaller copies than this would mix the sprites of an atlas.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    constexpr GLint smallest_level = 2;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallest_level);
+    // Made here rather than by the driver: a software driver draws them with shaders of its own, which it compiles on
+    // this thread when it first needs them, in every run: up to 200 ms of a frame at the title.
+    Level level{size, rows, texels.data()};
+    std::vector<std::uint8_t> smaller;
+    for (GLint index = 1; index <= smallest_level; ++index) {
+        const glm::ivec2 half_size = glm::max(level.size / 2, 1);
+        const GLsizei half_rows = std::min(half_size.y, (level.rows + 1) / 2);
+        smaller = halved(level, half_size, half_rows);
+        level = {half_size, half_rows, smaller.data()};
+        load(index, half_size, half_rows, smaller.data());
+    }
 }
 
 FlatPass::FlatPass(DrawStatistics& statistics) : statistics_(statistics) {
