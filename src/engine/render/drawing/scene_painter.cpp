@@ -60,7 +60,11 @@ std::span<const DrawList> ScenePainter::paint() {
     lights_.clear();
     atmospheres_.clear();
     Scene::find_each(renderers_, lights_, atmospheres_);
-    keep_running(renderers_);
+    // Nothing is destroyed while the lists are made.
+    painted_.clear();
+    for (const Ref<Renderer> renderer : renderers_) {
+        if (renderer->is_running()) painted_.push_back({renderer.get(), renderer->object().layer()});
+    }
     keep_running(lights_);
     keep_running(atmospheres_);
     const Lighting lighting =
@@ -73,8 +77,8 @@ std::span<const DrawList> ScenePainter::paint() {
         const Camera& camera = *cameras[index];
         DrawList& list = lists_[index];
         list.begin(view_of(camera, lighting));
-        for (const Ref<Renderer> renderer : renderers_) {
-            if (camera.layers.contains(renderer->object().layer())) renderer->draw(list);
+        for (const auto& [renderer, layer] : painted_) {
+            if (camera.layers.contains(layer)) renderer->draw(list);
         }
         for (const Ref<Renderer> renderer : unprepared) {
             if (renderer && camera.layers.contains(renderer->object().layer())) renderer->prepare(list);

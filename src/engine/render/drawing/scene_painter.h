@@ -23,6 +23,12 @@ private:
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Light>> lights_;
     std::vector<Ref<Atmosphere>> atmospheres_;
+    /// The running renderers, in the order of the tree, with the layers that the cameras choose them by.
+    struct Painted {
+        const Renderer* renderer;
+        int layer;
+    };
+    std::vector<Painted> painted_;
 };
 
 }  // namespace engine

@@ -103,7 +103,10 @@ void WorldPass::draw_light_map(const DrawList& list) {
     // One list of triangles, four corners to a patch: a software driver sets up each instance of a draw on its own,
     // and a crowd's frame has thousands of patches.
     patch_corners_.clear();
-    for (const GroundPatch& patch : list.patches()) patch_corners_.insert(patch_corners_.end(), 4, patch);
+    patch_corners_.reserve(list.patches().size() * 4);
+    for (const GroundPatch& patch : list.patches()) {
+        for (int corner = 0; corner < 4; ++corner) patch_corners_.push_back(patch);
+    }
     upload<GroundPatch>(GL_ARRAY_BUFFER, patch_buffer_, patch_corners_, GL_STREAM_DRAW);
     const std::size_t count = list.patches().size();
     if (count > indexed_patches_) {
