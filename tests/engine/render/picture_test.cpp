@@ -192,6 +192,42 @@ TEST_F(Picture, AModelKeepsTheColoursOfItsVoxelsAtEveryLevelThatLightsEachPixel)
     }
 }
 
+// The light in a model's creases comes from a texture, whose place each pixel finds from its voxel or, where
+// multisampling keeps the faces of each colour apart, is handed on from the corners: the creases look the same.
+TEST_F(Picture, AModelsCreasesLookTheSameWhereverItsPixelsFindTheirLight) {
+    // The sun shines straight down: at the levels with a shadow map, shadows fall where the camera sees none.
+    make(R"(
+        Atmosphere: {fog_strength: 0, vignette: '#ffffff'}
+        children:
+          camera: {position: [0, 6, 0], rotation: [90, 0, 0], Camera: {}}
+          sun: {rotation: [90, 0, 0], Light: {kind: directional, intensity: 0.2}}
+          kit: {scale: 4, rotation: [0, 30, 0], MeshRenderer: {mesh: health_kit}})");
+    Graphics::set_quality(1);
+    take();
+    std::vector<Vec3> first;
+    for (int pixel = 0; pixel < side * side; ++pixel) first.push_back(at(pixel % side, pixel / side));
+    Graphics::set_quality(3);
+    take();
+    // Where the model shows, away from the edges of faces, which multisampling smooths; the corner shows the
+    // background.
+    int unlike = 0, compared = 0;
+    for (int y = 1; y < side - 1; ++y) {
+        for (int x = 1; x < side - 1; ++x) {
+            const Vec3 pixel = first[y * side + x];
+            bool smooth = !is_near(pixel, first[0], .05f);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    smooth = smooth && is_near(first[(y + dy) * side + x + dx], pixel, .08f);
+            }
+            if (!smooth) continue;
+            ++compared;
+            unlike += !is_near(at(x, y), pixel, .03f);
+        }
+    }
+    ASSERT_GT(compared, 2000);
+    EXPECT_LT(unlike, compared / 100);
+}
+
 // A solid model's faces reach over the places that its own voxels hide, such as the kit's sides under its raised
 // cross; one that is seen through must not show them, and looks as it does where the faces are kept apart.
 TEST_F(Picture, ASeeThroughModelShowsNoFacesThatItsVoxelsHide) {
