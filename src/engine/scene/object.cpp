@@ -135,6 +135,12 @@ void Object::collect_below(const ComponentType& type, Search search, std::vector
 
 void Object::collect_below(std::span<const ComponentType* const> types, Search search,
                            std::span<std::vector<Handle>> found) const {
+    // The objects of a large tree lie apart in memory: what is read next is asked for first, so that it comes together.
+    for (const auto& each : children_) {
+        __builtin_prefetch(&each->children_);
+        __builtin_prefetch(&each->active_self_);
+    }
+    for (const auto& component : components_) __builtin_prefetch(component.get());
     for (const auto& component : components_) {
         const ComponentType& own = component->component_type();
         for (std::size_t index = 0; index < types.size(); ++index) {

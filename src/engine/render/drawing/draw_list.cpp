@@ -49,6 +49,33 @@ std::optional<ScreenBox> screen_box(const WorldBox& box, const glm::mat4& world_
     return seen;
 }
 
+/// False where the box surely lies wholly past one side of the rectangle `low` to `high` on the screen, in clip
+/// units, or wholly nearer than `nearest`: a box that `screen_box` would find there, found with less work. Each
+/// corner's distance past a side is linear in the box's axes, so the least of them is had from the centre and the axes.
+bool may_reach(const WorldBox& box, const glm::mat4& world_to_clip, vec2 low, vec2 high, float nearest) {
+    const vec4 centre = world_to_clip * vec4(box.centre, 1.f);
+    const std::array<vec4, 3> axes{world_to_clip[0] * box.extents.x, world_to_clip[1] * box.extents.y,
+                                   world_to_clip[2] * box.extents.z};
+    // Whether every corner has sign * (clip[axis] - edge * clip.w) above 0, by a margin far beyond rounding.
+    const auto beyond = [&](int axis, float edge, float sign) {
+        const auto along = [&](const vec4& clip) { return clip[axis] - edge * clip.w; };
+        const auto size = [&](const vec4& clip) { return std::abs(clip[axis]) + std::abs(edge * clip.w); };
+        float least = sign * along(centre), scale = size(centre);
+        for (const vec4& axis_in_clip : axes) {
+            least -= std::abs(along(axis_in_clip));
+            scale += size(axis_in_clip);
+        }
+        return least > scale * 1e-4f;
+    };
+    float farthest = centre.w, scale = std::abs(centre.w);
+    for (const vec4& axis_in_clip : axes) {
+        farthest += std::abs(axis_in_clip.w);
+        scale += std::abs(axis_in_clip.w);
+    }
+    return farthest + scale * 1e-4f > nearest && !beyond(0, high.x, 1.f) && !beyond(0, low.x, -1.f) &&
+           !beyond(1, high.y, 1.f) && !beyond(1, low.y, -1.f);
+}
+
 }  // namespace
 
 glm::u8vec4 premultiplied(const vec4& colour, bool additive) {
@@ -158,9 +185,15 @@ void DrawList::find_hidden_silhouettes() {
     }
     hidden_.clear();
     if (revealers_.empty()) return;
+    RevealerBox all = revealers_.front();
+    for (const RevealerBox& revealer : revealers_) {
+        all = {glm::min(all.low, revealer.low), glm::max(all.high, revealer.high),
+               std::min(all.nearest, revealer.nearest)};
+    }
     for (std::size_t index = 0; index < models_.size(); ++index) {
         const ModelDraw& model = models_[index];
         if (!model.in_view || model.look.silhouette.a <= 0.f || model.look.reveals_hidden) continue;
+        if (!may_reach({model.centre, model.extents}, world_to_clip_, all.low, all.high, all.nearest)) continue;
         const auto seen = screen_box({model.centre, model.extents}, world_to_clip_);
         if (!seen) continue;
         const vec2 middle = (seen->low + seen->high) * .5f;
