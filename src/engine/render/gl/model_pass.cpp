@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 
 #include "engine/render/voxel/crease_light.h"
 #include "engine/render/voxel/voxel_grid.h"
@@ -157,10 +158,15 @@ ModelPass::ModelPass(DrawStatistics& statistics) : statistics_(statistics) {
 }
 
 ModelPass::MeshCopy::MeshCopy(std::span<const VoxelQuad> quads) {
+    // Of the faces that look one way, one further out can hide one further in from wherever they show, but never the
+    // other way round: drawn outermost first, the hidden ones fail the depth test rather than being shaded twice.
+    std::vector<VoxelQuad> outermost_first(quads.begin(), quads.end());
+    std::ranges::stable_sort(outermost_first, std::greater{},
+                             [](const VoxelQuad& quad) { return quad.origin[quad.axis()] * quad.direction(); });
     std::vector<Vertex> corners;
     corners.reserve(quads.size() * 4);
     for (int side = 0; side < 6; ++side) {
-        for (const VoxelQuad& quad : quads) {
+        for (const VoxelQuad& quad : outermost_first) {
             if (quad.face == face_of_side[side]) append_corners(quad, corners);
         }
         side_starts[side + 1] = static_cast<int>(corners.size() / 4);
