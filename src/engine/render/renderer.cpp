@@ -175,11 +175,19 @@ void SpriteRenderer::draw(DrawList& list) const {
         }
         return;
     }
+    list.begin_flat(style, object().position(), order);
+    if (picture->border == Vec4() && !hollow) {
+        // Only the part that can show anything.
+        const Vec2 middle = (low + high) * .5f, half = (high - low) * .5f;
+        const Vec3 centre = object().point_to_world(Vec3(middle, 0.f));
+        return list.add_outline(centre, object().point_to_world(Vec3(middle.x + half.x, middle.y, 0.f)) - centre,
+                                object().point_to_world(Vec3(middle.x, middle.y + half.y, 0.f)) - centre, picture->uv,
+                                picture->outline, colour);
+    }
     const auto vertex = [&](int column, int row) {
         return FlatVertex{
             object().point_to_world({edges[column].x, edges[row].y, 0.f}), {uvs[column].x, uvs[row].y, 0.f}, colour};
     };
-    list.begin_flat(style, object().position(), order);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (edges[column].x == edges[column + 1].x || edges[row].y == edges[row + 1].y) continue;
@@ -261,7 +269,8 @@ void Projector::draw(DrawList& list) const {
     // Whatever else is blended stands on the ground, and so lies over it.
     constexpr int under_the_rest = -100;
     list.begin_flat(flat_style(current_material(), picture->image), centre, order + under_the_rest);
-    list.add_quad(centre, right, glm::cross(right, axis::up), picture->uv, flat_colour(current_material(), color));
+    list.add_outline(centre, right, glm::cross(right, axis::up), picture->uv, picture->outline,
+                     flat_colour(current_material(), color));
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ struct Sprite {
     Vec4 uv;      // left, bottom, right, top
     Vec2 size;    // units
     Vec4 border;  // left, bottom, right, top, in units
+    /// Where it can show anything, in shares of it from its lower left, anticlockwise; empty where that is all of it.
+    std::vector<Vec2> outline;
 };
 
 /// Null for an unknown name. Sprites live for the whole run.

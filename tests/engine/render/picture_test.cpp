@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_atlas.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
@@ -94,6 +95,68 @@ TEST_F(Picture, TheHurtGlowLooksTheSameDrawnHollowInItsPicturesColours) {
     EXPECT_LT(window_->triangles(), 400);
     EXPECT_TRUE(is_near(at(100, 100), {0.f, 0.f, 1.f}, .01f));
     EXPECT_FALSE(is_near(at(100, 2), {0.f, 0.f, 1.f}, .1f));
+}
+
+// Faded, the glow's inner corners round to clear, and the cells between them add nothing.
+TEST_F(Picture, AFadedHollowGlowLeavesOutTheCellsThatWouldAddNothing) {
+    add_interface_camera();
+    const auto glow = make<SpriteRenderer>(R"({scale: 0.137, SpriteRenderer: {sprite: screen_edge_glow,
+             size: [19.3, 14.5], border_scale: 10, color: '#ff2a3c', hollow: true}})");
+    take();
+    const int bright_triangles = window_->triangles();
+    glow->color = Color{1.f, 42.f / 255.f, 60.f / 255.f, 1.f / 255.f};
+    take();
+    std::vector<Vec3> hollow;
+    for (int pixel = 0; pixel < side * side; ++pixel) hollow.push_back(at(pixel % side, pixel / side));
+    EXPECT_LT(window_->triangles(), bright_triangles - 40);
+    glow->hollow = false;
+    take();
+    for (int pixel = 0; pixel < side * side; ++pixel)
+        ASSERT_TRUE(is_near(hollow[pixel], at(pixel % side, pixel / side), 1.8f / 255.f)) << pixel;
+    EXPECT_FALSE(is_near(at(100, 1), {0.f, 0.f, 1.f}, .5f / 255.f));
+}
+
+// A picture is drawn only where its texels, or their smaller copies, are not clear, and looks as its whole square does.
+TEST_F(Picture, APictureCutToWhereItShowsLooksAsItsWholeSquareDoes) {
+    add_interface_camera();
+    struct Case {
+        const char* sprite;
+        float size;     // units, of the 2 across the screen
+        int differing;  // pixels by 1 of 255, where the corners of the cut shift the sums of the blends
+    };
+    // Large, each pixel blends texels of the picture itself; small, of its smallest copy, which reaches furthest.
+    for (const auto& [sprite, size, differing] :
+         {Case{"glow", 1.9f, 4}, Case{"glow", .31f, 0}, Case{"aim_wedge", 1.7f, 4}, Case{"aim_wedge", .23f, 0},
+          Case{"target_ring", .37f, 0}}) {
+        const Sprite& picture = *find_sprite(sprite);
+        const auto whole = make<MeshRenderer>(
+            "{rotation: [0, 0, 20], MeshRenderer: {mesh: quad, material: {shader: Unlit/Transparent}}}");
+        whole->object().set_local_scale(Vec3(size, size, 1.f));
+        Material& look = whole->own_material();
+        look.texture = std::make_shared<Texture>(
+            Texture{"page", picture.image->width, picture.image->height,
+                    std::shared_ptr<const Image>(std::shared_ptr<const Image>(), picture.image)});
+        look.texture_offset = Vec2(picture.uv);
+        look.texture_scale = Vec2(picture.uv.z, picture.uv.w) - Vec2(picture.uv);
+        take();
+        std::vector<Vec3> expected;
+        for (int pixel = 0; pixel < side * side; ++pixel) expected.push_back(at(pixel % side, pixel / side));
+        destroy(Ref<Object>(whole->object()));
+        step();
+        const auto cut =
+            make<SpriteRenderer>("{rotation: [0, 0, 20], SpriteRenderer: {sprite: " + std::string(sprite) + "}}");
+        cut->size = Vec2(size);
+        take();
+        EXPECT_GT(window_->triangles(), 2) << sprite;
+        int found = 0;
+        for (int pixel = 0; pixel < side * side; ++pixel) {
+            ASSERT_TRUE(is_near(at(pixel % side, pixel / side), expected[pixel], 1.8f / 255.f)) << sprite << size;
+            found += !is_near(at(pixel % side, pixel / side), expected[pixel], .5f / 255.f);
+        }
+        EXPECT_LE(found, differing) << sprite << " " << size;
+        destroy(Ref<Object>(cut->object()));
+        step();
+    }
 }
 
 TEST_F(Picture, ThePeepholeLeavesItsCircleClear) {

@@ -29,6 +29,23 @@ void copy_with_padding(const Picture& sprite, const stbrp_rect& place, Picture& 
     }
 }
 
+/// The lines that hold the texels of `picture` that are not clear: its squares' least and most x, y, x + y and x - y.
+std::array<int, 8> ink_of(const Picture& picture) {
+    constexpr int far = 1 << 20;
+    std::array<int, 8> ink{far, -far, far, -far, far, -far, far, -far};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (picture.at(x, y) == Pixel{}) continue;
+            const std::array<int, 8> reach{x, x + 1, y, y + 1, x + y, x + y + 2, x - y - 1, x - y + 1};
+            for (std::size_t line = 0; line < ink.size(); line += 2) {
+                ink[line] = std::min(ink[line], reach[line]);
+                ink[line + 1] = std::max(ink[line + 1], reach[line + 1]);
+            }
+        }
+    }
+    return ink[0] == far ? std::array<int, 8>{} : ink;
+}
+
 /// Takes the rectangles that fit on one page out of `waiting`.
 std::vector<stbrp_rect> pack_page(std::vector<stbrp_rect>& waiting) {
     const auto largest =
@@ -59,7 +76,7 @@ void write_page(const std::vector<SpritePicture>& sprites, const std::vector<stb
         index.sprites.push_back({sprite.name,
                                  name,
                                  {place.x * block + padding, place.y * block + padding, sprite.picture.width,
-                                  sprite.picture.height, sprite.density, sprite.border}});
+                                  sprite.picture.height, sprite.density, sprite.border, ink_of(sprite.picture)}});
     }
     page.save(engine::formats::texture_path(baked_folder, name));
     index.textures.push_back({name, page.width, page.height, false});

@@ -139,8 +139,12 @@ void DrawList::add_glow(const vec3& position, float radius, const vec3& colour) 
     if (!frustum_.touches(position, vec3(radius))) return;
     // Pulled toward the eye, or the lamp's own model would cut it.
     const vec3 centre = position + glm::normalize(eye() - position + vec3(0.f, 1e-6f, 0.f)) * radius * .6f;
+    // The eight sides touch the glow's round edge, outside which it adds nothing.
+    constexpr float low = .2929f - .002f, high = .7071f + .002f;
+    static constexpr std::array<vec2, 8> octagon{
+        {{low, 0.f}, {high, 0.f}, {1.f, low}, {1.f, high}, {high, 1.f}, {low, 1.f}, {0.f, high}, {0.f, low}}};
     begin_flat({.shading = FlatShading::glow}, centre);
-    add_quad(centre, right() * radius, up() * radius, glow_uv, premultiplied(vec4(colour, 1.f), true));
+    add_outline(centre, right() * radius, up() * radius, glow_uv, octagon, premultiplied(vec4(colour, 1.f), true));
 }
 
 void DrawList::begin_flat(const FlatStyle& style, const vec3& anchor, int order) {
@@ -154,6 +158,8 @@ void DrawList::add_vertex(const FlatVertex& vertex) {
 }
 
 void DrawList::add_quad(const std::array<FlatVertex, 4>& corners) {
+    // Premultiplied, a clear colour leaves what lies below as it is, whatever the texels.
+    if (std::ranges::all_of(corners, [](const FlatVertex& corner) { return corner.colour == glm::u8vec4(0); })) return;
     for (const int corner : {0, 2, 3, 0, 3, 1}) add_vertex(corners[corner]);
 }
 
@@ -163,6 +169,24 @@ void DrawList::add_quad(const vec3& centre, const vec3& half_right, const vec3& 
                {centre + half_right - half_up, {uv.z, uv.y, ink_edge}, colour},
                {centre - half_right + half_up, {uv.x, uv.w, ink_edge}, colour},
                {centre + half_right + half_up, {uv.z, uv.w, ink_edge}, colour}}});
+}
+
+void DrawList::add_outline(const vec3& centre, const vec3& half_right, const vec3& half_up, const vec4& uv,
+                           std::span<const vec2> outline, glm::u8vec4 colour) {
+    if (outline.size() < 3) return add_quad(centre, half_right, half_up, uv, colour);
+    if (colour == glm::u8vec4(0)) return;
+    const auto corner = [&](vec2 share) {
+        const vec2 place = share * 2.f - 1.f;
+        return FlatVertex{centre + half_right * place.x + half_up * place.y,
+                          {glm::mix(uv.x, uv.z, share.x), glm::mix(uv.y, uv.w, share.y), 0.f},
+                          colour};
+    };
+    const FlatVertex first = corner(outline[0]);
+    for (std::size_t next = 2; next < outline.size(); ++next) {
+        add_vertex(first);
+        add_vertex(corner(outline[next - 1]));
+        add_vertex(corner(outline[next]));
+    }
 }
 
 void DrawList::finish() {

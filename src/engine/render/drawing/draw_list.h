@@ -119,11 +119,16 @@ public:
     /// Starts a group of triangles that is sorted by the depth of `anchor`.
     void begin_flat(const FlatStyle& style, const glm::vec3& anchor, int order = 0);
     void add_vertex(const FlatVertex& vertex);
-    /// Corners in the order lower left, lower right, upper left, upper right.
+    /// Corners in the order lower left, lower right, upper left, upper right. Left out where all four are clear, as it
+    /// would change no pixel.
     void add_quad(const std::array<FlatVertex, 4>& corners);
     /// `uv` is left, bottom, right, top.
     void add_quad(const glm::vec3& centre, const glm::vec3& half_right, const glm::vec3& half_up, const glm::vec4& uv,
                   glm::u8vec4 colour, float ink_edge = 0.f);
+    /// The part of that quad within a convex `outline`, in shares of it from its lower left; all of it where the
+    /// outline is empty.
+    void add_outline(const glm::vec3& centre, const glm::vec3& half_right, const glm::vec3& half_up,
+                     const glm::vec4& uv, std::span<const glm::vec2> outline, glm::u8vec4 colour);
 
     /// Puts the flat groups in drawing order and finds the models whose silhouettes may show.
     void finish();

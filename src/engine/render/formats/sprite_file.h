@@ -24,6 +24,9 @@ struct SpriteLayout {
     int height = 0;
     int density = 1;              // texels to one nominal pixel
     std::array<int, 4> border{};  // nine-slice left, top, right and bottom, in nominal pixels
+    /// The lines that hold every texel that is not clear, in texels from the rectangle's top left: the least and most
+    /// x, y, x + y and x - y that such a texel's square reaches. All zero where every texel is clear.
+    std::array<int, 8> ink{};
 };
 
 struct BakedSprite {

@@ -103,6 +103,7 @@ void FlatPass::draw(const DrawList& list) {
         const FlatStyle& style = flat->style;
         GLsizei count = 0;
         for (; flat != flats.end() && flat->style == style; ++flat) count += static_cast<GLsizei>(flat->vertex_count);
+        if (count == 0) continue;
         apply(style, list);
         glDrawArrays(GL_TRIANGLES, first_vertex, count);
         first_vertex += count;
