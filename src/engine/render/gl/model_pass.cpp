@@ -65,22 +65,39 @@ void for_each_voxel_behind(const VoxelQuad& quad, const VoxelBox& box, Visit vis
     }
 }
 
-/// The colour of every voxel behind a face of the mesh, from the lowest corner of the box. A voxel that only the faces
-/// `drawn` reach over, where solid voxels in front hide them, takes the colour of the nearest of those behind a face: a
-/// pixel at the foot of the solid's side, where the depths of the two are all but equal, then shows the side's colour.
-std::vector<std::array<std::uint8_t, 3>> voxel_colours(const VoxelMesh& mesh, std::span<const VoxelQuad> drawn,
+/// How much lighter or darker a voxel at this place of its model is, so that a merged face still reads as voxels: a
+/// share of the grain's range, worked out in the same steps as a pixel did before it was held in the texture.
+std::uint8_t voxel_grain(const VoxelPoint& voxel) {
+    glm::vec3 hash = glm::fract(glm::vec3(voxel[0], voxel[1], voxel[2]) * .1031f);
+    hash += glm::dot(hash, glm::vec3(hash.z, hash.y, hash.x) + 31.32f);
+    return static_cast<std::uint8_t>(std::lround(255.f * glm::fract((hash.x + hash.y) * hash.z)));
+}
+
+/// The colour of every voxel behind a face of the mesh, from the lowest corner of the box, and in alpha its grain. A
+/// voxel that only the faces `drawn` reach over, where solid voxels in front hide them, takes the colour of the nearest
+/// of those behind a face: a pixel at the foot of the solid's side, where the depths of the two are all but equal,
+/// then shows the side's colour.
+std::vector<std::array<std::uint8_t, 4>> voxel_colours(const VoxelMesh& mesh, std::span<const VoxelQuad> drawn,
                                                        const VoxelPoint& size) {
     const auto index_of = [&](const VoxelPoint& voxel) {
         return (static_cast<std::size_t>(voxel[2]) * size[1] + voxel[1]) * size[0] + voxel[0];
     };
-    std::vector<std::array<std::uint8_t, 3>> colours(static_cast<std::size_t>(size[0]) * size[1] * size[2]);
+    std::vector<std::array<std::uint8_t, 4>> colours(static_cast<std::size_t>(size[0]) * size[1] * size[2]);
     std::vector<bool> coloured(colours.size(), false);
+    VoxelPoint voxel;
+    for (voxel[2] = 0; voxel[2] < size[2]; ++voxel[2]) {
+        for (voxel[1] = 0; voxel[1] < size[1]; ++voxel[1]) {
+            for (voxel[0] = 0; voxel[0] < size[0]; ++voxel[0]) {
+                colours[index_of(voxel)][3] =
+                    voxel_grain({voxel[0] + mesh.box.low[0], voxel[1] + mesh.box.low[1], voxel[2] + mesh.box.low[2]});
+            }
+        }
+    }
     for (const VoxelQuad& quad : mesh.quads) {
-        const std::array<std::uint8_t, 3> colour{static_cast<std::uint8_t>(quad.voxel >> 16),
-                                                 static_cast<std::uint8_t>(quad.voxel >> 8),
-                                                 static_cast<std::uint8_t>(quad.voxel)};
         for_each_voxel_behind(quad, mesh.box, [&](const VoxelPoint& voxel) {
-            colours[index_of(voxel)] = colour;
+            auto& colour = colours[index_of(voxel)];
+            colour = {static_cast<std::uint8_t>(quad.voxel >> 16), static_cast<std::uint8_t>(quad.voxel >> 8),
+                      static_cast<std::uint8_t>(quad.voxel), colour[3]};
             coloured[index_of(voxel)] = true;
         });
     }
@@ -91,7 +108,10 @@ std::vector<std::array<std::uint8_t, 3>> voxel_colours(const VoxelMesh& mesh, st
             VoxelPoint front = voxel;
             for (front[axis] += quad.direction(); front[axis] >= 0 && front[axis] < size[axis];
                  front[axis] += quad.direction()) {
-                if (coloured[index_of(front)]) return void(colours[index_of(voxel)] = colours[index_of(front)]);
+                if (!coloured[index_of(front)]) continue;
+                const auto& found = colours[index_of(front)];
+                auto& colour = colours[index_of(voxel)];
+                return void(colour = {found[0], found[1], found[2], colour[3]});
             }
         });
     }
@@ -106,7 +126,7 @@ void load_texture(const Texture& texture, Unit unit, const VoxelPoint& size, boo
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(target, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage3D(target, 0, layers ? GL_R8 : GL_RGB8, size[0], size[1], size[2], 0, layers ? GL_RED : GL_RGB,
+    glTexImage3D(target, 0, layers ? GL_R8 : GL_RGBA8, size[0], size[1], size[2], 0, layers ? GL_RED : GL_RGBA,
                  GL_UNSIGNED_BYTE, texels);
     for (const GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
         glTexParameteri(target, direction, GL_CLAMP_TO_EDGE);

@@ -12,23 +12,27 @@ uniform vec3 fog, screen_corners;
 #elif PER_PIXEL
 // Each value passed on costs the software driver work and memory for every triangle, so they are few and packed in
 // fours. A multisampled pixel's centre may lie outside the face; centroids keep these in range.
-centroid varying vec4 voxel_and_corners;  // nudged inside the face; the vignette's share
+// The voxel, nudged inside the face; with a texture of its colours, counted from the voxel before the first texel.
+centroid varying vec4 voxel_and_corners;  // and the vignette's share
 #if FACE_COLOURS
 centroid varying vec3 crease_place;  // in the layers of the light in creases
+// The shares of the sky's, the rim's and the sun's light that the face takes, and of its colour that glows.
+flat varying vec4 sky_rim_sun_glowing;
+uniform vec3 sun, from_sky, from_ground, rim;
 #else
-// The voxel before the first texel of the textures, on every axis; the face's layer of creases, plus 4096 times its
-// axis, plus 3 times that if the layer lies turned.
-flat varying vec4 texture_origin_and_layer;
+// The software driver reads a uniform for each pixel anew, so the light that a face takes, the same all over it,
+// comes from its corners: that of the sky, the ground and the rim, and how much of its colour glows.
+flat varying vec4 scattered_and_glowing;
+// The sun's light on the face; its layer of creases, plus 4096 times its axis, plus 3 times that if the layer lies
+// turned.
+flat varying vec4 sunlight_and_layer;
 #endif
 uniform mediump sampler2DArray creases;
 uniform mediump sampler3D colours;
-uniform vec3 sun, from_sky, from_ground, rim;
 varying vec4 map_place;  // light map u and v, height, fog
 // The tint, by which the voxel's own colour is multiplied; for a face of one colour, times that colour too.
 flat varying vec4 albedo;
 flat varying vec4 glow_and_grey;
-// The shares of the sky's, the rim's and the sun's light that the face takes, and of its colour that glows.
-flat varying vec4 sky_rim_sun_glowing;
 #if SHADOW_TAPS > 0
 varying vec3 shadow_place;
 #endif
@@ -59,7 +63,7 @@ layout(location = 8) in vec3 crease_origin;
 uniform mat4 world_to_clip, world_to_shadow;
 uniform vec4 world_to_light_map;
 uniform vec3 eye, toward_sun, toward_rim, fog_range;
-#if !PER_PIXEL
+#if !PER_PIXEL || !FACE_COLOURS
 uniform vec3 sun, from_sky, from_ground, rim;
 #endif
 
@@ -69,7 +73,7 @@ void main() {
     gl_Position = world_to_clip * vec4(world, 1.);
 #if !DEPTH_ONLY
     vec3 normal = normalize(vec4(normal_and_glow.xyz, 0.) * voxel_to_world + 1e-9);
-    float glows = max(normal_and_glow.w, emission_and_mode.w);
+    float glows = max(normal_and_glow.w, emission_and_mode.w), glowing = glows * (1.2 + .7 * normal_and_glow.w);
     float from_above = normal.y * .5 + .5, rim_share = max(dot(normal, toward_rim), 0.);
     float sun_share = max(dot(normal, toward_sun), 0.);
     float mist = smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z * (1. - .7 * glows);
@@ -79,7 +83,7 @@ void main() {
     vec3 face_axis = abs(normal_and_glow.xyz);
     vec2 inward = 1. - 2. * vec2(mod(voxel_and_corner.w, 2.), floor(voxel_and_corner.w * .5));
     vec3 nudge = (face_axis.zxy * inward.x + face_axis.yzx * inward.y) * .01;
-    voxel_and_corners = vec4(voxel - normal_and_glow.xyz * .5 + nudge, corner_share(gl_Position));
+    vec3 nudged = voxel - normal_and_glow.xyz * .5 + nudge;
     // A face's layer of creases is that of the voxels in front of it, among those of its axis.
     vec3 sizes = vec3(textureSize(colours, 0) + 2);
     float layer = dot(voxel + (normal_and_glow.xyz - 1.) * .5 - crease_origin, face_axis) +
@@ -92,13 +96,16 @@ void main() {
     vec2 across_along = vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx));
     crease_place = vec3((turned ? across_along.yx : across_along) / vec2(textureSize(creases, 0).xy), layer);
     albedo.rgb *= colour_and_openness.rgb * colour_and_openness.rgb;
+    voxel_and_corners = vec4(nudged, corner_share(gl_Position));
+    sky_rim_sun_glowing = vec4(from_above, rim_share, sun_share, glowing);
 #else
     float axis = dot(face_axis, vec3(0., 1., 2.));
-    texture_origin_and_layer = vec4(crease_origin, layer + 4096. * (axis + (turned ? 3. : 0.)));
+    voxel_and_corners = vec4(nudged - crease_origin, corner_share(gl_Position));
+    scattered_and_glowing = vec4(mix(from_ground, from_sky, from_above) + rim * rim_share, glowing);
+    sunlight_and_layer = vec4(sun * sun_share, layer + 4096. * (axis + (turned ? 3. : 0.)));
 #endif
     map_place = vec4(map_uv, world.y, mist);
     glow_and_grey = vec4(emission_and_mode.rgb, max(-emission_and_mode.w, 0.));
-    sky_rim_sun_glowing = vec4(from_above, rim_share, sun_share, glows * (1.2 + .7 * normal_and_glow.w));
 #if SHADOW_TAPS > 0
     shadow_place = (world_to_shadow * vec4(world + normal * .012, 1.)).xyz * .5 + .5;
 #endif
@@ -106,7 +113,7 @@ void main() {
     vec3 scattered = mix(from_ground, from_sky, from_above) + rim * rim_share, direct = sun * sun_share;
     vec3 colour = colour_and_openness.rgb * colour_and_openness.rgb * tint.rgb;
     colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), max(-emission_and_mode.w, 0.));
-    vec3 own_light = colour * glows * (1.2 + .7 * normal_and_glow.w) + emission_and_mode.rgb;
+    vec3 own_light = colour * glowing + emission_and_mode.rgb;
     colour *= 1. - glows;
     vec3 corners = vignette(corner_share(gl_Position));
     float openness = colour_and_openness.a;
@@ -137,17 +144,18 @@ float sunlit() {
 #endif
 }
 
-// Each voxel is a little lighter or darker, so that a merged face still reads as voxels.
-float grain() {
+#if FACE_COLOURS
+// Each voxel is a little lighter or darker, so that a merged face still reads as voxels; the texture of a model's
+// voxels holds the same grain.
+float voxel_grain() {
     vec3 hash = fract(floor(voxel_and_corners.xyz) * .1031);
     hash += dot(hash, hash.zyx + 31.32);
     return .945 + .11 * fract((hash.x + hash.y) * hash.z);
 }
-
-#if !FACE_COLOURS
+#else
 // Texels lie on the lattice across a face, which starts at the voxel before the first.
 vec3 crease_place(vec3 lattice) {
-    float layer = texture_origin_and_layer.w, kind = floor(layer / 4096.), axis = mod(kind, 3.);
+    float layer = sunlight_and_layer.w, kind = floor(layer / 4096.), axis = mod(kind, 3.);
     vec2 across_along = axis < .5 ? lattice.yz : axis < 1.5 ? lattice.zx : lattice.xy;
     if (kind > 2.5) across_along = across_along.yx;
     return vec3(across_along / vec2(textureSize(creases, 0).xy), layer - 4096. * kind);
@@ -157,26 +165,28 @@ vec3 crease_place(vec3 lattice) {
 void main() {
 #if FACE_COLOURS
     vec3 colour = albedo.rgb;
-    float openness = texture(creases, crease_place).r;
-#else
-    vec3 in_texture = voxel_and_corners.xyz - texture_origin_and_layer.xyz;
-    vec3 stored = texelFetch(colours, ivec3(floor(in_texture)) - 1, 0).rgb;
-    vec3 colour = stored * stored * albedo.rgb;
-    // Merged faces have no shade at their corners: it is all in the creases' texture.
-    float openness = texture(creases, crease_place(in_texture + .5)).r;
-#endif
-    colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), glow_and_grey.w);
-    vec3 own_light = colour * sky_rim_sun_glowing.w + glow_and_grey.rgb;
-    // What glows takes no light.
-    colour *= step(sky_rim_sun_glowing.w, 0.);
+    float openness = texture(creases, crease_place).r, grain = voxel_grain();
+    float glowing = sky_rim_sun_glowing.w;
     vec3 scattered = mix(from_ground, from_sky, sky_rim_sun_glowing.x) + rim * sky_rim_sun_glowing.y;
     vec3 sunlight = sun * sky_rim_sun_glowing.z;
+#else
+    vec4 stored = texelFetch(colours, ivec3(floor(voxel_and_corners.xyz)) - 1, 0);
+    vec3 colour = stored.rgb * stored.rgb * albedo.rgb;
+    // Merged faces have no shade at their corners: it is all in the creases' texture.
+    float openness = texture(creases, crease_place(voxel_and_corners.xyz + .5)).r, grain = .945 + .11 * stored.a;
+    float glowing = scattered_and_glowing.w;
+    vec3 scattered = scattered_and_glowing.rgb, sunlight = sunlight_and_layer.rgb;
+#endif
+    colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), glow_and_grey.w);
+    vec3 own_light = colour * glowing + glow_and_grey.rgb;
+    // What glows takes no light.
+    colour *= step(glowing, 0.);
 #if WORLD
     vec4 map = texture(light_map, map_place.xy);
     openness *= 1. - map.a * shade_reach(map_place.z);
     scattered += map.rgb * lamp_reach(map_place.z);
 #endif
-    vec3 light = (colour * (scattered * openness + sunlight * sunlit() * (.4 + .6 * openness)) + own_light) * grain();
+    vec3 light = (colour * (scattered * openness + sunlight * sunlit() * (.4 + .6 * openness)) + own_light) * grain;
 #if WORLD
     light = mix(light, fog, map_place.w) * vignette(voxel_and_corners.w);
 #endif
