@@ -415,6 +415,40 @@ TEST_F(Picture, ALandscapesGroundIsLitByALampAndShadedUnderAThingWhereTheyAre) {
     }
 }
 
+// The vignette darkens the ground toward the corners of the camera's own part of the screen, at every level.
+TEST_F(Picture, TheVignetteOfTheGroundCentresOnItsCamerasViewport) {
+    make(R"(
+        Atmosphere: {fog_strength: 0, vignette: '#000000'}
+        children:
+          camera: {position: [0, 6, 0], rotation: [90, 0, 0], Camera: {viewport: [0.4, 0.1, 0.6, 0.8]}}
+          sun: {rotation: [90, 0, 0], Light: {kind: directional}}
+          ground:
+            Landscape:
+              rows: ['...........', '...........', '...........', '...........', '...........', '...........',
+                     '...........', '...........', '...........', '...........', '...........']
+              lean: [0, 0]
+              theme:
+                surfaces: {plain: {colors: ['#808080']}}
+                cells: {'.': {surface: plain, open: true}, _: {surface: plain}})");
+    // Each voxel of the ground is a little lighter or darker than the next.
+    const auto around = [&](int x, int y) {
+        Vec3 sum(0.f);
+        for (int pixel = 0; pixel < 25; ++pixel) sum += at(x + pixel % 5 - 2, y + pixel / 5 - 2);
+        return sum.g / 25.f;
+    };
+    for (int level = 0; level < Graphics::quality_levels; ++level) {
+        SCOPED_TRACE(level);
+        Graphics::set_quality(level);
+        take();
+        // The viewport spans x from 80 to 200 and y from 20 to 180; these lie at 0.7 of the way to its corners.
+        const float middle = around(140, 100);
+        for (const auto& [x, y] : {std::pair(98, 44), std::pair(182, 44), std::pair(98, 156), std::pair(182, 156)}) {
+            SCOPED_TRACE(fmt::format("at {}, {}", x, y));
+            EXPECT_NEAR(around(x, y), middle * .7f, middle * .06f);
+        }
+    }
+}
+
 TEST_F(Picture, WhatARevealingModelHidesShowsThroughItOnceAsASilhouette) {
     // Seen from above: a hidden model in two overlapping pieces under a revealing slab, one under a plain slab, and
     // one in the open, with a sky drawn after them all.

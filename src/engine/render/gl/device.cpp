@@ -46,7 +46,8 @@ void Device::draw_world(const DrawList& list) {
     const Target* own_target = screen_is_blank_ ? world_->own_target() : nullptr;
     if (own_target && !std::exchange(world_picture_waits_, true)) clear_to_black(own_target->framebuffer());
     if (!own_target) finish_world_picture();
-    world_->draw(list, begin_view(own_target ? *own_target : screen_, list));
+    begin_view(own_target ? *own_target : screen_, list);
+    world_->draw(list);
     flats_.draw(list);
     // A software driver shades the world while the interface is sent.
     glFlush();

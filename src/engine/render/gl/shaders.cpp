@@ -277,22 +277,34 @@ void main() {
 )";
 
 const char* const ground = R"(
-uniform vec3 fog, screen_corners;
-varying vec3 place_and_mist;  // across the square, from 0 to 1 on x and z; the fog's share
+// A software driver reads a uniform again for each block of pixels that it shades, and works out a pixel's own
+// coordinates for more than a value passed on: the pixels take what is the same across the square from its corners,
+// and their places on the light map and the screen from values passed on.
+varying vec4 place_and_map_place;  // across the square, from 0 to 1 on x and z; on the light map
+varying vec4 on_screen_and_mist;   // clip x, y and w, whose ratios are the place on the screen; the fog's share
+flat varying vec3 ambient_light, sunlight_from_above, fog_colour, corner_colour;
 #if SHADOW_TAPS > 0
 varying vec3 shadow_place;
 #endif
 
 #ifdef VERTEX
 uniform vec4 square;  // low x and z, size, height
+uniform vec4 place_to_light_map;  // scale and offset: the light map lies across the square as the world does
 uniform mat4 world_to_clip, world_to_shadow;
-uniform vec3 eye, fog_range;
+uniform vec3 eye, fog_range, fog, screen_corners;
+uniform vec3 ambient, sunlight;  // on a face that looks up
 
 void main() {
     vec2 place = vec2(gl_VertexID & 1, gl_VertexID >> 1);
     vec3 world = vec3(square.x + place.x * square.z, square.w, square.y + place.y * square.z);
     gl_Position = world_to_clip * vec4(world, 1.);
-    place_and_mist = vec3(place, smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z);
+    place_and_map_place = vec4(place, place * place_to_light_map.xy + place_to_light_map.zw);
+    float mist = smoothstep(fog_range.x, fog_range.y, distance(world, eye)) * fog_range.z;
+    on_screen_and_mist = vec4(gl_Position.xyw, mist);
+    ambient_light = ambient;
+    sunlight_from_above = sunlight;
+    fog_colour = fog;
+    corner_colour = screen_corners;
 #if SHADOW_TAPS > 0
     shadow_place = (world_to_shadow * vec4(world + vec3(0., .012, 0.), 1.)).xyz * .5 + .5;
 #endif
@@ -301,19 +313,15 @@ void main() {
 #else
 uniform sampler2D picture, light_map;
 uniform sampler2DShadow shadow_map;
-uniform vec4 pixel_to_screen;
-uniform vec4 place_to_light_map;  // scale and offset: the light map lies across the square as the world does
-uniform vec3 ambient, sunlight;  // on a face that looks up
 
 // A square spans much of the screen, so unlike a model's face it works out the vignette in each pixel.
 vec3 vignette(vec2 from_centre) {
-    return mix(vec3(1.), screen_corners, smoothstep(.25, 1.7, dot(from_centre, from_centre)));
+    return mix(vec3(1.), corner_colour, smoothstep(.25, 1.7, dot(from_centre, from_centre)));
 }
 vec3 tone(vec3 light) { return light * (1. + light * .3) / (1. + light * .62); }
 
 void main() {
-    vec2 place = place_and_mist.xy;
-    vec4 texel = texture(picture, place);
+    vec4 texel = texture(picture, place_and_map_place.xy);
     vec3 albedo = texel.rgb * texel.rgb;
     float glows = step(texel.a, .5 / 255.);
     float sunlit = clamp((texel.a * 255. - 1.) / 254., 0., 1.);
@@ -323,14 +331,15 @@ void main() {
     vec3 step = vec3(.6, .6, 0.) / float(SHADOW_MAP_SIZE);
     sunlit = min(sunlit, .5 * (texture(shadow_map, shadow_place + step) + texture(shadow_map, shadow_place - step)));
 #endif
-    vec4 map = texture(light_map, place * place_to_light_map.xy + place_to_light_map.zw);
+    vec4 map = texture(light_map, place_and_map_place.zw);
     float openness = 1. - map.a;
     // The shade under a thing that moves also stands for the shadow that it throws.
     sunlit *= openness;
-    vec3 light = albedo * ((ambient + map.rgb * 3.) * openness + sunlight * sunlit * (.4 + .6 * openness));
+    vec3 light =
+        albedo * ((ambient_light + map.rgb * 3.) * openness + sunlight_from_above * sunlit * (.4 + .6 * openness));
     light = mix(light, albedo * 1.9, glows);
-    light = mix(light, fog, place_and_mist.z * (1. - .7 * glows));
-    light *= vignette(gl_FragCoord.xy * pixel_to_screen.xy + pixel_to_screen.zw);
+    light = mix(light, fog_colour, on_screen_and_mist.w * (1. - .7 * glows));
+    light *= vignette(on_screen_and_mist.xy / on_screen_and_mist.z);
     fragment = vec4(sqrt(tone(light)), 1.);
 }
 #endif

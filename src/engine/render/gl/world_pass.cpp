@@ -148,7 +148,7 @@ void WorldPass::draw_shadow_map(const DrawList& list) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void WorldPass::draw(const DrawList& list, const glm::ivec4& viewport) {
+void WorldPass::draw(const DrawList& list) {
     set_lighting(model_program_, list);
     model_program_.set("world_to_light_map", world_to_light_map_);
     model_program_.set("world_to_shadow", world_to_shadow_);
@@ -160,7 +160,7 @@ void WorldPass::draw(const DrawList& list, const glm::ivec4& viewport) {
     // A software driver shades the models while the rest is sent.
     glFlush();
     // Last of the solid things: much of it is hidden by them.
-    if (!list.grounds().empty()) draw_ground(list, viewport);
+    if (!list.grounds().empty()) draw_ground(list);
     if (list.view().lighting.sky) draw_sky(list);
     // Over everything solid, with the models' own program again.
     model_program_.use();
@@ -181,14 +181,12 @@ WorldPass::GroundPicture::GroundPicture(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-void WorldPass::draw_ground(const DrawList& list, const glm::ivec4& viewport) {
+void WorldPass::draw_ground(const DrawList& list) {
     const Lighting& lighting = list.view().lighting;
     const vec3 toward_rim = glm::normalize(vec3(-lighting.toward_sun.x, .1f, -lighting.toward_sun.z));
-    const vec2 per_pixel = 2.f / vec2(viewport.z, viewport.w);
     set_lighting(ground_program_, list);
     ground_program_.set("ambient", lighting.from_sky + lighting.rim * std::max(toward_rim.y, 0.f));
     ground_program_.set("sunlight", lighting.sun * std::max(lighting.toward_sun.y, 0.f));
-    ground_program_.set("pixel_to_screen", vec4(per_pixel, -vec2(viewport) * per_pixel - 1.f));
     ground_program_.set("world_to_shadow", world_to_shadow_);
     ground_program_.set("picture", picture_unit);
     ground_program_.set("light_map", light_map_unit);

@@ -17,7 +17,7 @@ public:
 
     /// Draws the maps. Leaves one of them as the framebuffer.
     void prepare(const DrawList& list);
-    void draw(const DrawList& list, const glm::ivec4& viewport);
+    void draw(const DrawList& list);
 
     void end_frame() { ground_pictures_.end_frame(); }
     void release_unused() { ground_pictures_.keep_last_frames(1); }
@@ -25,7 +25,7 @@ public:
 private:
     void draw_light_map(const DrawList& list);
     void draw_shadow_map(const DrawList& list);
-    void draw_ground(const DrawList& list, const glm::ivec4& viewport);
+    void draw_ground(const DrawList& list);
     void draw_sky(const DrawList& list);
 
     struct GroundPicture {
