@@ -181,16 +181,18 @@ ModelPass::ModelPass(DrawStatistics& statistics) : statistics_(statistics) {
     }
 }
 
-ModelPass::MeshCopy::MeshCopy(std::span<const VoxelQuad> quads) {
+ModelPass::MeshCopy::MeshCopy(std::span<const VoxelQuad> quads, bool outermost_first) {
     // Of the faces that look one way, one further out can hide one further in from wherever they show, but never the
     // other way round: drawn outermost first, the hidden ones fail the depth test rather than being shaded twice.
-    std::vector<VoxelQuad> outermost_first(quads.begin(), quads.end());
-    std::ranges::stable_sort(outermost_first, std::greater{},
-                             [](const VoxelQuad& quad) { return quad.origin[quad.axis()] * quad.direction(); });
+    std::vector<VoxelQuad> in_order(quads.begin(), quads.end());
+    if (outermost_first) {
+        std::ranges::stable_sort(in_order, std::greater{},
+                                 [](const VoxelQuad& quad) { return quad.origin[quad.axis()] * quad.direction(); });
+    }
     std::vector<Vertex> corners;
     corners.reserve(quads.size() * 4);
     for (int side = 0; side < 6; ++side) {
-        for (const VoxelQuad& quad : outermost_first) {
+        for (const VoxelQuad& quad : in_order) {
             if (quad.face == face_of_side[side]) append_corners(quad, corners);
         }
         side_starts[side + 1] = static_cast<int>(corners.size() / 4);
@@ -206,7 +208,7 @@ ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces)
     : MergedCopy(mesh, faces, merged_faces(mesh, faces, true)) {}
 
 ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces, const std::vector<VoxelQuad>& quads)
-    : MeshCopy(quads), faces(faces) {
+    : MeshCopy(quads, faces == Faces::whole), faces(faces) {
     // A mesh baked in even light has no creases: one open texel stands for them all.
     const bool even = std::ranges::all_of(mesh.quads, [](const VoxelQuad& quad) { return quad.openness == 0xff; });
     const CreaseLight light =
@@ -218,7 +220,7 @@ ModelPass::MergedCopy::MergedCopy(const VoxelMesh& mesh, Faces faces, const std:
 
 ModelPass::MeshCopy& ModelPass::MergedCopy::seen_through(const VoxelMesh& mesh) {
     if (faces != Faces::whole) return *this;
-    if (!see_through) see_through.emplace(merged_faces(mesh, faces, false));
+    if (!see_through) see_through.emplace(merged_faces(mesh, faces, false), false);
     return *see_through;
 }
 

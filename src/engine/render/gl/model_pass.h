@@ -43,8 +43,11 @@ private:
     using Sides = unsigned;
 
     struct MeshCopy {
-        explicit MeshCopy(std::span<const VoxelQuad> quads);
-        explicit MeshCopy(const VoxelMesh& mesh) : MeshCopy(mesh.quads) {}
+        /// `outermost_first` suits a copy that is drawn solid and without multisampling, whose picture it leaves as it
+        /// is: a copy that is seen through shows the faces that lie behind others, and with multisampling a few hundred
+        /// pixels of a frame, where two triangles of a face meet, came out up to 2% unlike.
+        MeshCopy(std::span<const VoxelQuad> quads, bool outermost_first);
+        explicit MeshCopy(const VoxelMesh& mesh) : MeshCopy(mesh.quads, false) {}
         Buffer vertices;
         VertexArray layout;
         std::array<int, 7> side_starts{};  // in quads; the last is their number

@@ -12,7 +12,7 @@ uniform vec3 fog, screen_corners;
 #elif PER_PIXEL
 // Each value passed on costs the software driver work and memory for every triangle, so they are few and packed in
 // fours. A multisampled pixel's centre may lie outside the face; centroids keep these in range.
-// The voxel, nudged inside the face; with a texture of its colours, counted from the voxel before the first texel.
+// The voxel, nudged inside the face; with a texture of its colours, its place in that texture.
 centroid varying vec4 voxel_and_corners;  // and the vignette's share
 #if FACE_COLOURS
 centroid varying vec3 crease_place;  // in the layers of the light in creases
@@ -100,7 +100,7 @@ void main() {
     sky_rim_sun_glowing = vec4(from_above, rim_share, sun_share, glowing);
 #else
     float axis = dot(face_axis, vec3(0., 1., 2.));
-    voxel_and_corners = vec4(nudged - crease_origin, corner_share(gl_Position));
+    voxel_and_corners = vec4(nudged - crease_origin - 1., corner_share(gl_Position));
     scattered_and_glowing = vec4(mix(from_ground, from_sky, from_above) + rim * rim_share, glowing);
     sunlight_and_layer = vec4(sun * sun_share, layer + 4096. * (axis + (turned ? 3. : 0.)));
 #endif
@@ -170,10 +170,12 @@ void main() {
     vec3 scattered = mix(from_ground, from_sky, sky_rim_sun_glowing.x) + rim * sky_rim_sun_glowing.y;
     vec3 sunlight = sun * sky_rim_sun_glowing.z;
 #else
-    vec4 stored = texelFetch(colours, ivec3(floor(voxel_and_corners.xyz)) - 1, 0);
+    // Looked up from its place rather than fetched by its number, which the software driver would have look up the
+    // layout of the texture's level for every pixel.
+    vec4 stored = texture(colours, voxel_and_corners.xyz / vec3(textureSize(colours, 0)));
     vec3 colour = stored.rgb * stored.rgb * albedo.rgb;
     // Merged faces have no shade at their corners: it is all in the creases' texture.
-    float openness = texture(creases, crease_place(voxel_and_corners.xyz + .5)).r, grain = .945 + .11 * stored.a;
+    float openness = texture(creases, crease_place(voxel_and_corners.xyz + 1.5)).r, grain = .945 + .11 * stored.a;
     float glowing = scattered_and_glowing.w;
     vec3 scattered = scattered_and_glowing.rgb, sunlight = sunlight_and_layer.rgb;
 #endif
