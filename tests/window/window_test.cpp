@@ -1,3 +1,5 @@
+#include <stb_image.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -5,6 +7,7 @@
 #include "engine/render/graphics.h"
 #include "game/combat/weapons/weapon.h"
 #include "support/stage_test.h"
+#include "support/temporary_folder.h"
 
 namespace vorn {
 namespace {
@@ -30,17 +33,36 @@ protected:
 /// Run by hand with no display, the test runs itself again under a virtual one.
 bool has_display() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
 
-TEST_F(RealWindow, KeysAndMouseMoveAimAndFireAtOnce) {
-    if (!has_display()) {
-        if (std::system("command -v xvfb-run >/dev/null") != 0) GTEST_SKIP() << "needs a display, or xvfb-run";
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        EXPECT_EQ(std::system(("xvfb-run --auto-servernum '--server-args=-screen 0 1600x900x24' '" + self +
-                               "' --gtest_filter=RealWindow." + test)
-                                  .c_str()),
-                  0);
-        return;
+bool runs_under_a_display() {
+    if (has_display()) return true;
+    if (std::system("command -v xvfb-run >/dev/null") != 0) {
+        ADD_FAILURE() << "needs a display, or xvfb-run";
+        return false;
     }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    EXPECT_EQ(std::system(("xvfb-run --auto-servernum '--server-args=-screen 0 1600x900x24' '" + self +
+                           "' --gtest_filter=RealWindow." + test)
+                              .c_str()),
+              0);
+    return false;
+}
+
+/// The frame as the window or the picture of the screen holds it, read back: red, green and blue from the top row.
+std::vector<stbi_uc> picture_in(Window::Mode mode) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() / "picture.png";
+    Window window("Vorn test", mode);
+    window.save_picture(path);
+    Vec2i size;
+    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> texels(
+        stbi_load(path.c_str(), &size.x, &size.y, nullptr, 3), stbi_image_free);
+    if (!texels || size != Vec2i(Screen::size())) return {};
+    return {texels.get(), texels.get() + size.x * size.y * 3};
+}
+
+TEST_F(RealWindow, KeysAndMouseMoveAimAndFireAtOnce) {
+    if (!runs_under_a_display()) return;
     Screen::set_size(740, 360);
     Graphics::pin_quality(0);
     start_arena();
@@ -66,6 +88,28 @@ TEST_F(RealWindow, KeysAndMouseMoveAimAndFireAtOnce) {
 
     send("keyup Left key Escape");
     EXPECT_TRUE(play_until(window, [] { return Qop_Pop::TOP_POP() || GameControl::pause_in_game; }));
+}
+
+/// A window the Screen's size is drawn into straight away, with the depth and stencil of its own: what it shows is
+/// the frame that the picture of the screen holds offscreen. A window keeps its top row first, so a pixel whose centre
+/// lies on the very edge between two faces may fall to the other face: a few such pixels may differ, and no more.
+TEST_F(RealWindow, AFrameDrawnStraightIntoTheWindowIsTheOneDrawnOffscreen) {
+    if (!runs_under_a_display()) return;
+    Screen::set_size(480, 270);
+    for (const int level : {0, 1, 2, 3}) {
+        Graphics::pin_quality(level);
+        start_arena("children: {runner/enemy: {extends: skeleton, position: [1.5, 0, -1]}}");
+        const std::vector<stbi_uc> offscreen = picture_in(Window::Mode::offscreen),
+                                   shown = picture_in(Window::Mode::windowed);
+        ASSERT_EQ(offscreen.size(), 480u * 270u * 3u);
+        ASSERT_EQ(shown.size(), offscreen.size());
+        int differing = 0;
+        for (std::size_t texel = 0; texel < shown.size(); texel += 3) {
+            differing += !std::equal(shown.begin() + texel, shown.begin() + texel + 3, offscreen.begin() + texel,
+                                     [](int a, int b) { return std::abs(a - b) <= 1; });
+        }
+        EXPECT_LE(differing, 480 * 270 / 2000) << "pixels differ at level " << level;
+    }
 }
 
 }  // namespace

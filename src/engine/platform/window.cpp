@@ -132,7 +132,10 @@ SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit, b
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A window of the Screen's size is drawn into straight away, so it has a depth and a stencil of its own.
+    const bool holds_depth = mode == Window::Mode::windowed;
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, holds_depth ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, holds_depth ? 8 : 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
@@ -189,7 +192,25 @@ struct Window::State {
           video(mode),
           window(open_window(title, mode, fit, mode != Mode::offscreen), SDL_DestroyWindow),
           context(open_shown_context(title, fit), SDL_GL_DeleteContext),
-          device(Vec2i(Screen::size())) {}
+          device(Vec2i(Screen::size())),
+          holds_depth(mode != Mode::offscreen && window_holds_depth()) {}
+
+    static bool window_holds_depth() {
+        // The window library asks about the framebuffer bound.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        int depth = 0, stencil = 0;
+        SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depth);
+        SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+        return depth >= 24 && stencil >= 8;
+    }
+
+    /// A frame the size of the window is drawn into it, rather than copied there once drawn.
+    bool fills_window() const {
+        if (!holds_depth) return false;
+        Vec2i room;
+        SDL_GL_GetDrawableSize(window.get(), &room.x, &room.y);
+        return glm::ivec2(room) == device.screen_size();
+    }
 
     /// A window on an X display that draws in software opens again, through GLX: the X server then shares each frame's
     /// memory, where through EGL each is sent down the socket (a millisecond of the main thread in a stage's frame, and
@@ -227,7 +248,7 @@ struct Window::State {
     /// shades it meanwhile.
     void draw_scene() {
         const std::span<const DrawList> lists = painter.paint();
-        device.begin_frame(Graphics::quality());
+        device.begin_frame(Graphics::quality(), fills_window());
         const auto world = std::ranges::find_if(lists, [](const DrawList& list) { return list.view().shows_world; });
         if (world != lists.end()) device.prepare(*world);
         show_drawn();
@@ -279,6 +300,7 @@ struct Window::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     gl::Device device;
+    bool holds_depth;  // the window's own framebuffer, as a frame drawn into it needs
     ScenePainter painter;
     std::string drawn_scene;
     int programs_linked = 0;  // when the shader compiler was last released
