@@ -15,18 +15,14 @@ uniform vec3 fog, screen_corners;
 // The voxel, nudged inside the face; with a texture of its colours, its place in that texture.
 centroid varying vec4 voxel_and_corners;  // and the vignette's share
 #if FACE_COLOURS
-centroid varying vec3 crease_place;  // in the layers of the light in creases
-// The shares of the sky's, the rim's and the sun's light that the face takes, and of its colour that glows.
-flat varying vec4 sky_rim_sun_glowing;
-uniform vec3 sun, from_sky, from_ground, rim;
-#else
+centroid varying vec2 crease_place;  // across the face's layer of the light in creases
+#endif
 // The software driver reads a uniform for each pixel anew, so the light that a face takes, the same all over it,
 // comes from its corners: that of the sky, the ground and the rim, and how much of its colour glows.
 flat varying vec4 scattered_and_glowing;
-// The sun's light on the face; its layer of creases, plus 4096 times its axis, plus 3 times that if the layer lies
-// turned.
+// The sun's light on the face; its layer of creases, where a texture holds its colours plus 4096 times its axis, plus
+// 3 times that if the layer lies turned.
 flat varying vec4 sunlight_and_layer;
-#endif
 uniform mediump sampler2DArray creases;
 uniform mediump sampler3D colours;
 varying vec4 map_place;  // light map u and v, height, fog
@@ -63,9 +59,7 @@ layout(location = 8) in vec3 crease_origin;
 uniform mat4 world_to_clip, world_to_shadow;
 uniform vec4 world_to_light_map;
 uniform vec3 eye, toward_sun, toward_rim, fog_range;
-#if !PER_PIXEL || !FACE_COLOURS
 uniform vec3 sun, from_sky, from_ground, rim;
-#endif
 
 void main() {
     vec3 voxel = voxel_and_corner.xyz;
@@ -94,16 +88,16 @@ void main() {
 #if FACE_COLOURS
     vec3 lattice = voxel + .5 - crease_origin;
     vec2 across_along = vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx));
-    crease_place = vec3((turned ? across_along.yx : across_along) / vec2(textureSize(creases, 0).xy), layer);
+    crease_place = (turned ? across_along.yx : across_along) / vec2(textureSize(creases, 0).xy);
     albedo.rgb *= colour_and_openness.rgb * colour_and_openness.rgb;
     voxel_and_corners = vec4(nudged, corner_share(gl_Position));
-    sky_rim_sun_glowing = vec4(from_above, rim_share, sun_share, glowing);
 #else
     float axis = dot(face_axis, vec3(0., 1., 2.));
     voxel_and_corners = vec4(nudged - crease_origin - 1., corner_share(gl_Position));
-    scattered_and_glowing = vec4(mix(from_ground, from_sky, from_above) + rim * rim_share, glowing);
-    sunlight_and_layer = vec4(sun * sun_share, layer + 4096. * (axis + (turned ? 3. : 0.)));
+    layer += 4096. * (axis + (turned ? 3. : 0.));
 #endif
+    scattered_and_glowing = vec4(mix(from_ground, from_sky, from_above) + rim * rim_share, glowing);
+    sunlight_and_layer = vec4(sun * sun_share, layer);
     map_place = vec4(map_uv, world.y, mist);
     glow_and_grey = vec4(emission_and_mode.rgb, max(-emission_and_mode.w, 0.));
 #if SHADOW_TAPS > 0
@@ -165,10 +159,7 @@ vec3 crease_place(vec3 lattice) {
 void main() {
 #if FACE_COLOURS
     vec3 colour = albedo.rgb;
-    float openness = texture(creases, crease_place).r, grain = voxel_grain();
-    float glowing = sky_rim_sun_glowing.w;
-    vec3 scattered = mix(from_ground, from_sky, sky_rim_sun_glowing.x) + rim * sky_rim_sun_glowing.y;
-    vec3 sunlight = sun * sky_rim_sun_glowing.z;
+    float openness = texture(creases, vec3(crease_place, sunlight_and_layer.w)).r, grain = voxel_grain();
 #else
     // Looked up from its place rather than fetched by its number, which the software driver would have look up the
     // layout of the texture's level for every pixel.
@@ -176,9 +167,9 @@ void main() {
     vec3 colour = stored.rgb * stored.rgb * albedo.rgb;
     // Merged faces have no shade at their corners: it is all in the creases' texture.
     float openness = texture(creases, crease_place(voxel_and_corners.xyz + 1.5)).r, grain = .945 + .11 * stored.a;
+#endif
     float glowing = scattered_and_glowing.w;
     vec3 scattered = scattered_and_glowing.rgb, sunlight = sunlight_and_layer.rgb;
-#endif
     colour = mix(colour, vec3(dot(colour, vec3(.3, .59, .11))), glow_and_grey.w);
     vec3 own_light = colour * glowing + glow_and_grey.rgb;
     // What glows takes no light.
