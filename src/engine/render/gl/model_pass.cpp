@@ -16,9 +16,9 @@ namespace {
 // The faces +x, +y, -z, -x, +z, -y: what a raised camera sees of an unturned model lies together.
 constexpr std::array face_of_side{1, 3, 4, 0, 5, 2};
 
-// A software driver sorts about four thousand triangles a millisecond into tiles, and waking its shading threads to
-// take a part costs them about a millisecond in all.
-constexpr int triangles_per_part = 3000;
+// A software driver sorts about four thousand triangles a millisecond into tiles. Each part that it is handed costs it
+// set-up on the main thread and a wake of every shading thread, so once they have work the parts grow.
+constexpr int first_part_triangles = 3000;
 
 struct Vertex {
     glm::i16vec4 voxel;
@@ -312,7 +312,7 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(pass == Pass::silhouette ? GL_FALSE : GL_TRUE);
     glEnable(GL_CULL_FACE);
-    int flushed_at = statistics_.triangles;
+    int flushed_at = statistics_.triangles, part = first_part_triangles;
     for (std::size_t first = 0, end = 0; first < entries_.size(); first = end) {
         Sides sides = 0;
         while (end < entries_.size() && entries_[end].batch == entries_[first].batch) sides |= entries_[end++].sides;
@@ -322,9 +322,10 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
         draw_batch(first, end - first, sides, pass, faces);
         // A software driver shades only what it has been handed, and sorting a crowd into tiles takes the main thread
         // milliseconds: handed on in parts, the models are shaded while the rest of them is sent.
-        if (statistics_.triangles - flushed_at >= triangles_per_part) {
+        if (statistics_.triangles - flushed_at >= part) {
             glFlush();
             flushed_at = statistics_.triangles;
+            part *= 2;
         }
     }
     glDisable(GL_CULL_FACE);
