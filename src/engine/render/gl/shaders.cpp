@@ -15,12 +15,12 @@ uniform vec3 fog, screen_corners;
 // The voxel, nudged inside the face; with a texture of its colours, its place in that texture.
 centroid varying vec4 voxel_and_corners;  // and the vignette's share
 #if FACE_COLOURS
-centroid varying vec2 crease_place;  // across the face's layer of the light in creases
+centroid varying vec3 crease_place;  // in the layers of the light in creases
 #endif
 // The software driver reads a uniform for each pixel anew, so the light that a face takes, the same all over it,
 // comes from its corners: that of the sky, the ground and the rim, and how much of its colour glows.
 flat varying vec4 scattered_and_glowing;
-// The sun's light on the face; its layer of creases, where a texture holds its colours plus 4096 times its axis, plus
+// The sun's light on the face; where a texture holds its colours, its layer of creases, plus 4096 times its axis, plus
 // 3 times that if the layer lies turned.
 flat varying vec4 sunlight_and_layer;
 uniform mediump sampler2DArray creases;
@@ -88,7 +88,7 @@ void main() {
 #if FACE_COLOURS
     vec3 lattice = voxel + .5 - crease_origin;
     vec2 across_along = vec2(dot(lattice, face_axis.zxy), dot(lattice, face_axis.yzx));
-    crease_place = (turned ? across_along.yx : across_along) / vec2(textureSize(creases, 0).xy);
+    crease_place = vec3((turned ? across_along.yx : across_along) / vec2(textureSize(creases, 0).xy), layer);
     albedo.rgb *= colour_and_openness.rgb * colour_and_openness.rgb;
     voxel_and_corners = vec4(nudged, corner_share(gl_Position));
 #else
@@ -159,7 +159,7 @@ vec3 crease_place(vec3 lattice) {
 void main() {
 #if FACE_COLOURS
     vec3 colour = albedo.rgb;
-    float openness = texture(creases, vec3(crease_place, sunlight_and_layer.w)).r, grain = voxel_grain();
+    float openness = texture(creases, crease_place).r, grain = voxel_grain();
 #else
     // Looked up from its place rather than fetched by its number, which the software driver would have look up the
     // layout of the texture's level for every pixel.
