@@ -17,8 +17,10 @@ namespace {
 constexpr std::array face_of_side{1, 3, 4, 0, 5, 2};
 
 // A software driver sorts about four thousand triangles a millisecond into tiles. Each part that it is handed costs it
-// set-up on the main thread and a wake of every shading thread, so once they have work the parts grow.
+// set-up on the main thread and a wake of every shading thread, so once they have work the parts grow. A frame of more
+// triangles than a crowd's keeps the main thread busier than the shading threads, which would only take its cores.
 constexpr int first_part_triangles = 3000;
+constexpr int most_triangles_in_parts = 18000;
 
 struct Vertex {
     glm::i16vec4 voxel;
@@ -312,7 +314,9 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(pass == Pass::silhouette ? GL_FALSE : GL_TRUE);
     glEnable(GL_CULL_FACE);
-    int flushed_at = statistics_.triangles, part = first_part_triangles;
+    int flushed_at = statistics_.triangles;
+    int part =
+        last_frame_triangles_ <= most_triangles_in_parts ? first_part_triangles : std::numeric_limits<int>::max();
     for (std::size_t first = 0, end = 0; first < entries_.size(); first = end) {
         Sides sides = 0;
         while (end < entries_.size() && entries_[end].batch == entries_[first].batch) sides |= entries_[end++].sides;
@@ -325,7 +329,7 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
         if (statistics_.triangles - flushed_at >= part) {
             glFlush();
             flushed_at = statistics_.triangles;
-            part *= 2;
+            part = std::min(part, std::numeric_limits<int>::max() / 2) * 2;
         }
     }
     glDisable(GL_CULL_FACE);

@@ -28,6 +28,7 @@ public:
     void draw_silhouettes(const DrawList& list, Faces faces);
 
     void end_frame() {
+        last_frame_triangles_ = statistics_.triangles;
         meshes_.end_frame();
         by_colour_meshes_.end_frame();
         whole_meshes_.end_frame();
@@ -101,6 +102,7 @@ private:
     ResourceCache<WholeCopy> whole_meshes_{300};
     Buffer indices_;
     int indexed_quads_ = 0;
+    int last_frame_triangles_ = 0;
     Buffer instance_buffer_;
     /// Where the driver has it, a draw call starts at an instance of its own, so that the layouts need not be pointed
     /// at each batch's instances again, which has a software driver check its whole state anew.
