@@ -16,10 +16,10 @@ namespace {
 // The faces +x, +y, -z, -x, +z, -y: what a raised camera sees of an unturned model lies together.
 constexpr std::array face_of_side{1, 3, 4, 0, 5, 2};
 
-// A software driver sorts about four thousand triangles a millisecond into tiles. Each part that it is handed costs it
-// set-up on the main thread and a wake of every shading thread, so once they have work the parts grow. A frame of more
-// triangles than a crowd's keeps the main thread busier than the shading threads, which would only take its cores.
-constexpr int first_part_triangles = 3000;
+// A software driver sorts about four thousand triangles a millisecond into tiles, and its shading threads take a part
+// as soon as it is handed on. A frame of more triangles than a crowd's keeps the main thread busier than the shading
+// threads, which would then only take its cores.
+constexpr int part_triangles = 1500;
 constexpr int most_triangles_in_parts = 18000;
 
 struct Vertex {
@@ -315,8 +315,7 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
     glDepthMask(pass == Pass::silhouette ? GL_FALSE : GL_TRUE);
     glEnable(GL_CULL_FACE);
     int flushed_at = statistics_.triangles;
-    int part =
-        last_frame_triangles_ <= most_triangles_in_parts ? first_part_triangles : std::numeric_limits<int>::max();
+    const bool in_parts = last_frame_triangles_ <= most_triangles_in_parts;
     for (std::size_t first = 0, end = 0; first < entries_.size(); first = end) {
         Sides sides = 0;
         while (end < entries_.size() && entries_[end].batch == entries_[first].batch) sides |= entries_[end++].sides;
@@ -326,10 +325,9 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
         draw_batch(first, end - first, sides, pass, faces);
         // A software driver shades only what it has been handed, and sorting a crowd into tiles takes the main thread
         // milliseconds: handed on in parts, the models are shaded while the rest of them is sent.
-        if (statistics_.triangles - flushed_at >= part) {
+        if (in_parts && statistics_.triangles - flushed_at >= part_triangles) {
             glFlush();
             flushed_at = statistics_.triangles;
-            part = std::min(part, std::numeric_limits<int>::max() / 2) * 2;
         }
     }
     glDisable(GL_CULL_FACE);
