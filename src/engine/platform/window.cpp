@@ -128,6 +128,12 @@ Vec2i window_position(const std::optional<SDL_Rect>& room, Vec2i size) {
     return Vec2i(room->x, room->y) + glm::max(Vec2i(room->w, room->h) - size, 0) / 2;
 }
 
+/// Without a depth and a stencil of its own a window still shows the frames, copied into it.
+void ask_for_no_depth() {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
 SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit, bool hidden = false) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -147,12 +153,20 @@ SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit, b
                          (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
                          (hidden ? SDL_WINDOW_HIDDEN : 0);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, flags);
+    if (!window && holds_depth) {
+        ask_for_no_depth();
+        window = SDL_CreateWindow(title.c_str(), position.x, position.y, size.x, size.y, flags);
+    }
     if (!window) fail("no window with OpenGL ES 3.0 can be opened");
     return window;
 }
 
-SDL_GLContext open_context(SDL_Window* window) {
-    const SDL_GLContext context = SDL_GL_CreateContext(window);
+SDL_GLContext open_context(SDL_Window* window, Window::Mode mode) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context && mode == Window::Mode::windowed) {
+        ask_for_no_depth();
+        context = SDL_GL_CreateContext(window);
+    }
     if (!context) fail("OpenGL ES 3.0 is not available");
     return context;
 }
@@ -217,7 +231,7 @@ struct Window::State {
     /// as much of the server's). Where GLX refuses, it opens through EGL as before. The window is shown once it is the
     /// one kept.
     SDL_GLContext open_shown_context(const std::string& title, bool fit) {
-        SDL_GLContext context = open_context(window.get());
+        SDL_GLContext context = open_context(window.get(), mode);
         if (mode == Mode::offscreen) return context;
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && draws_in_software()) {
             // What the EGL driver keeps for the process stays reachable once the window library lets go of it.
@@ -228,7 +242,7 @@ struct Window::State {
                 video.restart(false);
                 const XErrorsPassed passed;
                 window.reset(open_window(title, mode, fit, true));
-                context = open_context(window.get());
+                context = open_context(window.get(), mode);
                 // Whatever the server refused has come back by the time the context draws.
                 glFinish();
                 if (!draws_in_software()) fail("GLX does not draw here");
@@ -237,7 +251,7 @@ struct Window::State {
                 window.reset();
                 video.restart(true);
                 window.reset(open_window(title, mode, fit, true));
-                context = open_context(window.get());
+                context = open_context(window.get(), mode);
             }
         }
         SDL_ShowWindow(window.get());
