@@ -156,11 +156,16 @@ void WorldPass::draw(const DrawList& list) {
     model_program_.set("shadow_map", shadow_unit);
     model_program_.set("creases", crease_unit);
     model_program_.set("colours", colour_unit);
+    // First of the solid things, and handed on at once: a software driver shades the ground, most of the picture,
+    // while the main thread sends the models, rather than after them while it waits. Whatever is seen through is then
+    // blended over the ground that lies behind it.
+    if (!list.grounds().empty()) {
+        draw_ground(list);
+        glFlush();
+    }
+    model_program_.use();
     models_.draw_visible(list, !shadow_map_, faces_);
-    // A software driver shades the models while the rest is sent.
     glFlush();
-    // Last of the solid things: much of it is hidden by them.
-    if (!list.grounds().empty()) draw_ground(list);
     if (list.view().lighting.sky) draw_sky(list);
     // Over everything solid, with the models' own program again.
     model_program_.use();
