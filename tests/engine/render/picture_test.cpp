@@ -321,6 +321,54 @@ TEST_F(Picture, ASeeThroughModelShowsNoFacesThatItsVoxelsHide) {
     EXPECT_LT(unlike, shown / 100) << unlike << " of " << shown;
 }
 
+// So far off that its voxels are less than a pixel across, a model is drawn with voxels twice as large: fewer
+// triangles, in the colours of the voxels that they stand for, where an empty place that a coarse voxel fills shows no
+// black.
+TEST_F(Picture, AModelTooSmallToTellItsVoxelsApartIsDrawnCoarserInTheirColours) {
+    make_in_sunlight("");
+    take();
+    const Vec3 background = at(0, 0);
+    const Ref<Object> kit =
+        make("{rotation: [0, 30, 0], MeshRenderer: {mesh: health_kit, material: {shader: Unlit/Transparent}}}");
+    struct Shown {
+        int triangles;
+        int pixels;
+        Vec3 mean;
+        float darkest;
+    };
+    const auto show = [&](float scale) {
+        kit->set_local_scale(Vec3(scale));
+        take();
+        Shown shown{window_->triangles(), 0, Vec3(0.f), 1.f};
+        for (int pixel = 0; pixel < side * side; ++pixel) {
+            const Vec3 colour = at(pixel % side, pixel / side);
+            if (is_near(colour, background, .02f)) continue;
+            ++shown.pixels;
+            shown.mean += colour;
+            shown.darkest = std::min(shown.darkest, std::max({colour.r, colour.g, colour.b}));
+        }
+        shown.mean /= static_cast<float>(std::max(shown.pixels, 1));
+        return shown;
+    };
+    for (const int level : {0, 1, 3}) {
+        SCOPED_TRACE(level);
+        Graphics::set_quality(level);
+        // Several pixels a voxel, and then a little over one at its nearest corner at the lowest level, whose picture
+        // is smaller: the whole mesh both times.
+        const Shown near = show(4.f), just_large = show(1.2f);
+        EXPECT_EQ(just_large.triangles, near.triangles);
+        // Half a pixel a voxel.
+        const Shown far = show(.33f);
+        EXPECT_LT(far.triangles, near.triangles * 3 / 4);
+        ASSERT_GT(far.pixels, 8);
+        // Where the picture is not the screen's own, the edges of so small a copy blend with what lies behind it.
+        if (level == 1) {
+            EXPECT_TRUE(is_near(far.mean, near.mean, .12f));
+        }
+        EXPECT_GT(far.darkest, near.darkest * .8f);
+    }
+}
+
 // A frame's maps are drawn while the frame before may still be shaded, and the light of its lamps is its own.
 TEST_F(Picture, AFrameAfterOneHandedOnIsLitWhereItsLampsAreNow) {
     make_in_sunlight(R"(

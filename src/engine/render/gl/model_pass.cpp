@@ -22,6 +22,11 @@ constexpr std::array face_of_side{1, 3, 4, 0, 5, 2};
 constexpr int part_triangles = 1500;
 constexpr int most_triangles_in_parts = 18000;
 
+// A copy whose voxels are less than a pixel across on the screen is drawn with voxels twice as large, of at most two
+// pixels: the eye cannot tell its shape apart, and the driver sets up fewer triangles.
+constexpr float finest_coarse_pixels = 1.f;
+constexpr int coarse_step = 2;
+
 struct Vertex {
     glm::i16vec4 voxel;
     glm::i8vec4 normal_and_glow;
@@ -226,6 +231,10 @@ ModelPass::MeshCopy& ModelPass::MergedCopy::seen_through(const VoxelMesh& mesh) 
     return *see_through;
 }
 
+ModelPass::CoarseCopy::CoarseCopy(const VoxelMesh& mesh)
+    : coarse(coarser_mesh(mesh, coarse_step)),
+      fewer_faces(merged_faces(coarse, Faces::whole, true).size() < merged_faces(mesh, Faces::whole, true).size()) {}
+
 void ModelPass::draw_shadow_casters(const DrawList& list) {
     const glm::vec4 sun(list.view().lighting.toward_sun, 0.f);
     for (const ModelDraw& model : list.models()) {
@@ -237,8 +246,11 @@ void ModelPass::draw_shadow_casters(const DrawList& list) {
 
 void ModelPass::draw_visible(const DrawList& list, bool split_by_facing, Faces faces) {
     const glm::vec4 viewer = list.view().shows_world ? glm::vec4(list.eye(), 1.f) : glm::vec4(-list.forward(), 0.f);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
     for (const ModelDraw& model : list.models()) {
-        if (model.in_view) enter(model, viewer, split_by_facing);
+        if (model.in_view)
+            enter(model, viewer, split_by_facing, mesh_in_view(model, list, static_cast<float>(viewport[3])));
     }
     const bool marks_revealers = list.view().shows_world;
     if (marks_revealers) {
@@ -266,7 +278,19 @@ void ModelPass::draw_silhouettes(const DrawList& list, Faces faces) {
     glDisable(GL_STENCIL_TEST);
 }
 
-void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing) {
+const VoxelMesh& ModelPass::mesh_in_view(const ModelDraw& model, const DrawList& list, float pixels_high) {
+    // How far its nearest point lies along the view, as the picture's w.
+    const glm::mat4& projection = list.view().projection;
+    const float depth = (list.view().world_to_view * glm::vec4(model.centre, 1.f)).z - glm::length(model.extents);
+    const float w = projection[2][3] * depth + projection[3][3];
+    if (!(w > 0.f)) return *model.mesh;
+    const float scale = std::max({glm::length(glm::vec3(model.matrix[0])), glm::length(glm::vec3(model.matrix[1])),
+                                  glm::length(glm::vec3(model.matrix[2]))});
+    const float pixels = model.mesh->voxel_size * scale * projection[1][1] * pixels_high / 2.f / w;
+    return pixels < finest_coarse_pixels ? coarse_meshes_.of(*model.mesh).or_else(*model.mesh) : *model.mesh;
+}
+
+void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing, const VoxelMesh& mesh) {
     const glm::mat3 axes(model.matrix);
     const float volume = glm::determinant(axes);
     if (!(std::abs(volume) > 1e-18f)) return;
@@ -275,16 +299,16 @@ void ModelPass::enter(const ModelDraw& model, const glm::vec4& viewer, bool spli
     Sides sides = 0;
     for (int side = 0; side < 6; ++side) {
         const int axis = face_of_side[side] / 2;
-        const bool shows = face_of_side[side] % 2 == 1 ? local[axis] > model.mesh->low[axis] * viewer.w
-                                                       : local[axis] < model.mesh->high[axis] * viewer.w;
+        const bool shows = face_of_side[side] % 2 == 1 ? local[axis] > mesh.low[axis] * viewer.w
+                                                       : local[axis] < mesh.high[axis] * viewer.w;
         sides |= Sides{shows} << side;
     }
     // What throws no shadow is mostly ground: drawn late, much of it fails the depth test.
     const std::uint64_t stage = is_blended(model) ? 2 : !model.look.casts_shadow;
     const bool mirrored = volume < 0.f;
     // A revealing model marks the stencil, so it is drawn apart from others of its mesh.
-    entries_.push_back({&model, sides, mirrored,
-                        stage << 62 | std::uint64_t{model.look.reveals_hidden} << 61 | model.mesh->id.value() << 7 |
+    entries_.push_back({&model, &mesh, sides, mirrored,
+                        stage << 62 | std::uint64_t{model.look.reveals_hidden} << 61 | mesh.id.value() << 7 |
                             Sides{mirrored} << 6 | (split_by_facing ? sides : 0)});
 }
 
@@ -296,7 +320,7 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
     instances_.clear();
     for (const Entry& entry : entries_) {
         const ModelLook& look = entry.model->look;
-        const VoxelMesh& mesh = *entry.model->mesh;
+        const VoxelMesh& mesh = *entry.mesh;
         glm::mat4 matrix = entry.model->matrix;
         for (int axis = 0; axis < 3; ++axis) matrix[axis] *= mesh.voxel_size;
         const glm::mat3x4 placed(glm::transpose(matrix));
@@ -337,7 +361,7 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
 
 void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces) {
     const Entry& entry = entries_[first];
-    const VoxelMesh& voxels = *entry.model->mesh;
+    const VoxelMesh& voxels = *entry.mesh;
     MergedCopy* merged = nullptr;
     if (faces == Faces::by_colour) merged = &by_colour_meshes_.of(voxels);
     if (faces == Faces::whole) merged = &whole_meshes_.of(voxels);

@@ -14,7 +14,8 @@ enum class Faces {
     whole,      // merged whatever their colours, which are in a texture too: the fewest triangles
 };
 
-/// Draws voxel models, all copies of a mesh at once, leaving out the sides that face away from the viewer.
+/// Draws voxel models, all copies of a mesh at once, leaving out the sides that face away from the viewer. A copy so
+/// small in view that its voxels are less than a pixel across is drawn from a coarser copy of its mesh.
 class ModelPass {
 public:
     explicit ModelPass(DrawStatistics& statistics);
@@ -32,11 +33,13 @@ public:
         meshes_.end_frame();
         by_colour_meshes_.end_frame();
         whole_meshes_.end_frame();
+        coarse_meshes_.end_frame();
     }
     void release_unused() {
         meshes_.keep_last_frames(1);
         by_colour_meshes_.keep_last_frames(1);
         whole_meshes_.keep_last_frames(1);
+        coarse_meshes_.keep_last_frames(1);
     }
 
 private:
@@ -74,6 +77,13 @@ private:
     struct WholeCopy : MergedCopy {
         explicit WholeCopy(const VoxelMesh& mesh) : MergedCopy(mesh, Faces::whole) {}
     };
+    /// Half the voxels across, or the mesh itself where that has no fewer faces.
+    struct CoarseCopy {
+        explicit CoarseCopy(const VoxelMesh& mesh);
+        const VoxelMesh& or_else(const VoxelMesh& mesh) const { return fewer_faces ? coarse : mesh; }
+        VoxelMesh coarse;
+        bool fewer_faces;
+    };
     struct Instance {
         glm::mat3x4 voxel_to_world;
         glm::vec4 tint;
@@ -82,13 +92,19 @@ private:
     };
     struct Entry {
         const ModelDraw* model;
+        const VoxelMesh* mesh;  // the model's, or a coarser copy
         Sides sides;
         bool mirrored;
         std::uint64_t batch;  // entries with the same value are drawn together, lower values first
     };
 
     /// `viewer` is a point, or a direction with w = 0.
-    void enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing);
+    void enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing, const VoxelMesh& mesh);
+    void enter(const ModelDraw& model, const glm::vec4& viewer, bool split_by_facing) {
+        enter(model, viewer, split_by_facing, *model.mesh);
+    }
+    /// The mesh to draw a copy with, in a view whose picture is `pixels_high`.
+    const VoxelMesh& mesh_in_view(const ModelDraw& model, const DrawList& list, float pixels_high);
     enum class Pass { plain, marking, silhouette };  // marking: writes which pixels show a revealing model
     void draw_entries(bool split_by_facing, Pass pass, Faces faces);
     void draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces);
@@ -100,6 +116,7 @@ private:
     ResourceCache<MeshCopy> meshes_{300};
     ResourceCache<ByColourCopy> by_colour_meshes_{300};
     ResourceCache<WholeCopy> whole_meshes_{300};
+    ResourceCache<CoarseCopy> coarse_meshes_{300};
     Buffer indices_;
     int indexed_quads_ = 0;
     int last_frame_triangles_ = 0;

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/render/voxel/voxel_mesh.h"
+
 namespace engine {
 namespace {
 
@@ -174,6 +176,114 @@ void VoxelGrid::merge_faces(int face, int depth, std::vector<FaceKey>& faces, st
             quads.push_back(quad);
         }
     }
+}
+
+VoxelMesh coarser_mesh(const VoxelMesh& mesh, int step) {
+    const VoxelBox& fine = mesh.box;
+    VoxelPoint cells_across{};
+    for (int axis = 0; axis < 3; ++axis) cells_across[axis] = (fine.size(axis) + step - 1) / step;
+    struct Cell {
+        int voxels = 0;  // of the model's box
+        int filled = 0;
+        int shown = 0;  // faces of its voxels
+        int glowing = 0;
+        std::map<Voxel, int> colours;  // of those faces, and how many of each
+    };
+    std::vector<Cell> cells(static_cast<std::size_t>(cells_across[0]) * cells_across[1] * cells_across[2]);
+    // From a voxel's place counted from the lowest corner of the box.
+    const auto cell_of = [&](int x, int y, int z) -> Cell& {
+        return cells[(static_cast<std::size_t>(z / step) * cells_across[1] + y / step) * cells_across[0] + x / step];
+    };
+    const std::vector<bool> solid = solid_voxels(mesh.quads, fine);
+    std::vector<bool> filled(solid.size(), false);
+    for (int z = 0, voxel = 0; z < fine.size(2); ++z) {
+        for (int y = 0; y < fine.size(1); ++y) {
+            for (int x = 0; x < fine.size(0); ++x, ++voxel) {
+                ++cell_of(x, y, z).voxels;
+                filled[voxel] = solid[voxel];
+            }
+        }
+    }
+    for (const VoxelQuad& quad : mesh.quads) {
+        const int axis = quad.axis(), across = (axis + 1) % 3, along = (axis + 2) % 3;
+        for (int row = 0; row < quad.height; ++row) {
+            for (int column = 0; column < quad.width; ++column) {
+                VoxelPoint voxel{quad.origin[0] - fine.low[0], quad.origin[1] - fine.low[1],
+                                 quad.origin[2] - fine.low[2]};
+                voxel[axis] -= quad.direction() > 0 ? 1 : 0;
+                voxel[across] += column;
+                voxel[along] += row;
+                Cell& cell = cell_of(voxel[0], voxel[1], voxel[2]);
+                ++cell.shown;
+                cell.glowing += (quad.voxel & voxel_glows) != 0;
+                ++cell.colours[quad.voxel & 0xffffff];
+                filled[(static_cast<std::size_t>(voxel[2]) * fine.size(1) + voxel[1]) * fine.size(0) + voxel[0]] = true;
+            }
+        }
+    }
+    for (int z = 0, voxel = 0; z < fine.size(2); ++z) {
+        for (int y = 0; y < fine.size(1); ++y) {
+            for (int x = 0; x < fine.size(0); ++x) cell_of(x, y, z).filled += filled[voxel++];
+        }
+    }
+
+    const VoxelBox coarse{{0, 0, 0}, cells_across};
+    VoxelGrid grid(coarse);
+    std::vector<Voxel> coloured(cells.size(), 0);
+    const auto index_of = [&](const VoxelPoint& at) {
+        return (static_cast<std::size_t>(at[2]) * cells_across[1] + at[1]) * cells_across[0] + at[0];
+    };
+    VoxelPoint at;
+    for (at[2] = 0; at[2] < cells_across[2]; ++at[2]) {
+        for (at[1] = 0; at[1] < cells_across[1]; ++at[1]) {
+            for (at[0] = 0; at[0] < cells_across[0]; ++at[0]) {
+                const Cell& cell = cells[index_of(at)];
+                if (cell.filled == 0 || 4 * cell.filled < cell.voxels || cell.shown == 0) continue;
+                const auto commonest = std::ranges::max_element(
+                    cell.colours, [](const auto& a, const auto& b) { return a.second < b.second; });
+                coloured[index_of(at)] =
+                    commonest->first | voxel_solid | (2 * cell.glowing > cell.shown ? voxel_glows : 0);
+            }
+        }
+    }
+    // A solid cell with no face of its own lies inside, and shows, if at all, where a sparse neighbour was left out.
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (at[2] = 0; at[2] < cells_across[2]; ++at[2]) {
+            for (at[1] = 0; at[1] < cells_across[1]; ++at[1]) {
+                for (at[0] = 0; at[0] < cells_across[0]; ++at[0]) {
+                    const Cell& cell = cells[index_of(at)];
+                    if (coloured[index_of(at)] || cell.filled == 0 || 4 * cell.filled < cell.voxels) continue;
+                    for (int neighbour = 0; neighbour < 6 && !coloured[index_of(at)]; ++neighbour) {
+                        VoxelPoint next = at;
+                        next[neighbour / 2] += neighbour % 2 ? 1 : -1;
+                        if (!coarse.contains(next) || !coloured[index_of(next)]) continue;
+                        coloured[index_of(at)] = coloured[index_of(next)];
+                        spread = true;
+                    }
+                }
+            }
+        }
+    }
+    for (at[2] = 0; at[2] < cells_across[2]; ++at[2]) {
+        for (at[1] = 0; at[1] < cells_across[1]; ++at[1]) {
+            for (at[0] = 0; at[0] < cells_across[0]; ++at[0]) {
+                if (coloured[index_of(at)]) grid.set(at, coloured[index_of(at)]);
+            }
+        }
+    }
+
+    const VoxelBox box{fine.low,
+                       {fine.low[0] + cells_across[0] * step, fine.low[1] + cells_across[1] * step,
+                        fine.low[2] + cells_across[2] * step}};
+    std::vector<VoxelQuad> quads = grid.mesh();
+    for (VoxelQuad& quad : quads) {
+        for (int axis = 0; axis < 3; ++axis)
+            quad.origin[axis] = static_cast<std::int16_t>(box.low[axis] + quad.origin[axis] * step);
+        quad.width = static_cast<std::int16_t>(quad.width * step);
+        quad.height = static_cast<std::int16_t>(quad.height * step);
+    }
+    return VoxelMesh(VoxelGrid::unshaded(quads, box), box, mesh.voxel_size);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct VoxelMesh;
+
 /// A dense block of voxels with a one-voxel rim, which shades and hides the block's faces but has none of its own.
 class VoxelGrid {
 public:
@@ -41,6 +43,12 @@ private:
     std::array<int, 3> strides_;
     std::vector<Voxel> voxels_;
 };
+
+/// The model on a grid `step` times as coarse, in even light, for a copy too small for its voxels to be told apart. A
+/// coarse voxel is solid where at least a quarter of its voxels are, and takes the colour that most of their faces
+/// show, or, deep inside, that of a solid neighbour; it glows where most of those faces do. Its box reaches up to a
+/// whole number of coarse voxels, in the units of the model's own.
+VoxelMesh coarser_mesh(const VoxelMesh& mesh, int step);
 
 /// A repeatable pseudo-random number in [0, 1) for a point of the integer lattice.
 inline float lattice_hash(int x, int y, int z = 0) {
