@@ -193,7 +193,51 @@ void DrawList::finish() {
     std::ranges::stable_sort(flats_, [](const FlatDraw& a, const FlatDraw& b) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
+    gather_styles();
     find_hidden_silhouettes();
+}
+
+void DrawList::gather_styles() {
+    // Each group's box on the screen, in clip units, widened by more than the driver's rounding of a corner; a group
+    // with a corner behind the eye may cover any of it.
+    constexpr float margin = 1.f / 128.f;
+    constexpr std::size_t farthest_look = 64;
+    flat_boxes_.clear();
+    for (const FlatDraw& flat : flats_) {
+        ScreenBox seen;
+        for (const FlatVertex& vertex : std::span(vertices_).subspan(flat.first_vertex, flat.vertex_count)) {
+            const vec4 clip = world_to_clip_ * vec4(vertex.position, 1.f);
+            if (!(clip.w > 0.f)) {
+                seen.low = vec2(-std::numeric_limits<float>::max());
+                seen.high = vec2(std::numeric_limits<float>::max());
+                break;
+            }
+            seen.low = glm::min(seen.low, vec2(clip) / clip.w - margin);
+            seen.high = glm::max(seen.high, vec2(clip) / clip.w + margin);
+        }
+        flat_boxes_.push_back({seen.low, seen.high});
+    }
+    const auto overlap = [&](std::size_t a, std::size_t b) {
+        return glm::all(glm::lessThan(flat_boxes_[a].low, flat_boxes_[b].high)) &&
+               glm::all(glm::lessThan(flat_boxes_[b].low, flat_boxes_[a].high));
+    };
+    // A group joins the last one of its style if no group drawn between them covers any of its pixels: the blends
+    // then come out the same in either order, and the device draws neighbours of one style in one call.
+    flat_order_.clear();
+    for (std::size_t index = 0; index < flats_.size(); ++index) {
+        auto place = flat_order_.end();
+        for (auto earlier = flat_order_.rbegin(); earlier != flat_order_.rend(); ++earlier) {
+            if (flats_[*earlier].style == flats_[index].style) {
+                place = earlier.base();
+                break;
+            }
+            if (overlap(*earlier, index) || earlier - flat_order_.rbegin() == farthest_look) break;
+        }
+        flat_order_.insert(place, index);
+    }
+    gathered_.clear();
+    for (const std::size_t index : flat_order_) gathered_.push_back(flats_[index]);
+    std::swap(flats_, gathered_);
 }
 
 void DrawList::find_hidden_silhouettes() {

@@ -153,6 +153,8 @@ public:
     std::span<const FlatVertex> vertices() const { return vertices_; }
 
 private:
+    /// Puts groups of one style side by side where that changes no pixel.
+    void gather_styles();
     void find_hidden_silhouettes();
     void add_contact_shade(const glm::vec3& centre, const glm::vec3& extents, float strength);
 
@@ -173,6 +175,13 @@ private:
         float nearest;
     };
     std::vector<RevealerBox> revealers_;
+    struct FlatBox {
+        glm::vec2 low;
+        glm::vec2 high;
+    };
+    std::vector<FlatBox> flat_boxes_;  // where each flat group lies on the screen, in clip units
+    std::vector<std::size_t> flat_order_;
+    std::vector<FlatDraw> gathered_;
     std::vector<std::pair<float, std::size_t>> hidden_;  // the depth and the index of a model behind them
 };
 
