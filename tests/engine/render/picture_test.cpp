@@ -440,6 +440,38 @@ TEST_F(Picture, ALampStillShowsAfterACrowdsShadesJoinTheFrame) {
     }
 }
 
+// A lamp's pool lies on the light map as far as it reaches: from a middle in view, from one off the map, and from one
+// whose pool is many times the map's size.
+TEST_F(Picture, ALampLightsTheGroundAsFarAsItReachesWhereverItsMiddleLies) {
+    make_in_sunlight(R"(
+          floor: {position: [0, -0.5, 0], scale: [20, 1, 20], MeshRenderer: {mesh: cube, cast_shadow: false}})");
+    const auto lamp = make<Light>("{Light: {color: '#ff0000', intensity: 3}}");
+    struct Case {
+        Vec3 position;
+        float range;
+        Vec2i lit, unlit;  // pixels
+    };
+    for (int level = 0; level < Graphics::quality_levels; ++level) {
+        Graphics::set_quality(level);
+        lamp->object().set_active(false);
+        take();
+        const Vec3 dark = at(100, 100);
+        lamp->object().set_active(true);
+        for (const auto& [position, range, lit, unlit] :
+             {Case{{-1.f, .3f, 0.f}, .8f, {70, 100}, {160, 100}}, Case{{4.f, .3f, 0.f}, 4.5f, {190, 100}, {20, 100}},
+              Case{{0.f, .3f, 0.f}, 60.f, {2, 2}, {-1, -1}}}) {
+            SCOPED_TRACE(fmt::format("level {}, lamp at x {} reaching {}", level, position.x, range));
+            lamp->object().set_position(position);
+            lamp->range = range;
+            take();
+            EXPECT_GT(at(lit.x, lit.y).r, dark.r + .1f);
+            if (unlit.x >= 0) {
+                EXPECT_NEAR(at(unlit.x, unlit.y).r, dark.r, .03f);
+            }
+        }
+    }
+}
+
 TEST_F(Picture, EveryQualityShowsTheShadowsOfALandscape) {
     make_in_sunlight(R"(
           ground:

@@ -243,26 +243,42 @@ void main() {
 #endif
 )";
 
-// Colour adds up, at a third of its strength to leave headroom in 8 bits; alpha keeps the deepest shade.
+// Colour adds up, at a third of its strength to leave headroom in 8 bits; alpha keeps the deepest shade. A patch is a
+// point, or four vertices of its own.
 const char* const ground_patch = R"(
-varying vec2 from_centre;
 flat varying vec4 strength;
+#if POINTS
+flat varying vec2 stretch;  // from the point's square to the patch's own sides
+#else
+varying vec2 from_centre;
+#endif
 
 #ifdef VERTEX
 layout(location = 0) in vec4 centre_and_radii;
 layout(location = 1) in vec4 light_and_shade;
 uniform vec4 world_to_light_map;
+uniform vec2 texels_per_unit;
 
 void main() {
-    // Each patch has four vertices of its own.
-    from_centre = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2. - 1.;
     strength = light_and_shade;
+#if POINTS
+    vec2 half_sides = centre_and_radii.zw * texels_per_unit;
+    float longest = max(half_sides.x, half_sides.y);
+    stretch = longest / half_sides;
+    gl_PointSize = 2. * longest;
+    vec2 world = centre_and_radii.xy;
+#else
+    from_centre = vec2(gl_VertexID & 1, (gl_VertexID >> 1) & 1) * 2. - 1.;
     vec2 world = centre_and_radii.xy + from_centre * centre_and_radii.zw;
+#endif
     gl_Position = vec4((world * world_to_light_map.xy + world_to_light_map.zw) * 2. - 1., 0., 1.);
 }
 
 #else
 void main() {
+#if POINTS
+    vec2 from_centre = (gl_PointCoord * 2. - 1.) * stretch;
+#endif
     float nearness = max(1. - length(from_centre), 0.);
     fragment = vec4(strength.rgb * nearness * nearness / 3., strength.a * smoothstep(0., .55, nearness));
 }

@@ -68,7 +68,8 @@ WorldPass::WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, Mod
       statistics_(statistics),
       model_program_(shaders::model, model_definitions(false, true, quality)),
       light_map_(quality.light_map_size, GL_RGBA8, light_map_unit),
-      patch_program_(shaders::ground_patch),
+      patch_program_(shaders::ground_patch, "#define POINTS 0\n"),
+      point_patch_program_(shaders::ground_patch, "#define POINTS 1\n"),
       ground_program_(shaders::ground, model_definitions(false, true, quality)),
       faces_(!quality.light_per_pixel ? Faces::baked
              : quality.samples > 0    ? Faces::by_colour
@@ -80,6 +81,9 @@ WorldPass::WorldPass(const QualitySettings& quality, glm::ivec2 screen_size, Mod
         shadow_map_.emplace(quality.shadow_map_size, GL_DEPTH_COMPONENT16, shadow_unit);
         shadow_program_.emplace(shaders::model, model_definitions(true, true, quality));
     }
+    GLfloat point_sizes[2] = {1.f, 1.f};
+    glGetFloatv(GL_ALIASED_POINT_SIZE_RANGE, point_sizes);
+    largest_point_ = point_sizes[1];
     glBindVertexArray(patch_layout_);
     glBindBuffer(GL_ARRAY_BUFFER, patch_buffer_);
     set_attribute(0, 4, GL_FLOAT, false, sizeof(GroundPatch), offsetof(GroundPatch, centre));
@@ -97,20 +101,33 @@ void WorldPass::draw_light_map(const DrawList& list) {
     world_to_light_map_ = vec4(1.f / area.size, -area.low / area.size);
 
     light_map_.begin_drawing();
-    patch_program_.use();
-    patch_program_.set("world_to_light_map", world_to_light_map_);
     glBindVertexArray(patch_layout_);
-    // One list of triangles, four corners to a patch: a software driver sets up each instance of a draw on its own,
-    // and a crowd's frame has thousands of patches.
-    patch_corners_.clear();
-    patch_corners_.reserve(list.patches().size() * 4);
+    // A patch is one point, which a software driver takes for much less than two triangles. The driver leaves out a
+    // point whose middle lies off the map and draws none wider than its largest, so those patches have four corners
+    // each, in one list of triangles: a software driver sets up each instance of a draw on its own, and a crowd's
+    // frame has thousands of patches.
+    const vec2 texels_per_unit = vec2(world_to_light_map_) * static_cast<float>(light_map_.size());
+    const vec2 map_offset(world_to_light_map_.z, world_to_light_map_.w);
+    patch_vertices_.clear();
+    point_patches_.clear();
     for (const GroundPatch& patch : list.patches()) {
-        for (int corner = 0; corner < 4; ++corner) patch_corners_.push_back(patch);
+        const vec2 place = patch.centre * vec2(world_to_light_map_) + map_offset;
+        const vec2 half_sides = patch.radii * texels_per_unit;
+        const bool as_point = glm::all(glm::greaterThan(place, vec2(0.f))) &&
+                              glm::all(glm::lessThan(place, vec2(1.f))) &&
+                              glm::all(glm::greaterThan(half_sides, vec2(0.f))) &&
+                              2.f * std::max(half_sides.x, half_sides.y) < largest_point_ - 1.f;
+        if (as_point) {
+            point_patches_.push_back(patch);
+        } else {
+            for (int corner = 0; corner < 4; ++corner) patch_vertices_.push_back(patch);
+        }
     }
-    upload<GroundPatch>(GL_ARRAY_BUFFER, patch_buffer_, patch_corners_, GL_STREAM_DRAW);
-    const std::size_t count = list.patches().size();
-    if (count > indexed_patches_) {
-        indexed_patches_ = std::max(count, indexed_patches_ * 2);
+    const std::size_t quads = patch_vertices_.size() / 4;
+    patch_vertices_.insert(patch_vertices_.end(), point_patches_.begin(), point_patches_.end());
+    upload<GroundPatch>(GL_ARRAY_BUFFER, patch_buffer_, patch_vertices_, GL_STREAM_DRAW);
+    if (quads > indexed_patches_) {
+        indexed_patches_ = std::max(quads, indexed_patches_ * 2);
         std::vector<GLuint> indices;
         indices.reserve(indexed_patches_ * 6);
         for (GLuint first = 0; first < indexed_patches_ * 4; first += 4) {
@@ -121,10 +138,22 @@ void WorldPass::draw_light_map(const DrawList& list) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glBlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT, nullptr);
+    // Adding and keeping the deepest shade, the patches come out the same in any order.
+    if (quads > 0) {
+        patch_program_.use();
+        patch_program_.set("world_to_light_map", world_to_light_map_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+        ++statistics_.draw_calls;
+    }
+    if (!point_patches_.empty()) {
+        point_patch_program_.use();
+        point_patch_program_.set("world_to_light_map", world_to_light_map_);
+        point_patch_program_.set("texels_per_unit", texels_per_unit);
+        glDrawArrays(GL_POINTS, static_cast<GLint>(quads * 4), static_cast<GLsizei>(point_patches_.size()));
+        ++statistics_.draw_calls;
+    }
     glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    ++statistics_.draw_calls;
 }
 
 void WorldPass::draw_shadow_map(const DrawList& list) {

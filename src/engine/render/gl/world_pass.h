@@ -40,11 +40,14 @@ private:
 
     MapTarget light_map_;
     Program patch_program_;
+    Program point_patch_program_;
+    float largest_point_ = 1.f;  // in texels across
     Buffer patch_buffer_;
     VertexArray patch_layout_;
     Buffer patch_indices_;
     std::size_t indexed_patches_ = 0;
-    std::vector<GroundPatch> patch_corners_;
+    std::vector<GroundPatch> patch_vertices_;  // the corners of those drawn as quads, then the points
+    std::vector<GroundPatch> point_patches_;
     glm::vec4 world_to_light_map_{0.f};  // scale and offset of x and z
 
     std::optional<MapTarget> shadow_map_;
