@@ -79,28 +79,32 @@ TEST_F(Picture, FlatThingsBlendFromFarToNearInOneCall) {
     EXPECT_EQ(window_->draw_calls(), 1);
 }
 
-// Between two pictures of one page lies a plain square, of another style: where it covers neither, the nearer picture
-// joins the farther in one call; where it lies under the nearer, that is blended over it.
+// Between two pictures of one page lies a plain square, of another style. Where it covers neither, or only one of them,
+// the other picture moves to the call of the first; where it covers both, each stays in its place.
 TEST_F(Picture, FlatThingsOfOneStyleShareACallWhereNothingBetweenThemCoversTheirPixels) {
     add_interface_camera();
     make("{position: [-0.5, 0.5, 1], SpriteRenderer: {sprite: white, size: 0.8, color: '#ff0000'}}");
-    const auto between = make<MeshRenderer>(
-        "{scale: [0.8, 0.8, 1], MeshRenderer: {mesh: quad, material: {shader: Unlit/Transparent, color: '#00ff00'}}}");
+    const auto between =
+        make<MeshRenderer>("{MeshRenderer: {mesh: quad, material: {shader: Unlit/Transparent, color: '#00ff00'}}}");
     make("{position: [0.5, 0.5, -1], SpriteRenderer: {sprite: white, size: 0.8, color: '#ff00ff80'}}");
     struct Case {
-        Vec2 between;
+        Vec2 place, size;
         int calls;
-        Vec3 under_the_nearer;  // at its middle
+        Vec3 farther, nearer;  // at the middles of the pictures
     };
-    for (const auto& [place, calls, under_the_nearer] :
-         {Case{{-0.5f, -0.5f}, 2, {.5f, 0.f, 1.f}}, Case{{0.5f, 0.5f}, 3, {.5f, .5f, .5f}}}) {
+    const Vec3 red(1.f, 0.f, 0.f), green(0.f, 1.f, 0.f);
+    for (const auto& [place, size, calls, farther, nearer] :
+         {Case{{-.5f, -.5f}, {.8f, .8f}, 2, red, {.5f, 0.f, 1.f}},
+          Case{{.5f, .5f}, {.8f, .8f}, 2, red, {.5f, .5f, .5f}},
+          Case{{0.f, .5f}, {2.f, .8f}, 3, green, {.5f, .5f, .5f}}}) {
         between->object().set_local_position(Vec3(place, 0.f));
+        between->object().set_local_scale(Vec3(size, 1.f));
         take();
         EXPECT_EQ(window_->draw_calls(), calls) << place.x;
-        EXPECT_TRUE(is_near(at(150, 150), under_the_nearer, .02f)) << place.x;
-        EXPECT_TRUE(is_near(at(50, 150), {1.f, 0.f, 0.f}, .02f)) << place.x;
-        const Vec2i its_middle = Vec2i(100) + Vec2i(place * 100.f);
-        EXPECT_TRUE(is_near(at(its_middle.x, its_middle.y), calls == 2 ? Vec3(0.f, 1.f, 0.f) : under_the_nearer, .02f))
+        EXPECT_TRUE(is_near(at(50, 150), farther, .02f)) << place.x;
+        EXPECT_TRUE(is_near(at(150, 150), nearer, .02f)) << place.x;
+        EXPECT_TRUE(
+            is_near(at(100 + static_cast<int>(place.x * 100.f), 50), place.y < 0.f ? green : Vec3(0.f, 0.f, 1.f), .02f))
             << place.x;
     }
 }

@@ -221,19 +221,26 @@ void DrawList::gather_styles() {
         return glm::all(glm::lessThan(flat_boxes_[a].low, flat_boxes_[b].high)) &&
                glm::all(glm::lessThan(flat_boxes_[b].low, flat_boxes_[a].high));
     };
-    // A group joins the last one of its style if no group drawn between them covers any of its pixels: the blends
-    // then come out the same in either order, and the device draws neighbours of one style in one call.
+    // A group joins the last one before it of its style if no group drawn between them covers any of its pixels: the
+    // blends then come out the same in either order, and the device draws neighbours of one style in one call. Then,
+    // likewise, a group joins the next one after it.
     flat_order_.clear();
-    for (std::size_t index = 0; index < flats_.size(); ++index) {
-        auto place = flat_order_.end();
-        for (auto earlier = flat_order_.rbegin(); earlier != flat_order_.rend(); ++earlier) {
-            if (flats_[*earlier].style == flats_[index].style) {
-                place = earlier.base();
-                break;
+    for (std::size_t index = 0; index < flats_.size(); ++index) flat_order_.push_back(index);
+    for (int pass = 0; pass < 2; ++pass) {
+        gathered_order_.clear();
+        for (const std::size_t index : flat_order_) {
+            auto place = gathered_order_.end();
+            for (auto earlier = gathered_order_.rbegin(); earlier != gathered_order_.rend(); ++earlier) {
+                if (flats_[*earlier].style == flats_[index].style) {
+                    place = earlier.base();
+                    break;
+                }
+                if (overlap(*earlier, index) || earlier - gathered_order_.rbegin() == farthest_look) break;
             }
-            if (overlap(*earlier, index) || earlier - flat_order_.rbegin() == farthest_look) break;
+            gathered_order_.insert(place, index);
         }
-        flat_order_.insert(place, index);
+        std::ranges::reverse(gathered_order_);
+        std::swap(flat_order_, gathered_order_);
     }
     gathered_.clear();
     for (const std::size_t index : flat_order_) gathered_.push_back(flats_[index]);

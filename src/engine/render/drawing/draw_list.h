@@ -181,6 +181,7 @@ private:
     };
     std::vector<FlatBox> flat_boxes_;  // where each flat group lies on the screen, in clip units
     std::vector<std::size_t> flat_order_;
+    std::vector<std::size_t> gathered_order_;
     std::vector<FlatDraw> gathered_;
     std::vector<std::pair<float, std::size_t>> hidden_;  // the depth and the index of a model behind them
 };
