@@ -399,6 +399,27 @@ TEST_F(Picture, AModelTooSmallToTellItsVoxelsApartIsDrawnCoarserInTheirColours) 
     }
 }
 
+// A raised camera sees the top of an upright model and the one or two sides that face it, whichever way it is turned:
+// at the levels that send only those sides, one call draws them.
+TEST_F(Picture, OneCallDrawsWhatARaisedCameraSeesOfAModelHoweverItIsTurned) {
+    Graphics::set_quality(1);
+    make(R"(
+        Atmosphere: {}
+        children:
+          camera: {position: [0, 4, -4], rotation: [45, 0, 0], Camera: {}}
+          sun: {rotation: [50, 30, 0], Light: {kind: directional}})");
+    // Unturned, it shows its top, its front and a side, which lay together before the model is turned.
+    const Ref<Object> kit = make("{scale: 4, MeshRenderer: {mesh: health_kit}}");
+    take();
+    const int unturned = window_->draw_calls();
+    for (const float yaw : {20.f, 110.f, 200.f, 290.f}) {
+        SCOPED_TRACE(yaw);
+        kit->set_local_rotation(angle_axis(yaw, axis::up));
+        take();
+        EXPECT_EQ(window_->draw_calls(), unturned);
+    }
+}
+
 // A frame's maps are drawn while the frame before may still be shaded, and the light of its lamps is its own.
 TEST_F(Picture, AFrameAfterOneHandedOnIsLitWhereItsLampsAreNow) {
     make_in_sunlight(R"(

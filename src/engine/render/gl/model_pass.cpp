@@ -13,8 +13,75 @@
 namespace engine::gl {
 namespace {
 
-// The faces +x, +y, -z, -x, +z, -y: what a raised camera sees of an unturned model lies together.
+// The faces +x, +y, -z, -x, +z, -y.
 constexpr std::array face_of_side{1, 3, 4, 0, 5, 2};
+
+// A mesh's faces lie in blocks of one side each, -y, +x, -z, +y, -x, +z, +y and +x, so that one call draws what a
+// raised camera sees of an upright model however it is turned, its top and the one or two sides beside it that face
+// the eye; and the first six draw all the sides.
+constexpr std::array side_of_block{5, 0, 2, 1, 3, 4, 1, 0};
+constexpr int blocks = static_cast<int>(side_of_block.size());
+
+/// The blocks from `first` up to `end`, which hold each of their sides once.
+struct BlockRun {
+    int first = 0;
+    int end = 0;
+};
+
+/// The sides that the blocks from `first` up to `end` hold, or none where one of them comes twice.
+std::optional<unsigned> sides_of_blocks(int first, int end) {
+    unsigned sides = 0;
+    for (int block = first; block < end; ++block) {
+        const unsigned side = 1u << side_of_block[block];
+        if (sides & side) return std::nullopt;
+        sides |= side;
+    }
+    return sides;
+}
+
+/// The fewest runs of blocks that hold each of `sides` once and no other.
+std::vector<BlockRun> runs_for(unsigned sides) {
+    if (!sides) return {};
+    std::vector<BlockRun> best;
+    const unsigned lowest = sides & (~sides + 1);
+    for (int first = 0; first < blocks; ++first) {
+        for (int end = first + 1; end <= blocks; ++end) {
+            const auto held = sides_of_blocks(first, end);
+            if (!held || (*held & ~sides) || !(*held & lowest)) continue;
+            std::vector<BlockRun> runs = runs_for(sides & ~*held);
+            runs.insert(runs.begin(), {first, end});
+            if (best.empty() || runs.size() < best.size()) best = std::move(runs);
+        }
+    }
+    return best;
+}
+
+/// The shortest run of blocks that holds all of `sides`, and perhaps others, which the driver then culls.
+BlockRun run_around(unsigned sides) {
+    BlockRun best{0, 6};
+    for (int first = 0; first < blocks; ++first) {
+        for (int end = first + 1; end <= blocks; ++end) {
+            const auto held = sides_of_blocks(first, end);
+            if (held && (*held & sides) == sides && end - first < best.end - best.first) best = {first, end};
+        }
+    }
+    return best;
+}
+
+/// How a set of sides is drawn: only those, or in one call with those between them.
+struct SideRuns {
+    std::vector<BlockRun> exact;
+    BlockRun around;
+};
+
+const SideRuns& runs_of(unsigned sides) {
+    static const auto all = [] {
+        std::array<SideRuns, 64> runs;
+        for (unsigned set = 0; set < runs.size(); ++set) runs[set] = {runs_for(set), run_around(set)};
+        return runs;
+    }();
+    return all[sides];
+}
 
 // A software driver sorts about four thousand triangles a millisecond into tiles, and its shading threads take a part
 // as soon as it is handed on. A frame of more triangles than a crowd's keeps the main thread busier than the shading
@@ -197,12 +264,12 @@ ModelPass::MeshCopy::MeshCopy(std::span<const VoxelQuad> quads, bool outermost_f
                                  [](const VoxelQuad& quad) { return quad.origin[quad.axis()] * quad.direction(); });
     }
     std::vector<Vertex> corners;
-    corners.reserve(quads.size() * 4);
-    for (int side = 0; side < 6; ++side) {
+    corners.reserve(quads.size() * 6);
+    for (int block = 0; block < blocks; ++block) {
         for (const VoxelQuad& quad : in_order) {
-            if (quad.face == face_of_side[side]) append_corners(quad, corners);
+            if (quad.face == face_of_side[side_of_block[block]]) append_corners(quad, corners);
         }
-        side_starts[side + 1] = static_cast<int>(corners.size() / 4);
+        block_starts[block + 1] = static_cast<int>(corners.size() / 4);
     }
     glBindVertexArray(layout);
     upload<Vertex>(GL_ARRAY_BUFFER, vertices, corners, GL_STATIC_DRAW);
@@ -344,9 +411,7 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
         Sides sides = 0;
         while (end < entries_.size() && entries_[end].batch == entries_[first].batch) sides |= entries_[end++].sides;
         if (!sides) continue;
-        // Without gaps between the sides, one call draws them all.
-        if (!split_by_facing) sides = (1u << std::bit_width(sides)) - (1u << std::countr_zero(sides));
-        draw_batch(first, end - first, sides, pass, faces);
+        draw_batch(first, end - first, sides, split_by_facing, pass, faces);
         // A software driver shades only what it has been handed, and sorting a crowd into tiles takes the main thread
         // milliseconds: handed on in parts, the models are shaded while the rest of them is sent.
         if (in_parts && statistics_.triangles - flushed_at >= part_triangles) {
@@ -359,7 +424,8 @@ void ModelPass::draw_entries(bool split_by_facing, Pass pass, Faces faces) {
     entries_.clear();
 }
 
-void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces) {
+void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, bool split_by_facing, Pass pass,
+                           Faces faces) {
     const Entry& entry = entries_[first];
     const VoxelMesh& voxels = *entry.mesh;
     MergedCopy* merged = nullptr;
@@ -377,7 +443,7 @@ void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pa
         glActiveTexture(GL_TEXTURE0 + picture_unit);
     }
     glBindVertexArray(mesh.layout);
-    reserve_indices(mesh.side_starts.back());
+    reserve_indices(mesh.block_starts.back());
     if (!draw_from_instance_) {
         point_at_instances(first);
     } else if (!std::exchange(mesh.points_at_instances, true)) {
@@ -387,12 +453,12 @@ void ModelPass::draw_batch(std::size_t first, std::size_t count, Sides sides, Pa
     set_enabled(GL_BLEND, pass == Pass::silhouette || is_blended(*entry.model));
     if (pass == Pass::marking) glStencilFunc(GL_ALWAYS, entry.model->look.reveals_hidden ? 1 : 0, 0xff);
 
-    while (sides) {
-        const int from = std::countr_zero(sides), to = from + std::countr_one(sides >> from);
-        const int quads = mesh.side_starts[to] - mesh.side_starts[from];
-        sides = sides >> to << to;
+    // Drawn in one call, the sides that face away from some of the copies are culled by the driver.
+    const SideRuns& runs = runs_of(sides);
+    for (const BlockRun& run : split_by_facing ? std::span(runs.exact) : std::span(&runs.around, 1)) {
+        const int quads = mesh.block_starts[run.end] - mesh.block_starts[run.first];
         if (quads == 0) continue;
-        const auto* const start = reinterpret_cast<const void*>(mesh.side_starts[from] * 6 * sizeof(GLuint));
+        const auto* const start = reinterpret_cast<const void*>(mesh.block_starts[run.first] * 6 * sizeof(GLuint));
         if (draw_from_instance_) {
             draw_from_instance_(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, start, static_cast<GLsizei>(count),
                                 static_cast<GLuint>(first));

@@ -54,8 +54,8 @@ private:
         explicit MeshCopy(const VoxelMesh& mesh) : MeshCopy(mesh.quads, false) {}
         Buffer vertices;
         VertexArray layout;
-        std::array<int, 7> side_starts{};  // in quads; the last is their number
-        bool points_at_instances = false;  // at the start of the pass's buffer of them, once and for all
+        std::array<int, 9> block_starts{};  // in quads; the last is their number
+        bool points_at_instances = false;   // at the start of the pass's buffer of them, once and for all
     };
     /// Faces merged whatever their creases, which it holds in a texture, as it does their colours. Merged whatever
     /// their colours, they also reach over places that the model's own voxels hide from every side.
@@ -107,7 +107,7 @@ private:
     const VoxelMesh& mesh_in_view(const ModelDraw& model, const DrawList& list, float pixels_high);
     enum class Pass { plain, marking, silhouette };  // marking: writes which pixels show a revealing model
     void draw_entries(bool split_by_facing, Pass pass, Faces faces);
-    void draw_batch(std::size_t first, std::size_t count, Sides sides, Pass pass, Faces faces);
+    void draw_batch(std::size_t first, std::size_t count, Sides sides, bool split_by_facing, Pass pass, Faces faces);
     /// Has the bound layout read the instances from `first` on.
     void point_at_instances(std::size_t first);
     void reserve_indices(int quads);
