@@ -84,9 +84,10 @@ const SideRuns& runs_of(unsigned sides) {
 }
 
 // A software driver sorts about four thousand triangles a millisecond into tiles, and its shading threads take a part
-// as soon as it is handed on. A frame of more triangles than a crowd's keeps the main thread busier than the shading
-// threads, which would then only take its cores.
-constexpr int part_triangles = 1500;
+// as soon as it is handed on; with the ground handed on before the models, they have work from the frame's start, and
+// each part more only costs them a waking. A frame of more triangles than a crowd's keeps the main thread busier than
+// the shading threads, which would then only take its cores.
+constexpr int part_triangles = 4000;
 constexpr int most_triangles_in_parts = 18000;
 
 // A copy whose voxels are less than a pixel across on the screen is drawn with voxels twice as large, of at most two
