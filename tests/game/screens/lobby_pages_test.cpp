@@ -104,7 +104,15 @@ TEST_F(PageTest, AnAdvertThatDrawsNoRewardRevivesAtOnce) {
     hub().ad_reward_info->dice_info.clear();
     hub().ad_reward_info->SetFirst(0.0);
     press("revive_by_advert");
-    EXPECT_FALSE(run_until([] { return shows(Qop_Pop::KIND::GOT); }, 6.f));
+    bool gift_shown = false;
+    EXPECT_TRUE(run_until(
+        [&] {
+            gift_shown |= shows(Qop_Pop::KIND::GOT);
+            return VornUI::Instance()->IsEqualCurPage(Page::TOP);
+        },
+        10.f))
+        << "the page of the fallen was never left";
+    EXPECT_FALSE(gift_shown || run_until([] { return shows(Qop_Pop::KIND::GOT); }, 1.f));
     EXPECT_FALSE(Prefs::has("VornDeathT"));
     EXPECT_EQ(count(Item::COIN), 0);
 }
