@@ -86,6 +86,12 @@ children: {back: {extends: swelling_speck}, top: {position: [0, 0.1, 0]}, bottom
     EXPECT_TRUE(is_near(window->frame0->local_position(), {0, .6f, 0}));
     EXPECT_TRUE(is_near(window->frame1->local_position(), {0, -.5f, 0}));
 
+    // Asked again when open, it does not open twice but shows a frame hidden since.
+    window->frame1->set_active(false);
+    step();
+    EXPECT_FALSE(window->Command_Open());
+    EXPECT_TRUE(window->frame1->is_active_self());
+
     // A frame hidden on the way shows again once the window rests, open or shut.
     EXPECT_TRUE(window->Command_Close());
     window->frame0->set_active(false);

@@ -56,6 +56,12 @@ void Wipe::follow_edges() {
     place_riders({folded_points_[0] + reach_[0] * scale, folded_points_[1] + reach_[1] * scale});
 }
 
+bool Wipe::Command_Open() {
+    if (!bg) return false;
+    on_open_asked();
+    return !is_open() && start_move(SubState::Unfolding);
+}
+
 bool Wipe::start_move(SubState move) {
     if (!bg) return false;
     set_enabled(true);
@@ -89,16 +95,21 @@ bool FoldingWindow::Command_Open(Color bg_color) {
     return true;
 }
 
+void FoldingWindow::on_open_asked() { show_frames(); }
+
 void FoldingWindow::on_move_started() {
-    set_shown(frame0, true);
-    set_shown(frame1, true);
+    show_frames();
     if (sub_state() == SubState::Unfolding) bg->life_time = life_time;
 }
 
 void FoldingWindow::rest() {
+    show_frames();
+    Wipe::rest();
+}
+
+void FoldingWindow::show_frames() {
     set_shown(frame0, true);
     set_shown(frame1, true);
-    Wipe::rest();
 }
 
 void FoldingWindow::place_riders(const EdgePoints& points) {

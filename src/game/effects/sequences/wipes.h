@@ -23,12 +23,14 @@ class Wipe : public Component {
 
     SubState sub_state() const { return _sub_state; }
     /// False when it is already there or on its way.
-    bool Command_Open() { return !is_open() && start_move(SubState::Unfolding); }
+    bool Command_Open();
     bool Command_Close() { return is_open() && start_move(SubState::Folding); }
 
 protected:
     using EdgePoints = std::array<Vec3, 2>;  // the upper or left one first
 
+    /// Each time it is asked to open, whether or not it is already open.
+    virtual void on_open_asked() {}
     /// Before the background's tween starts.
     virtual void on_move_started() = 0;
     virtual void place_riders(const EdgePoints& points) = 0;
@@ -67,10 +69,13 @@ class FoldingWindow : public Wipe {
 
 private:
     void on_create() override;
+    /// Shows both frames, also on a window that is already open.
+    void on_open_asked() override;
     void on_move_started() override;
     void place_riders(const EdgePoints& points) override;
     /// At rest both frames show, whoever hid them on the way.
     void rest() override;
+    void show_frames();
 };
 
 /// A wipe with two streams of particles that run between its edges.
