@@ -82,6 +82,17 @@ TEST_F(TurretTest, AnAimThatMakesNoRingLeavesTheOneThatWaitsForAShell) {
     EXPECT_EQ(ring->sub_state, ProjectorScaling::SubState::Normal);
 }
 
+TEST_F(TurretTest, TheRingOfAShotThatMadeNoShellGoesAtTheNextAim) {
+    const auto tower = start_with<VornCannonTower>("cannon_tower", "VornCannonTower: {random_target_range: 0}");
+    tower->shot_info->bullet_templates = nullptr;
+    ASSERT_TRUE(run_until([&] { return is_warning_shown(tower); }, 5.f));
+    const auto first = Scene::find<ProjectorScaling>();
+    run(8.f);
+    EXPECT_FALSE(first) << "it would stay on the floor for good";
+    const auto rings = Scene::find_all<ProjectorScaling>();
+    EXPECT_EQ(std::ranges::count(rings, ProjectorScaling::SubState::Normal, &ProjectorScaling::sub_state), 1);
+}
+
 TEST_F(TurretTest, ACrossbowThatLosesItsTargetKeepsItsLineUntilItShoots) {
     const auto crossbow = start_with<VornCrossbow>("crossbow");
     ASSERT_TRUE(run_until([&] { return crossbow->act() == VornCrossbow::ACT::AIM_TO_TARGET; }, 6.f));
