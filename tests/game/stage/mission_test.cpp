@@ -3,6 +3,7 @@
 #include "game/ai/ai_manager.h"
 #include "game/characters/enemies/enemy.h"
 #include "game/combat/boxes/gun_box.h"
+#include "game/combat/buildings/gbd_people_pivot.h"
 #include "game/combat/buildings/vorn_bd.h"
 #include "game/combat/pickups/field_item.h"
 #include "game/screens/pops/qop_mission_start_pop.h"
@@ -86,6 +87,19 @@ TEST_F(Mission, AKillMissionNeedsItsTargetsAndItsEnemies) {
     step(2);
     EXPECT_EQ(runner()->mission_state(), State::SUCCESS);
     EXPECT_EQ(runner()->kill_opponent_num(), 3);
+}
+
+TEST_F(Mission, APostsOccupantIsAnEnemyToDefeat) {
+    start_arena(R"(with: {mission: KILL_EM_ALL}
+children: {events/buildings/post: {extends: bow_post, position: [4, 0, 4], with: {level: 3}}})");
+    const Ref<GunCh> guard = Scene::find<GBDPeoplePivot>()->people;
+    ASSERT_TRUE(guard);
+    run(1.f);
+    EXPECT_EQ(runner()->mission_state(), State::RUN);
+    EXPECT_EQ(AiManager::Instance()->remain_ch_opponent(), 1) << "the count on the screen leaves it out";
+    runner()->thisEnemyMakeToDie(guard, true);
+    run(1.f);
+    EXPECT_EQ(runner()->mission_state(), State::SUCCESS);
 }
 
 TEST_F(Mission, WhatIsSwitchedOffInTheSceneIsNeitherPickedUpNorFought) {
