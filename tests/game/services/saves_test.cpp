@@ -260,6 +260,64 @@ TEST_F(SavesTest, AnAnswerAfterThePlayerWasToldOfAFailureChangesNothing) {
     EXPECT_EQ(answers, std::vector(2, Result::Failed));
 }
 
+// Each answer belongs to its own request: a late one, of either kind, is never taken for the request that follows it.
+TEST_F(SavesTest, ALateAnswerIsNeverTakenForTheNextRequest) {
+    load(full_save);
+    sign_in();
+    ASSERT_EQ(upload(), Result::Success);
+    std::vector<Result> answers;
+    const auto note = UserDataManager::callbackTryToCloud::unowned([&](Result result) { answers.push_back(result); });
+    const auto behave = [](ServiceBehaviour behaviour) { Services::set_behaviour(Services::Which::game, behaviour); };
+    const auto give_up = [] { step(4 * 61, 0.25f); };
+    const std::vector failed_then_done{Result::Failed, Result::Success};
+    const auto offered = [] { return save().last_user_json() ? save().last_user_json()->ConvertToJson() : "none"; };
+
+    {
+        SCOPED_TRACE("an upload's late answer during a download");
+        const Prefs::Values before = Prefs::all();
+        behave(ServiceBehaviour::late);
+        save().TryToCloudSave(note);
+        give_up();
+        save().TryToCloudLoad(note);
+        behave(ServiceBehaviour::ok);
+        step(4);
+        EXPECT_EQ(answers, failed_then_done);
+        EXPECT_EQ(Prefs::all(), before);
+        EXPECT_EQ(offered(), Services::saved_game());
+        EXPECT_TRUE(save().OverwriteNow());
+    }
+    {
+        SCOPED_TRACE("a download's late answer during an upload");
+        answers.clear();
+        const std::string version = Prefs::get_text("VER");
+        behave(ServiceBehaviour::late);
+        save().TryToCloudLoad(note);
+        give_up();
+        save().TryToCloudSave(note);
+        const std::string uploaded = Services::saved_game();
+        behave(ServiceBehaviour::ok);
+        step(4);
+        EXPECT_EQ(answers, failed_then_done);
+        EXPECT_EQ(save().last_sync_result(), Result::Success);
+        EXPECT_EQ(offered(), uploaded);
+        EXPECT_EQ(parse_hex(Prefs::get_text("VER")), parse_hex(version).value_or(0) + 2);
+        EXPECT_NEAR(FileIO::LoadStringToDouble("SNT"), WallClock::now_ms(), 100.0);
+    }
+    {
+        SCOPED_TRACE("an upload's late answer during an upload that is never answered");
+        answers.clear();
+        const Prefs::Values before = Prefs::all();
+        behave(ServiceBehaviour::late);
+        save().TryToCloudSave(note);
+        give_up();
+        behave(ServiceBehaviour::silent);
+        save().TryToCloudSave(note);
+        give_up();
+        EXPECT_EQ(answers, std::vector(2, Result::Failed));
+        EXPECT_EQ(Prefs::all(), before);
+    }
+}
+
 TEST_F(SavesTest, QuickChangesAreWrittenOnlyNowAndThen) {
     load({{"EXP", 1}});
     const auto spend = [](Item kind, int left, const char* key) {

@@ -5,7 +5,7 @@
 namespace vorn {
 
 /// A back end of the game service. It keeps one callback for each kind of request, so the answers to two requests in
-/// flight both go to the later caller.
+/// flight both go to the later caller; only a cloud load or save is answered through its own request's callback.
 class GameCenter : public Component {
     COMPONENT(GameCenter, Component)
 

@@ -54,15 +54,13 @@ void GoogleGamecenter::showAchievement() { Services::game().show_achievements();
 void GoogleGamecenter::LoadFromCloud(delegateLoadCloudData callback) {
     using Bytes = std::optional<std::string>;
     _callback_LoadCloudData = callback;
-    const auto answer = [this](const Bytes& bytes) {
-        _callback_LoadCloudData(bytes.has_value(), bytes.value_or(""), 0);
-    };
+    const auto answer = [callback](const Bytes& bytes) { callback(bytes.has_value(), bytes.value_or(""), 0); };
     Services::game().read_saved_game(m_saveFileName, Callback<void(Bytes)>(this, answer));
 }
 
 bool GoogleGamecenter::SaveToCloud(std::string bytes, delegateSaveCloudData callback) {
     _callback_SaveCloudData = callback;
-    const auto answer = [this](bool is_success) { _callback_SaveCloudData(is_success, 0); };
+    const auto answer = [callback](bool is_success) { callback(is_success, 0); };
     Services::game().write_saved_game(m_saveFileName, std::move(bytes), Callback<void(bool)>(this, answer));
     return true;
 }

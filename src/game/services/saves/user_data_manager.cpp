@@ -115,38 +115,41 @@ void UserDataManager::SaveDiskCostume() {
 
 // ---- The cloud ----
 
-// The player waits behind a pop that takes no input, so a service that never answers counts as one that failed. An
-// answer that comes after the player was told so changes nothing.
-void UserDataManager::await_cloud(callbackTryToCloud callback, bool is_load) {
+// The player waits behind a pop that takes no input, so a service that never answers counts as one that failed. Each
+// request carries its number to the service, and an answer is taken only while its own request is the one awaited: one
+// that comes after the player was told of a failure, or after another request began, changes nothing.
+int UserDataManager::await_cloud(callbackTryToCloud callback, bool is_load) {
     _cloud_func_result = callback;
-    _is_awaiting_cloud = true;
+    _awaited_cloud_request = ++_last_cloud_request;
     stop_routines();
     call_after(VornStart::LIMIT_WAITING_TIME, [this, is_load] {
-        _is_awaiting_cloud = false;
+        _awaited_cloud_request = 0;
         _user_data_array_to_cloudsave.clear();
         if (is_load) _last_sync_result = Result::Failed;
         _cloud_func_result.take()(Result::Failed);
     });
+    return _awaited_cloud_request;
 }
 
 void UserDataManager::answer(Result result) {
-    _is_awaiting_cloud = false;
+    _awaited_cloud_request = 0;
     stop_routines();
     _cloud_func_result(result);
 }
 
 void UserDataManager::TryToCloudLoad(callbackTryToCloud callback) {
-    await_cloud(callback, true);
+    const int request = await_cloud(callback, true);
     const auto service = GamecenterAdapter::Instance();
     if (!service->IsAuthenticated()) {
         _last_sync_result = Result::NeedSignIn;
         return answer(_last_sync_result);
     }
-    service->LoadFromCloud({this, &UserDataManager::ResultLoadFromCloud});
+    service->LoadFromCloud({this, [this, request](bool is_success, const std::string& bytes, int code) {
+                                if (request == _awaited_cloud_request) ResultLoadFromCloud(is_success, bytes, code);
+                            }});
 }
 
 void UserDataManager::ResultLoadFromCloud(bool is_success, const std::string& bytes, int code) {
-    if (!_is_awaiting_cloud) return;
     _last_sync_result = is_success ? accept_cloud_copy(bytes) : failure_of(code);
     answer(_last_sync_result);
 }
@@ -163,20 +166,22 @@ Result UserDataManager::accept_cloud_copy(const std::string& bytes) {
 }
 
 void UserDataManager::TryToCloudSave(callbackTryToCloud callback) {
-    await_cloud(callback, false);
+    const int request = await_cloud(callback, false);
     if (!_user_data_disk) return answer(Result::UnknownError);
     if (!_user_data_disk->IsAnyVaildData()) return answer(Result::NoData);
     const auto service = GamecenterAdapter::Instance();
     if (!service->IsAuthenticated()) return answer(Result::NeedSignIn);
 
     _user_data_array_to_cloudsave = _user_data_disk->GetByteArray_WithNewVersionCode();
-    if (!service->SaveToCloud(_user_data_array_to_cloudsave, {this, &UserDataManager::ResultSaveToCloud})) {
-        answer(Result::NeedSignIn);
-    }
+    const GameCenter::delegateSaveCloudData answered{this, [this, request](bool is_success, int code) {
+                                                         if (request == _awaited_cloud_request) {
+                                                             ResultSaveToCloud(is_success, code);
+                                                         }
+                                                     }};
+    if (!service->SaveToCloud(_user_data_array_to_cloudsave, answered)) answer(Result::NeedSignIn);
 }
 
 void UserDataManager::ResultSaveToCloud(bool is_success, int code) {
-    if (!_is_awaiting_cloud) return;
     if (!is_success) return answer(failure_of(code));
     _last_sync_result = Result::Success;
     _last_user_data_json = UserDataJson::from_bytes(std::exchange(_user_data_array_to_cloudsave, {}));

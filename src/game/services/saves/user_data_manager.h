@@ -53,7 +53,8 @@ class UserDataManager : public Component {
     void SaveDiskInven();
     void SaveDiskCostume();
 
-    /// Reads the cloud copy into `last_user_json`; the save is not touched. A newer request takes over the callback.
+    /// Reads the cloud copy into `last_user_json`; the save is not touched. A newer request takes over the callback,
+    /// and only its own answer is taken.
     void TryToCloudLoad(callbackTryToCloud callback);
     void TryToCloudSave(callbackTryToCloud callback);
     /// Replaces the save by the cloud copy, if the last result was a success.
@@ -67,7 +68,8 @@ private:
     bool has_record() const;
     /// The record, or an empty one.
     const UserData& record() const;
-    void await_cloud(callbackTryToCloud callback, bool is_load);
+    /// Gives the request its number.
+    int await_cloud(callbackTryToCloud callback, bool is_load);
     void answer(CloudSyncResult result);
     void ResultLoadFromCloud(bool is_success, const std::string& bytes, int code);
     void ResultSaveToCloud(bool is_success, int code);
@@ -77,7 +79,8 @@ private:
 
     std::optional<UserDataDisk> _user_data_disk;
     callbackTryToCloud _cloud_func_result;
-    bool _is_awaiting_cloud = false;  // from a request until its answer or its time-out
+    int _last_cloud_request = 0;
+    int _awaited_cloud_request = 0;  // from a request until its answer or its time-out; 0 when none is awaited
     CloudSyncResult _last_sync_result = CloudSyncResult::None;
     std::optional<UserDataJson> _last_user_data_json;
     std::string _user_data_array_to_cloudsave;
