@@ -9,9 +9,12 @@
 #include "game/screens/lobby/qop_top_view.h"
 #include "game/screens/lobby/tool_tip_manager.h"
 #include "game/screens/panels/inven_card.h"
+#include "game/screens/settings/qop_cloud_card.h"
+#include "game/screens/settings/qop_cloud_page.h"
 #include "game/screens/settings/qop_mailbox_view.h"
 #include "game/screens/shop/shop_cards.h"
 #include "game/screens/wealth/qop_buy_dialog.h"
+#include "game/screens/wealth/qop_rects.h"
 #include "game/services/adverts/ad_reward_info.h"
 #include "game/services/mail/mail_box_manager.h"
 #include "game/ui/text/localized_string_script.h"
@@ -204,6 +207,21 @@ TEST_F(PageTest, ExperienceIsTradedOnceInAUtcDayAtTheRateOfTheHealthLevel) {
     EXPECT_NEAR(card->getRemainTime(), 86'400.f, 1.f);
     WallClock::simulate(20'001 * day);
     EXPECT_EQ(card->getRemainTime(), 0.f);
+}
+
+// A cloud copy's levels are shown as loading it would give them: from the first to the top.
+TEST_F(PageTest, TheCloudPageShowsACopysLevelsWithinTheSkillsLevels) {
+    open_lobby();
+    sign_in();
+    Services::set_saved_game(R"({"E":"1","K":"0,7FFFFFFF,FFFFFFFF,0,5,0"})");
+    const auto page = open<Qop_CloudPage>(Page::CLOUD);
+    run(3.f);
+    std::vector<std::string> levels;
+    for (const auto rect : page->cloud_card->pivot_skill_info->get_all_in_children<QopSkillRect>()) {
+        levels.push_back(rect->level_text->text);
+    }
+    const std::string top = std::to_string(DontDestroyRes::Skill_AIM->MAX_LEVEL);
+    EXPECT_EQ(levels, (std::vector<std::string>{top, "1", "6", "1", "1"}));
 }
 
 TEST_F(PageTest, TheMailboxIsBuiltInEachSceneEvenWhenNoMailChanged) {

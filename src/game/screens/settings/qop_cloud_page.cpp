@@ -108,7 +108,10 @@ void Qop_CloudPage::refreshCloudCard() {
     cloud_card->createWealth(VornItem::KIND::XP, copy.GetExp());
     cloud_card->createWealth(VornItem::KIND::COIN, copy.GetCoin());
     cloud_card->createWealth(VornItem::KIND::GEM, copy.GetGem());
-    for (const VornSkill::KIND kind : shown_skills) cloud_card->createSkill(kind, copy.GetSkillLevel(kind));
+    // A copy may hold any level; it shows the one that loading it would give.
+    for (const VornSkill::KIND kind : shown_skills) {
+        cloud_card->createSkill(kind, hub()->searchSkill(kind)->level_within(copy.GetSkillLevel(kind)));
+    }
 }
 
 // Only a look: grey buttons still answer, to say what is wrong.
