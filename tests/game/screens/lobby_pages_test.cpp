@@ -17,6 +17,7 @@
 #include "game/screens/wealth/qop_rects.h"
 #include "game/services/adverts/ad_reward_info.h"
 #include "game/services/mail/mail_box_manager.h"
+#include "game/services/saves/user_data_manager.h"
 #include "game/ui/text/localized_string_script.h"
 #include "page_helpers.h"
 #include "support/lobby_test.h"
@@ -198,14 +199,14 @@ TEST_F(PageTest, ExperienceIsTradedOnceInAUtcDayAtTheRateOfTheHealthLevel) {
     EXPECT_GT(card->getRemainTime(), 0.f);
     run(60.f);
     EXPECT_EQ(card->getRemainTime(), 0.f);
-    EXPECT_FALSE(Prefs::has("ExchangeXP"));
+    EXPECT_TRUE(Prefs::has("ExchangeXP")) << "the trade is kept past its day";
 
-    // A trade under a clock a year ahead, once the clock is set right, holds only until the next midnight.
+    // A trade under a clock a year ahead, once the clock is set right, holds only until the end of the next day.
     WallClock::simulate(20'365 * day - 60'000.);
     card->saveDiskTime();
     WallClock::simulate(20'000 * day);
-    EXPECT_NEAR(card->getRemainTime(), 86'400.f, 1.f);
-    WallClock::simulate(20'001 * day);
+    EXPECT_NEAR(card->getRemainTime(), 2 * 86'400.f, 1.f);
+    WallClock::simulate(20'002 * day);
     EXPECT_EQ(card->getRemainTime(), 0.f);
 }
 
@@ -222,6 +223,47 @@ TEST_F(PageTest, TheCloudPageShowsACopysLevelsWithinTheSkillsLevels) {
     }
     const std::string top = std::to_string(DontDestroyRes::Skill_AIM->MAX_LEVEL);
     EXPECT_EQ(levels, (std::vector<std::string>{top, "1", "6", "1", "1"}));
+}
+
+// However the clock moves, the daily gift and the experience trade never pay twice on a day that the game's clock has
+// already paid on, and a clock set right after it ran ahead holds either for two days at most.
+TEST_F(PageTest, TheDailyGiftAndTheTradePayOnceOnEachDayThatTheClockShows) {
+    constexpr double hour = 3'600'000., day = 24 * hour;
+    open_lobby();
+    open(Page::SHOP);
+    const auto card = Scene::find_object("buy_experience")->get<QopXPCard>();
+    ADRewardInfo& gift = *hub().ad_reward_info;
+    struct Step {
+        double clock;  // from the first claim, at noon
+        bool is_free;
+        bool claims;
+    };
+    const Step steps[] = {
+        {0., true, true},
+        {-13 * hour, false, false},  // set back, the clock leaves the day of the claim
+        {-12 * hour, false, false},  // and an hour on it is back in it
+        {12 * hour, true, false},
+        {-day, false, false},
+        {day, true, true},
+        {0., false, false},
+        {day + hour, false, false},  // the day after is already paid for
+        {36 * hour, true, false},
+        {365 * day, true, true},
+        {0., false, false},  // a clock a year ahead is set right
+        {36 * hour - 1000., false, false},
+        {36 * hour, true, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.clock / hour);
+        WallClock::simulate(noon + step.clock);
+        gift.SetFirst(UserDataManager::Instance()->GetRewardOneDay());
+        EXPECT_EQ(gift.GetState() == ADRewardInfo::State::Enable, step.is_free) << "gift";
+        EXPECT_EQ(card->getRemainTime() == 0.f, step.is_free) << "trade";
+        if (step.claims) {
+            gift.SaveOneDayRewardNow();
+            card->saveDiskTime();
+        }
+    }
 }
 
 TEST_F(PageTest, TheMailboxIsBuiltInEachSceneEvenWhenNoMailChanged) {

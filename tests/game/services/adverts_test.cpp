@@ -3,6 +3,7 @@
 #include "game/services/adverts/ad_reward_info.h"
 #include "game/services/adverts/morvath_ad.h"
 #include "game/services/overlay/advert_placard.h"
+#include "game/services/saves/file_io.h"
 #include "game/ui/root/just_btn.h"
 #include "support/lobby_test.h"
 
@@ -95,11 +96,12 @@ TEST_F(AdvertsTest, TheDailyGiftRenewsAtMidnightUtc) {
     EXPECT_NEAR(rewards().getRemainTime(), 12 * 3600.f, 1.f);
     WallClock::simulate(noon + 12 * 3'600'000.0);
     EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Enable);
-    EXPECT_EQ(Prefs::get_text("ROG"), "0");
+    EXPECT_NEAR(FileIO::LoadStringToDouble("ROG"), noon, 1000.0) << "the claim is kept past its day";
 }
 
 // A gift or a gem's lowered weight read from a copy dated in the far future, or taken under a clock that ran a year
-// ahead and is set right, waits at most until its own end, and not less.
+// ahead and is set right, waits at most until its own end: the gem's weight two hours, the gift until the end of the
+// day after.
 TEST_F(AdvertsTest, AClockAYearAwayDelaysTheGiftAndTheGemsWeightNoLongerThanTheirRules) {
     constexpr double hour = 3'600'000.0, year = 8760 * hour;
     boot({{"ROG", "100000000000000"}, {"ADreward", "100000000000000,0.5"}});
@@ -119,7 +121,9 @@ TEST_F(AdvertsTest, AClockAYearAwayDelaysTheGiftAndTheGemsWeightNoLongerThanThei
         EXPECT_EQ(rewards().calculateGemDice(), 10);
         WallClock::simulate(noon + 2 * hour + 1000.0);
         EXPECT_EQ(rewards().calculateGemDice(), 20);
-        WallClock::simulate(noon + 12 * hour);
+        WallClock::simulate(noon + 36 * hour - 1000.0);
+        EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Disable);
+        WallClock::simulate(noon + 36 * hour);
         EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Enable);
     }
 }

@@ -55,8 +55,9 @@ void QopXPCard::initCard(int camera_role) {
 }
 
 void QopXPCard::bound_trade_time() {
-    // It counts from a moment gone by; one yet to come was stored under a clock that ran ahead.
-    if (const double taken = FileIO::bounded_end(_exchange_one_day, 0.); taken < _exchange_one_day) {
+    // It counts from tomorrow at the latest, as the daily gift does: a clock set back by a day still finds the day that
+    // it paid on, and one that ran further ahead and is set right holds the trade two days at most.
+    if (const double taken = FileIO::bounded_end(_exchange_one_day, milliseconds_a_day); taken < _exchange_one_day) {
         _exchange_one_day = taken;
         FileIO::SaveDoubleToString(TAG_INFO, _exchange_one_day);
     }
@@ -80,10 +81,8 @@ float QopXPCard::getRemainTime() {
     if (_exchange_one_day <= 0.) return 0.f;
     bound_trade_time();
     const double next_midnight = (std::floor(_exchange_one_day / milliseconds_a_day) + 1.) * milliseconds_a_day;
-    const double seconds = (next_midnight - WallClock::now_ms()) / 1000.;
-    if (seconds > 0.) return static_cast<float>(seconds);
-    deleteDisk();
-    return 0.f;
+    // The trade is kept once its day is over, so that a clock set back to that day still finds it.
+    return std::max(static_cast<float>((next_midnight - WallClock::now_ms()) / 1000.), 0.f);
 }
 
 QopXPCard::State QopXPCard::GetState(float& seconds) {

@@ -62,8 +62,10 @@ void ADRewardInfo::loadDiskRndReward() {
 }
 
 void ADRewardInfo::bound_times() {
-    // Both count from a moment gone by; one yet to come was stored under a clock that ran ahead.
-    if (const double taken = FileIO::bounded_end(_reward_time_one_day, 0.0); taken < _reward_time_one_day) {
+    // The gift counts from tomorrow at the latest: a clock set back by a day still finds the day that it paid on, and a
+    // claim further ahead was stored under a clock that ran ahead, which once set right waits two days at most. The
+    // gem's weight counts from a moment gone by.
+    if (const double taken = FileIO::bounded_end(_reward_time_one_day, day_ms); taken < _reward_time_one_day) {
         _reward_time_one_day = taken;
         UserDataManager::Instance()->SaveDiskOneDayReward(_reward_time_one_day);
     }
@@ -83,10 +85,8 @@ float ADRewardInfo::getRemainTime() {
     if (_reward_time_one_day <= 0.0) return 0.f;
     bound_times();
     const double next_midnight = (std::floor(_reward_time_one_day / day_ms) + 1.0) * day_ms;
-    const auto seconds = static_cast<float>((next_midnight - WallClock::now_ms()) / 1000.0);
-    if (seconds > 0.f) return seconds;
-    deleteDiskOneDayReward();
-    return 0.f;
+    // The claim is kept once its day is over, so that a clock set back to that day still finds it.
+    return std::max(static_cast<float>((next_midnight - WallClock::now_ms()) / 1000.0), 0.f);
 }
 
 void ADRewardInfo::SaveOneDayRewardNow() {
