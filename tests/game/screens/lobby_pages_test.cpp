@@ -210,8 +210,8 @@ TEST_F(PageTest, ExperienceIsTradedOnceInAUtcDayAtTheRateOfTheHealthLevel) {
     EXPECT_EQ(card->getRemainTime(), 0.f);
 }
 
-// A cloud copy's levels are shown as loading it would give them: from the first to the top.
-TEST_F(PageTest, TheCloudPageShowsACopysLevelsWithinTheSkillsLevels) {
+// A cloud copy's level beyond the top is shown as the top, as loading it would give it; a missing one as level 0.
+TEST_F(PageTest, TheCloudPageShowsACopysLevelBeyondTheTopAsTheTop) {
     open_lobby();
     sign_in();
     Services::set_saved_game(R"({"E":"1","K":"0,7FFFFFFF,FFFFFFFF,0,5,0"})");
@@ -222,7 +222,7 @@ TEST_F(PageTest, TheCloudPageShowsACopysLevelsWithinTheSkillsLevels) {
         levels.push_back(rect->level_text->text);
     }
     const std::string top = std::to_string(DontDestroyRes::Skill_AIM->MAX_LEVEL);
-    EXPECT_EQ(levels, (std::vector<std::string>{top, "1", "6", "1", "1"}));
+    EXPECT_EQ(levels, (std::vector<std::string>{top, "1", "6", "1", "0"}));
 }
 
 // However the clock moves, the daily gift and the experience trade never pay twice on a day that the game's clock has

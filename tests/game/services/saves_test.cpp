@@ -37,6 +37,12 @@ protected:
     }
     static Result upload() { return ask(&UserDataManager::TryToCloudSave); }
     static Result download() { return ask(&UserDataManager::TryToCloudLoad); }
+    /// Signed in, with the full save in the cloud; `note` then gathers the answers in `answers`.
+    void upload_the_full_save() {
+        load(full_save);
+        sign_in();
+        ASSERT_EQ(upload(), Result::Success);
+    }
 
     const Prefs::Values full_save{{"VER", "A"},       {"STA", "1,b2,True"}, {"EXP", 200},   {"SKI-0", 1},
                                   {"SKI-1", 2},       {"SKI-2", 3},         {"SKI-3", 17},  {"SKI-4", 0},
@@ -46,6 +52,9 @@ protected:
     const std::string full_text =
         R"({"E":"B","S":"1,b2,True","W":"64,3,1700000000000.25","K":"C8,1,2,3,11,0","B":"FFFFFFFF,1E,FFFFFFFF,FFFFFFFF",)"
         R"("I":"66=12C,191=1/2,1F4=1","V":"191,1F4","C":"cap,boots"})";
+    std::vector<Result> answers;
+    const UserDataManager::callbackTryToCloud note =
+        UserDataManager::callbackTryToCloud::unowned([this](Result result) { answers.push_back(result); });
 };
 
 TEST_F(SavesTest, ASaveTravelsToAnotherDataFolderThroughTheCloudFolder) {
@@ -214,12 +223,8 @@ TEST_F(SavesTest, CloudRequestsThatCannotBeMadeAreAnswered) {
 }
 
 TEST_F(SavesTest, AnUnansweredUploadLeavesTheKnownCloudCopyUsableButAnUnansweredDownloadDoesNot) {
-    load(full_save);
-    sign_in();
-    ASSERT_EQ(upload(), Result::Success);
+    upload_the_full_save();
     Services::set_behaviour(Services::Which::game, ServiceBehaviour::silent);
-    std::vector<Result> answers;
-    const auto note = UserDataManager::callbackTryToCloud::unowned([&](Result result) { answers.push_back(result); });
 
     save().TryToCloudSave(note);
     step(4 * 61, 0.25f);
@@ -232,11 +237,7 @@ TEST_F(SavesTest, AnUnansweredUploadLeavesTheKnownCloudCopyUsableButAnUnanswered
 }
 
 TEST_F(SavesTest, AnAnswerAfterThePlayerWasToldOfAFailureChangesNothing) {
-    load(full_save);
-    sign_in();
-    ASSERT_EQ(upload(), Result::Success);
-    std::vector<Result> answers;
-    const auto note = UserDataManager::callbackTryToCloud::unowned([&](Result result) { answers.push_back(result); });
+    upload_the_full_save();
     const auto answer_late = [] {
         Services::set_behaviour(Services::Which::game, ServiceBehaviour::ok);
         step(4);
@@ -262,11 +263,7 @@ TEST_F(SavesTest, AnAnswerAfterThePlayerWasToldOfAFailureChangesNothing) {
 
 // Each answer belongs to its own request: a late one, of either kind, is never taken for the request that follows it.
 TEST_F(SavesTest, ALateAnswerIsNeverTakenForTheNextRequest) {
-    load(full_save);
-    sign_in();
-    ASSERT_EQ(upload(), Result::Success);
-    std::vector<Result> answers;
-    const auto note = UserDataManager::callbackTryToCloud::unowned([&](Result result) { answers.push_back(result); });
+    upload_the_full_save();
     const auto behave = [](ServiceBehaviour behaviour) { Services::set_behaviour(Services::Which::game, behaviour); };
     const auto give_up = [] { step(4 * 61, 0.25f); };
     const std::vector failed_then_done{Result::Failed, Result::Success};

@@ -17,7 +17,7 @@ std::string VornSkill::own_text(std::string_view prefix) const {
 
 void VornSkill::setCurLevel(int level) {
     if (level < 0) return Log::error("setCurLevel failed.. <{}> {}", enum_name(GetKind()), level);
-    _cur_level = level_within(level);
+    _cur_level = std::min(level, MAX_LEVEL - 1);
     on_level_changed();
 }
 

@@ -47,8 +47,6 @@ class VornSkill : public Component {
     int cur_level() const { return _cur_level; }
     /// For the loader: nothing is stored.
     void setCurLevel(int level);
-    /// A stored level as the loader takes it: from the first to the top.
-    int level_within(int stored_level) const { return std::max(std::min(stored_level, MAX_LEVEL - 1), 0); }
     bool IsFull() const { return _cur_level >= MAX_LEVEL - 1; }
     /// Whether the levels of the other skills allow the next one.
     virtual bool checkOtherSkills();

@@ -108,9 +108,9 @@ void Qop_CloudPage::refreshCloudCard() {
     cloud_card->createWealth(VornItem::KIND::XP, copy.GetExp());
     cloud_card->createWealth(VornItem::KIND::COIN, copy.GetCoin());
     cloud_card->createWealth(VornItem::KIND::GEM, copy.GetGem());
-    // A copy may hold any level; it shows the one that loading it would give.
+    // A copy may hold any level: one beyond the top shows as the top, which is what loading it would give.
     for (const VornSkill::KIND kind : shown_skills) {
-        cloud_card->createSkill(kind, hub()->searchSkill(kind)->level_within(copy.GetSkillLevel(kind)));
+        cloud_card->createSkill(kind, std::min(copy.GetSkillLevel(kind), hub()->searchSkill(kind)->MAX_LEVEL - 1));
     }
 }
 
