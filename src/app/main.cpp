@@ -34,15 +34,23 @@ void remember_window_size(const vorn::LaunchOptions& options, Vec2 size) {
     file << text << '\n';
 }
 
-/// Without a size on the command line, the window opens as the player last left it, and never larger than the display.
+/// Without a size on the command line, the window opens as the player last left it, and never larger than the display;
+/// a size left that the display cannot show in its shape gives way to the first window's. A size asked for that the
+/// display cannot show is kept for the picture, shown smaller.
 void play(vorn::LaunchOptions options, bool fullscreen, bool size_given) {
     // Before the save is touched: damaged content must leave it alone.
     Content::verify();
     if (options.data_dir.empty()) options.data_dir = user_data_folder("vorn");
+    const Vec2i first_size = parse_screen_size(options.size).value();
     if (!size_given) options.size = remembered_window_size(options).value_or(options.size);
     options.open_back_ends();
 
-    Window window("Vorn", fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed, !size_given);
+    const auto fit = size_given ? std::nullopt : std::optional(Window::FitScreen{first_size});
+    Window window("Vorn", fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed, fit);
+    if (const Vec2 shown = window.size(); size_given && !fullscreen && shown != Screen::size()) {
+        fmt::print(stderr, "vorn: the display has no room for {}; the window opens at {}x{}, the picture scaled down\n",
+                   options.size, int(shown.x), int(shown.y));
+    }
     // The hub applies the graphics level as well, but only from the lobby on: the title is drawn at it too, and never
     // builds what a finer level would need.
     vorn::GraphicQualityManager();

@@ -30,10 +30,56 @@ on_small_display() {
     wait $game
     ((WIDTH == 900 && HEIGHT == 600)) || fail "the window's size was not kept: $geometry"
 }
-if [[ ${2-} == --on-small-display ]]; then
+
+# Starts the game and reads where its window lies, into X, Y, WIDTH and HEIGHT; what it says goes to $scratch/log.
+open_game() {
+    "$vorn" "$@" 2>"$scratch/log" &
+    game=$!
+    local window=$(timeout 60 xdotool search --sync --name '^Vorn$' | head -1)
+    [[ -n $window ]] || fail "$* opened no window"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+quit_game() {
+    sleep 1
+    kill -TERM $game
+    wait $game || fail "the game did not end cleanly: $(tail -5 "$scratch/log")"
+}
+
+# On a display with no room for the size asked, the window opens within it, in that shape, and says so. A size left
+# that the display cannot show in its shape without a side shorter than a screen may have gives way to the first
+# window's, and the next start opens as that window was left.
+on_large_display() {
+    open_game --data-dir "$scratch/tall" --size 720x1480
+    quit_game
+    ((X >= 0 && Y >= 0 && X + WIDTH <= 1920 && Y + HEIGHT <= 1200)) || fail "720x1480 opened at $WIDTH x $HEIGHT + $X + $Y"
+    ((WIDTH * 1480 - HEIGHT * 720 <= 1480 && HEIGHT * 720 - WIDTH * 1480 <= 1480)) ||
+        fail "720x1480 opened in another shape: $WIDTH x $HEIGHT"
+    grep -qFx "vorn: the display has no room for 720x1480; the window opens at ${WIDTH}x$HEIGHT, the picture scaled down" \
+        "$scratch/log" || fail "a window opened smaller than asked was not told: $(<"$scratch/log")"
+    local left
+    for left in 8192x240 240x8192; do
+        mkdir -p "$scratch/$left"
+        echo "$left" >"$scratch/$left/window-size"
+        open_game --data-dir "$scratch/$left"
+        quit_game
+        ((X >= 0 && Y >= 0 && X + WIDTH <= 1920 && Y + HEIGHT <= 1200 && WIDTH >= 240 && HEIGHT >= 240)) ||
+            fail "a window left at $left opened at $WIDTH x $HEIGHT + $X + $Y"
+        [[ $(<"$scratch/$left/window-size") == "${WIDTH}x$HEIGHT" ]] ||
+            fail "a window left at $left, opened at ${WIDTH}x$HEIGHT, was remembered as $(<"$scratch/$left/window-size")"
+    done
+}
+
+case ${2-} in
+--on-small-display)
     on_small_display
     exit
-fi
+    ;;
+--on-large-display)
+    on_large_display
+    exit
+    ;;
+esac
 
 refuses() {
     local expected=$1 output
@@ -104,3 +150,4 @@ kill -TERM $game
 wait $game || fail "without direct GLX the game did not end cleanly: $(tail -5 "$scratch/log")"
 
 xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$1" --on-small-display || exit 1
+xvfb-run --auto-servernum --server-args='-screen 0 1920x1200x24' "$0" "$1" --on-large-display || exit 1

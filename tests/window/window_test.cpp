@@ -48,6 +48,21 @@ bool runs_under_a_display() {
     return false;
 }
 
+/// On a virtual display of its own, of a known size, where no other test's windows open. Under it, true.
+bool runs_on_a_display_of_its_own(Vec2i size) {
+    const std::string screen = fmt::format("{}x{}", size.x, size.y);
+    if (const char* own = std::getenv("VORN_TEST_DISPLAY"); own && own == screen) return true;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    EXPECT_EQ(
+        std::system(fmt::format("xvfb-run --auto-servernum '--server-args=-screen 0 {}x24' env VORN_TEST_DISPLAY={} "
+                                "'{}' --gtest_filter=RealWindow.{}",
+                                screen, screen, self, test)
+                        .c_str()),
+        0);
+    return false;
+}
+
 /// The frame as the window or the picture of the screen holds it, read back: red, green and blue from the top row.
 std::vector<stbi_uc> picture_in(Window::Mode mode) {
     const TemporaryFolder folder;
@@ -88,6 +103,44 @@ TEST_F(RealWindow, KeysAndMouseMoveAimAndFireAtOnce) {
 
     send("keyup Left key Escape");
     EXPECT_TRUE(play_until(window, [] { return Qop_Pop::TOP_POP() || GameControl::pause_in_game; }));
+}
+
+/// A window too large for the display opens within it, in the Screen's shape. Without being told to fit the Screen, it
+/// keeps the Screen's size and shows the picture scaled down; told to, the Screen takes the window's size, unless its
+/// shape would then leave it a side shorter than a screen may have: then it takes the shape given for that.
+TEST_F(RealWindow, AWindowTooLargeForTheDisplayOpensWithinItInItsShape) {
+    const Vec2i display(1920, 1200);
+    if (!runs_on_a_display_of_its_own(display)) return;
+    const Vec2i first(1480, 720);
+    struct Case {
+        Vec2i screen;
+        bool fit;
+        Vec2 shape;  // of the Screen once the window is open
+    };
+    for (const auto& [asked, fit, shape] : {
+             Case{{720, 1480}, false, {720, 1480}},
+             Case{{8192, 240}, false, {8192, 240}},
+             Case{{4000, 2000}, true, {2, 1}},
+             Case{{8192, 240}, true, first},
+             Case{{240, 8192}, true, first},
+         }) {
+        SCOPED_TRACE(fmt::format("{}x{}{} on {}x{}", asked.x, asked.y, fit ? ", fitted" : "", display.x, display.y));
+        Screen::set_size(asked.x, asked.y);
+        const Window window("Vorn test", Window::Mode::windowed,
+                            fit ? std::optional(Window::FitScreen{first}) : std::nullopt);
+        const Vec2 shown = window.size(), screen = Screen::size();
+        EXPECT_LE(shown.x, float(display.x));
+        EXPECT_LE(shown.y, float(display.y));
+        // Each side is rounded to a pixel.
+        EXPECT_NEAR(shown.x / screen.x, shown.y / screen.y, .5f / screen.x + .5f / screen.y);
+        EXPECT_NEAR(screen.x / screen.y, shape.x / shape.y, .5f / screen.y + .5f * screen.x / (screen.y * screen.y));
+        if (fit) {
+            EXPECT_EQ(screen, shown);
+            EXPECT_GE(std::min(screen.x, screen.y), Screen::smallest_side);
+        } else {
+            EXPECT_EQ(screen, Vec2(asked));
+        }
+    }
 }
 
 /// A window the Screen's size is drawn into straight away, with the depth and stencil of its own: what it shows is

@@ -139,10 +139,10 @@ void show_refusal(std::string_view title, std::string_view message) {
 }
 
 std::optional<Vec2i> parse_screen_size(std::string_view text) {
-    constexpr int smallest = 240, largest = 8192;
     const auto sides = split(text, 'x');
     const Vec2i size(parse_int(sides.front()).value_or(0), parse_int(sides.back()).value_or(0));
-    const bool fits = std::min(size.x, size.y) >= smallest && std::max(size.x, size.y) <= largest;
+    const bool fits =
+        std::min(size.x, size.y) >= Screen::smallest_side && std::max(size.x, size.y) <= Screen::largest_side;
     return sides.size() == 2 && fits ? std::optional(size) : std::nullopt;
 }
 

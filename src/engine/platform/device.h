@@ -14,6 +14,9 @@ struct Screen {
     static Rect safe_area();
 
     static void set_size(int width, int height);
+
+    /// The shortest and the longest side that a screen may have.
+    static constexpr int smallest_side = 240, largest_side = 8192;
 };
 
 struct Device {

@@ -114,12 +114,23 @@ std::optional<SDL_Rect> room_on_display() {
     return room;
 }
 
-/// Shrinks the Screen, in its shape, until it fits the room with the window's frame.
-void fit_screen(const SDL_Rect& room) {
-    constexpr float frame_width = 32.f, frame_height = 64.f;
-    const Vec2 free(std::max(room.w - frame_width, 240.f), std::max(room.h - frame_height, 240.f));
-    const float scale = std::min({1.f, free.x / Screen::size().x, free.y / Screen::size().y});
-    if (scale < 1.f) Screen::set_size(int(Screen::size().x * scale), int(Screen::size().y * scale));
+/// How much a picture of that size is scaled down to fit the room with the window's frame; 1 where it fits already.
+float room_scale(Vec2 size, const SDL_Rect& room) {
+    constexpr float frame_width = 32.f, frame_height = 64.f, smallest = Screen::smallest_side;
+    const Vec2 free(std::max(room.w - frame_width, smallest), std::max(room.h - frame_height, smallest));
+    return std::min({1.f, free.x / size.x, free.y / size.y});
+}
+
+/// Shrinks the Screen, in its shape, until it fits the room with the window's frame. A shape that would leave a side
+/// shorter than a screen may have is given up for the shape of `otherwise`.
+void fit_screen(const SDL_Rect& room, Vec2 otherwise) {
+    const auto shortest = [](Vec2 size) { return std::min(size.x, size.y); };
+    Vec2 size = Screen::size() * room_scale(Screen::size(), room);
+    if (shortest(size) < Screen::smallest_side) {
+        // On a display too small even for that, it stays as small as a screen may be, though larger than the room.
+        size = otherwise * std::max(room_scale(otherwise, room), Screen::smallest_side / shortest(otherwise));
+    }
+    Screen::set_size(int(std::lround(size.x)), int(std::lround(size.y)));
 }
 
 /// Centred in the room, or at its corner on an axis where the window is larger.
@@ -134,7 +145,8 @@ void ask_for_no_depth() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
-SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit, bool hidden = false) {
+SDL_Window* open_window(const std::string& title, Window::Mode mode, const std::optional<Window::FitScreen>& fit,
+                        bool hidden = false) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -146,8 +158,9 @@ SDL_Window* open_window(const std::string& title, Window::Mode mode, bool fit, b
         SDL_GL_SetAttribute(channel, 8);
 
     const std::optional<SDL_Rect> room = mode == Window::Mode::windowed ? room_on_display() : std::nullopt;
-    if (fit && room) fit_screen(*room);
-    const Vec2i size = mode == Window::Mode::offscreen ? Vec2i(16) : Vec2i(Screen::size());
+    if (fit && room) fit_screen(*room, Vec2(fit->otherwise));
+    Vec2i size = mode == Window::Mode::offscreen ? Vec2i(16) : Vec2i(Screen::size());
+    if (room) size = glm::max(Vec2i(glm::round(Vec2(size) * room_scale(Vec2(size), *room))), 1);
     const Vec2i position = window_position(room, size);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
                          (mode == Window::Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
@@ -201,7 +214,7 @@ Vec4 fit_picture(Vec2 room) {
 }  // namespace
 
 struct Window::State {
-    State(const std::string& title, Mode window_mode, bool fit)
+    State(const std::string& title, Mode window_mode, const std::optional<FitScreen>& fit)
         : mode(window_mode),
           video(mode),
           window(open_window(title, mode, fit, mode != Mode::offscreen), SDL_DestroyWindow),
@@ -230,7 +243,7 @@ struct Window::State {
     /// memory, where through EGL each is sent down the socket (a millisecond of the main thread in a stage's frame, and
     /// as much of the server's). Where GLX refuses, it opens through EGL as before. The window is shown once it is the
     /// one kept.
-    SDL_GLContext open_shown_context(const std::string& title, bool fit) {
+    SDL_GLContext open_shown_context(const std::string& title, const std::optional<FitScreen>& fit) {
         SDL_GLContext context = open_context(window.get(), mode);
         if (mode == Mode::offscreen) return context;
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && draws_in_software()) {
@@ -321,7 +334,8 @@ struct Window::State {
     GLsync drawn = nullptr;   // the last frame drawn, until it is shown
 };
 
-Window::Window(const std::string& title, Mode mode, bool fit) : state_(std::make_unique<State>(title, mode, fit)) {
+Window::Window(const std::string& title, Mode mode, std::optional<FitScreen> fit)
+    : state_(std::make_unique<State>(title, mode, fit)) {
     current_window = this;
     // Pictures and the driver's copies of them are large. Once one of them is freed the allocator would otherwise
     // raise this bound to its size and keep every later one in a heap that it seldom gives back.

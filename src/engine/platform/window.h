@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -19,10 +20,16 @@ public:
     /// The graphics memory that a shown window reports when it draws in software, in MiB.
     static constexpr int software_memory_size = 256;
 
-    /// Throws std::runtime_error, with one clear line, when there is no display or no OpenGL ES 3.0. With `fit`, a
-    /// window larger than the room on the display is opened smaller, in the Screen's shape, and the Screen takes its
-    /// size; without, the asked size is kept, and only a window too large to be centred starts at the room's corner.
-    Window(const std::string& title, Mode mode, bool fit = false);
+    /// That the Screen takes the size of a window opened smaller. `otherwise` is the shape that it takes where its own
+    /// would leave it a side shorter than a screen may have.
+    struct FitScreen {
+        Vec2i otherwise;
+    };
+
+    /// Throws std::runtime_error, with one clear line, when there is no display or no OpenGL ES 3.0. A window larger
+    /// than the room on the display is opened smaller, in the Screen's shape. With `fit`, the Screen takes its size;
+    /// without, the Screen keeps its own, and its picture is shown scaled down.
+    Window(const std::string& title, Mode mode, std::optional<FitScreen> fit = std::nullopt);
     ~Window();
 
     /// Draws the scene as it stands and hands it to the driver, which may still be shading it on return. The frame
