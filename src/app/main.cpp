@@ -34,6 +34,9 @@ void remember_window_size(const vorn::LaunchOptions& options, Vec2 size) {
     file << text << '\n';
 }
 
+/// Once the game runs, what ends it is no refused start.
+bool playing = false;
+
 /// Without a size on the command line, the window opens as the player last left it, and never larger than the display;
 /// a size left that the display cannot show in its shape gives way to the first window's. A size asked for that the
 /// display cannot show is kept for the picture, shown smaller.
@@ -60,6 +63,7 @@ void play(vorn::LaunchOptions options, bool fullscreen, bool size_given) {
     Rng::seed(std::random_device()());
 
     Scene::load(vorn::first_scene);
+    playing = true;
     run_in_window(window);
     if (!fullscreen) remember_window_size(options, window.size());
     shut_down();
@@ -80,7 +84,7 @@ int main(int argument_count, char** arguments) try {
 } catch (const std::exception& error) {
     fmt::print(stderr, "vorn: {}\n", error.what());
     std::fflush(stderr);
-    engine::show_refusal("Vorn cannot start", error.what());
+    engine::show_refusal(playing ? "Vorn has stopped" : "Vorn cannot start", error.what());
     // Not `return`: the frame was cut short, so nothing more may be run or written.
     std::_Exit(1);
 }

@@ -94,21 +94,23 @@ refuses() {
 mkdir "$scratch/desktop"
 printf '#!/bin/sh\necho "$@" >"%s/asked"\n' "$scratch" >"$scratch/desktop/zenity"
 chmod +x "$scratch/desktop/zenity"
-refuses_in_box() {
-    local expected=$1 box output
-    shift
-    rm -f "$scratch/asked"
-    PATH="$scratch/desktop:$PATH" "$@" >"$scratch/said" 2>&1 &
-    local game=$!
+# Closes the box titled $1, which says $2, that the game $3 shows; false when it shows none or then succeeds.
+box_closed() {
+    local title=$1 expected=$2 game=$3 box=
     for _ in $(seq 300); do
         [[ -e $scratch/asked ]] && break
-        box=$(xdotool search --name '^Vorn cannot start$' 2>/dev/null | head -1)
+        box=$(xdotool search --name "^$title\$" 2>/dev/null | head -1)
         [[ -n $box ]] && { xdotool windowfocus --sync "$box" key Return; break; }
         sleep 0.2
     done
-    [[ -n $box || $(<"$scratch/asked") == *"--title Vorn cannot start --text "*"$expected"* ]] || fail "$* showed no box"
-    box=
-    wait $game && fail "$* succeeded"
+    [[ -n $box || $(<"$scratch/asked") == *"--title $title --text "*"$expected"* ]] && ! wait $game
+}
+refuses_in_box() {
+    local expected=$1 output
+    shift
+    rm -f "$scratch/asked"
+    PATH="$scratch/desktop:$PATH" "$@" >"$scratch/said" 2>&1 &
+    box_closed "Vorn cannot start" "$expected" $! || fail "$* showed no box, or succeeded"
     output=$(<"$scratch/said")
     [[ $output == *"$expected"* && $output != *$'\n'* ]] || fail "$* printed: $output"
 }
@@ -127,6 +129,17 @@ cp -r "$1/share/vorn" "$scratch/damaged/share"
 truncate --size=1000 "$scratch/damaged/share/vorn/documents.pack"
 refuses_in_box "documents.pack is damaged" "$scratch/damaged/bin/vorn" --data-dir "$scratch/untouched"
 [[ ! -e $scratch/untouched ]] || fail "damaged content touched the save"
+# Content damaged once the game runs ends it when it is next read, and the box says that the game stopped.
+mkdir -p "$scratch/playing/bin" "$scratch/playing/share"
+cp "$vorn" "$scratch/playing/bin"
+cp -r "$1/share/vorn" "$scratch/playing/share"
+rm -f "$scratch/asked"
+PATH="$scratch/desktop:$PATH" "$scratch/playing/bin/vorn" --data-dir "$scratch/played" --size 640x360 >"$scratch/said" 2>&1 &
+game=$!
+timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened"
+: >"$scratch/playing/share/vorn/documents.pack"
+box_closed "Vorn has stopped" "documents.pack is damaged" $game || fail "damage in play showed no box, or succeeded"
+[[ $(tail -1 "$scratch/said") == *"documents.pack is damaged"* ]] || fail "damage in play was not told: $(<"$scratch/said")"
 
 # With no sound device at all, the game plays silent and says so in one line, though the sound layer would say more.
 empty_config="$scratch/no-cards.conf"

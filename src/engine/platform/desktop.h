@@ -14,8 +14,8 @@ void run_in_window(Window& window);
 /// The folder of that name in the user's XDG data folder. Throws std::runtime_error when there is none.
 std::filesystem::path user_data_folder(std::string_view application);
 
-/// Says why the game cannot start in a box on the screen, for a player who started it from the desktop and sees no
-/// terminal; waits until it is closed. Nothing happens without a display.
+/// Says why the game cannot start, or why it stopped, in a box on the screen, for a player who started it from the
+/// desktop and sees no terminal; waits until it is closed. Nothing happens without a display.
 void show_refusal(std::string_view title, std::string_view message);
 
 /// "1280x720", when it is a size that the screen can have.
