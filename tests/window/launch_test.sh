@@ -94,12 +94,20 @@ refuses() {
 mkdir "$scratch/desktop"
 printf '#!/bin/sh\necho "$@" >"%s/asked"\n' "$scratch" >"$scratch/desktop/zenity"
 chmod +x "$scratch/desktop/zenity"
+# The window library names the box that it draws in a form that a search by name cannot read, so each window that
+# the display holds is asked its name.
+window_named() {
+    local window
+    for window in $(xdotool search --maxdepth 1 --class '' 2>/dev/null); do
+        [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]] && { echo "$window"; return; }
+    done
+}
 # Closes the box titled $1, which says $2, that the game $3 shows; false when it shows none or then succeeds.
 box_closed() {
     local title=$1 expected=$2 game=$3 box=
     for _ in $(seq 300); do
         [[ -e $scratch/asked ]] && break
-        box=$(xdotool search --name "^$title\$" 2>/dev/null | head -1)
+        box=$(window_named "$title")
         [[ -n $box ]] && { xdotool windowfocus --sync "$box" key Return; break; }
         sleep 0.2
     done
