@@ -48,16 +48,21 @@ bool runs_under_a_display() {
     return false;
 }
 
-/// On a virtual display of its own, of a known size, where no other test's windows open. Under it, true.
+/// On a virtual display of its own, of a known size, where no other test's windows open. Under it, true. The server
+/// picks a free display number itself: two servers started at once by number could pick the same one.
 bool runs_on_a_display_of_its_own(Vec2i size) {
     const std::string screen = fmt::format("{}x{}", size.x, size.y);
     if (const char* own = std::getenv("VORN_TEST_DISPLAY"); own && own == screen) return true;
+    const TemporaryFolder folder;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string number = (folder.path() / "display").string();
     EXPECT_EQ(
-        std::system(fmt::format("xvfb-run --auto-servernum '--server-args=-screen 0 {}x24' env VORN_TEST_DISPLAY={} "
-                                "'{}' --gtest_filter=RealWindow.{}",
-                                screen, screen, self, test)
+        std::system(fmt::format("Xvfb -displayfd 3 -screen 0 {0}x24 -nolisten tcp 3>'{1}' 2>/dev/null & server=$!; "
+                                "while [ ! -s '{1}' ] && kill -0 $server; do sleep 0.05; done; "
+                                "DISPLAY=:$(cat '{1}') VORN_TEST_DISPLAY={0} '{2}' --gtest_filter=RealWindow.{3}; "
+                                "status=$?; kill $server; wait $server; exit $status",
+                                screen, number, self, test)
                         .c_str()),
         0);
     return false;
