@@ -8,6 +8,7 @@
 #include "game/foundation/input/w_input.h"
 #include "game/foundation/objects/w_go_ex.h"
 #include "game/foundation/util/etc_util.h"
+#include "game/ui/widgets/w_anchor.h"
 #include "support/interface_test.h"
 
 namespace vorn {
@@ -129,63 +130,99 @@ TEST_F(Sticks, TheKnobStaysInItsRingAndLetsGoWhenTheSticksAreNotRun) {
     Input::set_key(Key::d, false);
 }
 
-// On a window taller than wide the rings share the width, clear of its edges, and the knob still ends at the ring.
-class TallSticks : public Sticks {
+// On a window narrower than the one the sticks were laid out for, each stands where the head-up display puts it unless
+// its ring would be cut there, and no picture of it leaves the screen.
+class ShapedSticks : public Sticks, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {
         kept_ = Screen::size();
-        Screen::set_size(720, 1480);
+        Screen::set_size(GetParam().first, GetParam().second);
         Sticks::SetUp();
         // As the head-up display sets them on this screen.
-        const float tab = EtcUtil::getNewScale_UI(QvDef::STANDARD_Ratio_w, QvDef::STANDARD_Ratio_h, 3.f);
-        left->ChangeTab(tab, tab);
-        right->ChangeTab(tab, tab);
+        left->ChangeTab(tab(), tab());
+        right->ChangeTab(tab(), tab());
     }
     void TearDown() override {
         Sticks::TearDown();
         Screen::set_size(int(kept_.x), int(kept_.y));
+    }
+    static float tab() { return EtcUtil::getNewScale_UI(QvDef::STANDARD_Ratio_w, QvDef::STANDARD_Ratio_h, 3.f); }
+    /// Where a stick's picture is drawn, in pixels from the lower left.
+    static Rect drawn(Ref<Object> image) {
+        const Bounds box = image->get<SpriteRenderer>()->bounds();
+        const Vec2 low = pixel(Vec2(box.min())), high = pixel(Vec2(box.max()));
+        return {low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    static void expect_on_screen(Ref<Object> image, std::string_view what) {
+        constexpr float rounding = .01f;  // of a pixel
+        const Rect seen = drawn(image);
+        EXPECT_GE(seen.x, -rounding) << what << " of " << image->parent()->name();
+        EXPECT_GE(seen.y, -rounding) << what << " of " << image->parent()->name();
+        EXPECT_LE(seen.x + seen.width, Screen::size().x + rounding) << what << " of " << image->parent()->name();
+        EXPECT_LE(seen.y + seen.height, Screen::size().y + rounding) << what << " of " << image->parent()->name();
     }
 
 private:
     Vec2 kept_;
 };
 
-TEST_F(TallSticks, BothRingsFitOnTheScreen) {
+INSTANTIATE_TEST_SUITE_P(, ShapedSticks, testing::Values(std::pair(720, 1480), std::pair(1024, 768)),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
+                         });
+
+TEST_P(ShapedSticks, EachStandsWhereTheDisplayPutsItUnlessItsRingWouldBeCut) {
+    for (const Ref<VornNewPad> stick : {left, right}) {
+        const float ring = stick->base_img->get<SpriteRenderer>()->bounds().size.x / 2.f;
+        const float wanted = tab() * stick->tab_scale;
+        const float side = stick->anchor->left ? stick->anchor->left_dist : stick->anchor->right_dist;
+        EXPECT_NEAR(side, std::max(wanted, ring), 1e-4f) << stick->object().name();
+        EXPECT_NEAR(stick->anchor->bottom_dist, std::max(wanted, ring), 1e-4f) << stick->object().name();
+        expect_on_screen(stick->base_img, "the resting ring");
+        EXPECT_LE(drawn(stick->base_img).width, Screen::size().x / 2.f) << "the rings share the width";
+    }
+}
+
+TEST_P(ShapedSticks, TheKnobReachesItsRingsEdge) {
     Input::finger_down(1, near(right));
     run_sticks();
     Input::finger_move(1, near(right, {0, 4}));
     run_sticks();
-    for (const Ref<VornNewPad> stick : {left, right}) {
-        const Bounds ring = stick->base_img->get<SpriteRenderer>()->bounds();
-        const Vec2 low = pixel(Vec2(ring.min())), high = pixel(Vec2(ring.max()));
-        EXPECT_GE(low.x, 0.f) << stick->object().name();
-        EXPECT_GE(low.y, 0.f) << stick->object().name();
-        EXPECT_LE(high.x, Screen::size().x) << stick->object().name();
-        EXPECT_LE(high.x - low.x, Screen::size().x / 2.f) << stick->object().name();
-    }
     const Vec3 knob = right->point_img->local_position() - right->base_img->local_position();
     const float ring = right->base_img->get<SpriteRenderer>()->bounds().size.x / 2.f;
     EXPECT_NEAR(glm::length(Vec2(knob)), ring * .957f, ring * .05f);
 }
 
-// Pushed by the keys as far as they go, down or toward the nearer side edge, the knob stays on the screen.
-TEST_F(TallSticks, AKnobPushedToAnEdgeStaysOnTheScreen) {
+// Pushed by the keys as far as they go, down or toward the nearer side edge, or held by a thumb at the screen's corner,
+// to which the centre jumps, no picture of a stick leaves the screen, and each still points where it is pushed.
+TEST_P(ShapedSticks, NoPictureLeavesTheScreenWhereverItIsPushed) {
     for (const auto& [left_key, right_key] : {std::pair(Key::s, Key::down), std::pair(Key::a, Key::right)}) {
         Input::set_key(left_key, true);
         Input::set_key(right_key, true);
         run_sticks(3);
         for (const Ref<VornNewPad> stick : {left, right}) {
             ASSERT_GT(glm::length(stick->dir()), 0.f) << stick->object().name();
-            const Bounds knob = stick->point_img->get<SpriteRenderer>()->bounds();
-            const Vec2 low = pixel(Vec2(knob.min())), high = pixel(Vec2(knob.max()));
-            EXPECT_GE(low.x, 0.f) << stick->object().name();
-            EXPECT_GE(low.y, 0.f) << stick->object().name();
-            EXPECT_LE(high.x, Screen::size().x) << stick->object().name();
+            expect_on_screen(stick->point_img, "the pushed knob");
+            expect_on_screen(stick->base_img, "the ring");
         }
+        EXPECT_TRUE(is_near(Vec3(normalized(left->dir()), 0), left_key == Key::s ? axis::down : axis::left));
         Input::set_key(left_key, false);
         Input::set_key(right_key, false);
         run_sticks(3);
     }
+
+    const Vec2 toward_corner = Vec2(-.7f, -.7f) * left->radius_from_center_pivot;
+    Input::finger_down(0, near(left, toward_corner));
+    run_sticks();
+    Input::finger_move(0, near(left, toward_corner * 1.2f));
+    run_sticks();
+    ASSERT_NE(left->act_state(), Stick::NONE);
+    EXPECT_GT(glm::length(Vec2(left->base_img->local_position())), 0.f) << "the centre jumps toward the thumb";
+    expect_on_screen(left->base_img, "the ring under a thumb at the corner");
+    expect_on_screen(left->point_img, "the knob under a thumb at the corner");
+    Input::finger_up(0);
+    run_sticks(2);
+    EXPECT_EQ(Vec2(left->point_img->local_position()), Vec2(left->base_img->local_position()));
 }
 
 TEST_F(Sticks, KeysPressThem) {

@@ -10,6 +10,16 @@ namespace vorn {
 
 REGISTER_COMPONENT(VornNewPad)
 
+namespace {
+
+/// Half the size of a picture as it is drawn; none without one.
+Vec2 drawn_half(Ref<Object> image) {
+    const Ref<SpriteRenderer> sprite = image->get<SpriteRenderer>();
+    return sprite ? sprite->size / 2.f * Vec2(image->local_scale()) : Vec2{};
+}
+
+}  // namespace
+
 void VornNewPad::init(Ref<Camera> ui_camera) {
     anchor->setAnchorCoord();
     NewJoyPad::init(ui_camera);
@@ -18,7 +28,7 @@ void VornNewPad::init(Ref<Camera> ui_camera) {
 void VornNewPad::releasePad() {
     NewJoyPad::releasePad();
     _exclude_input_id = -1;
-    move_pad_image(point_img, _center_pivot - _org_pivot);
+    move_pad_image(point_img, Vec2(base_img->local_position()));
 }
 
 void VornNewPad::on_late_update() {
@@ -33,15 +43,17 @@ void VornNewPad::on_disable() {
 void VornNewPad::ChangeTab(float horizontal_tab, float vertical_tab) {
     move_pad_image(base_img, {});
     fit_to_screen();
-    // The ring, and the knob pushed as far as it goes, stay clear of the edges.
-    const Ref<SpriteRenderer> ring = base_img->get<SpriteRenderer>(), knob = point_img->get<SpriteRenderer>();
-    constexpr float edge_gap = .12f;
-    const float ring_reach = ring ? ring->size.x / 2.f * base_img->local_scale().x : 0.f;
-    const float knob_reach = knob ? radius_from_center_pivot + knob->size.x / 2.f * point_img->local_scale().x : 0.f;
-    const float margin = ring || knob ? std::max(ring_reach, knob_reach) + edge_gap : 0.f;
-    (anchor->left ? anchor->left_dist : anchor->right_dist) = std::max(horizontal_tab * tab_scale, margin);
-    (anchor->top ? anchor->top_dist : anchor->bottom_dist) = std::max(vertical_tab * tab_scale, margin);
+    // Nearer the edges than its ring reaches, the ring would be cut: only then is the pad moved in, as far as it must.
+    const float ring_reach = drawn_half(base_img).x;
+    (anchor->left ? anchor->left_dist : anchor->right_dist) = std::max(horizontal_tab * tab_scale, ring_reach);
+    (anchor->top ? anchor->top_dist : anchor->bottom_dist) = std::max(vertical_tab * tab_scale, ring_reach);
     init(anchor->cam);
+}
+
+Vec2 VornNewPad::on_screen(Ref<Object> image, Vec2 point) const {
+    if (!anchor->cam) return point;
+    const Vec2 room = glm::max(EtcUtil::GetOrthoCameraHalfSize(anchor->cam) - drawn_half(image), Vec2{});
+    return glm::clamp(point, -room, room);
 }
 
 void VornNewPad::fit_to_screen() {
@@ -63,8 +75,12 @@ void VornNewPad::fit_to_screen() {
 void VornNewPad::run() {
     _run_frame = Time::frame();
     InputUpdateWithPoped(_exclude_input_id);
-    move_pad_image(base_img, _center_pivot - _org_pivot);
-    move_pad_image(point_img, (act_state() == ST::NONE ? _center_pivot : _position) - _org_pivot);
+    // Where the centre jumps toward a finger by an edge, or the knob is pushed past one, the picture stops at the
+    // screen's edge; the direction that the stick gives is the same.
+    const Vec2 base = on_screen(base_img, _center_pivot);
+    move_pad_image(base_img, base - _org_pivot);
+    const Vec2 knob = act_state() == ST::NONE ? base : on_screen(point_img, base + _position - _center_pivot);
+    move_pad_image(point_img, knob - _org_pivot);
 }
 
 }  // namespace vorn

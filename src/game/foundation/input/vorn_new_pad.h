@@ -33,8 +33,10 @@ private:
     void on_disable() override;
 
     /// Shrinks the pictures, the radii and the keys' reach together where the ring would take more than its share of
-    /// the screen's width, and keeps the ring off the screen's edges.
+    /// the screen's width.
     void fit_to_screen();
+    /// The point of the pad's space nearest to `point` at which that picture lies wholly within the screen.
+    Vec2 on_screen(Ref<Object> image, Vec2 point) const;
 
     int _exclude_input_id = -1;
     std::int64_t _run_frame = -1;
