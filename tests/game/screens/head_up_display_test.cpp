@@ -228,6 +228,62 @@ TEST_F(TallDisplayTest, ANumberMovedOffAStickStaysOnTheScreen) {
     }
 }
 
+/// The display on a tall window and on a landscape one.
+class ShapedDisplayTest : public DisplayTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void SetUp() override {
+        kept_ = Screen::size();
+        Screen::set_size(GetParam().first, GetParam().second);
+        DisplayTest::SetUp();
+    }
+    void TearDown() override {
+        DisplayTest::TearDown();
+        Screen::set_size(int(kept_.x), int(kept_.y));
+    }
+    static Vec3 world_at(Vec2 fraction) { return Camera::main()->screen_ray(Screen::size() * fraction).point_at(12.f); }
+    static void expect_within(const Rect& seen, const std::string& what) {
+        constexpr float rounding = .01f;  // of a pixel
+        EXPECT_GE(seen.x, -rounding) << what;
+        EXPECT_GE(seen.y, -rounding) << what;
+        EXPECT_LE(seen.x + seen.width, Screen::size().x + rounding) << what;
+        EXPECT_LE(seen.y + seen.height, Screen::size().y + rounding) << what;
+    }
+
+private:
+    Vec2 kept_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, ShapedDisplayTest, testing::Values(std::pair(720, 1480), std::pair(1280, 720)),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
+                         });
+
+/// A number over a foe at the top edge, where going up leaves the screen and nothing is in the way to send it down,
+/// is brought down into the screen, as beside the top panel's parts and under them.
+TEST_P(ShapedDisplayTest, ANumberAtTheTopEdgeStaysOnTheScreen) {
+    for (const float across : {.02f, .3f, .5f, .7f, .98f}) {
+        for (const float up : {.99f, 1.02f}) display->ShowDamageEffect(world_at({across, up}), 1600, false);
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+        step();
+        for (const auto label : display->object().get_all_in_children<DamageEffect>())
+            expect_within(on_screen(&label->object()), "a number at frame " + std::to_string(frame));
+    }
+}
+
+/// A boss at the screen's side or foot has its whole bar on the screen.
+TEST_P(ShapedDisplayTest, ABossBarStaysOnTheScreen) {
+    const Ref<Object> boss = make("{}");
+    for (const Vec2& place : {Vec2(.01f, .5f), Vec2(.99f, .5f), Vec2(.01f, .02f), Vec2(.99f, .02f), Vec2(.5f, .5f)}) {
+        boss->set_position(world_at(place));
+        display->ShowNamedEnemyHPbar(boss, 60.f, 100.f);
+        run(.1f);
+        ASSERT_TRUE(display->named_enemy_bar->object().is_active());
+        expect_within(on_screen(&display->named_enemy_bar->object()),
+                      "the bar of a boss at " + std::to_string(place.x) + ", " + std::to_string(place.y));
+    }
+}
+
 TEST_F(DisplayTest, OnlyACriticalHurtTakesOverABusyLabel) {
     for (int i = 0; i < display->hurt_num; ++i) display->ShowHurtEffect({}, "graze", false);
     display->ShowHurtEffect({}, "dropped", false);

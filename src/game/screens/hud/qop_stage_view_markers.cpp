@@ -49,12 +49,15 @@ bool overlap(const Rect& a, const Rect& b) {
 
 /// Moves a label up or down, as the first thing that it covers is nearer its top or its foot, on past whatever else it
 /// covers then, and within the screen's sides, and takes its place. Where that way would take it off the screen's top
-/// or bottom, as past a stick at the foot of the screen, it goes the other way.
+/// or bottom, as past a stick at the foot of the screen, it goes the other way. A label that is off the screen either
+/// way, as one shown over a foe at the top edge, starts again from within the screen, and stays within it.
 void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
     const std::optional<Rect> start = screen_rect(label);
     if (!start) return;
-    const auto moved = [&](std::optional<bool> upward) {
-        Rect rect = *start;
+    const auto within_height = [](const Rect& rect) {
+        return rect.y >= 0.f && rect.y + rect.height <= Screen::size().y;
+    };
+    const auto moved_from = [&](Rect rect, std::optional<bool> upward) {
         for (std::size_t tries = 0; tries < taken.size(); ++tries) {
             const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return overlap(rect, other); });
             if (covered == taken.end()) break;
@@ -64,12 +67,18 @@ void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
         }
         return std::pair(rect, upward.value_or(true));
     };
-    const auto within_height = [](const Rect& rect) {
-        return rect.y >= 0.f && rect.y + rect.height <= Screen::size().y;
+    const auto clear_within = [&](const Rect& from) {
+        auto [rect, upward] = moved_from(from, std::nullopt);
+        if (within_height(rect)) return rect;
+        const Rect other = moved_from(from, !upward).first;
+        return within_height(other) ? other : rect;
     };
-    auto [rect, upward] = moved(std::nullopt);
+    Rect rect = clear_within(*start);
     if (!within_height(rect)) {
-        if (const Rect other = moved(!upward).first; within_height(other)) rect = other;
+        Rect inside = *start;
+        inside.y = std::clamp(inside.y, 0.f, std::max(Screen::size().y - inside.height, 0.f));
+        rect = clear_within(inside);
+        rect.y = std::clamp(rect.y, 0.f, std::max(Screen::size().y - rect.height, 0.f));
     }
     // Nor is it cut by the screen's sides.
     rect.x = std::clamp(rect.x, 0.f, std::max(Screen::size().x - rect.width, 0.f));
@@ -232,6 +241,16 @@ void Qop_StageView::BarTarget::place(Ref<ProgBar> bar, float ceiling) const {
     const auto bounds = EtcUtil::GetBigBounds(bar->object());
     if (bounds && bounds->max().y > ceiling)
         bar->object().set_position(over_owner - axis::up * (bounds->max().y - ceiling));
+    // Over a foe at the screen's side or foot, the bar is held within the screen.
+    const std::optional<Rect> seen = screen_rect(&bar->object());
+    if (!seen) return;
+    const Vec2 room = glm::max(Screen::size() - Vec2(seen->width, seen->height), Vec2{});
+    const float shift_x = std::clamp(seen->x, 0.f, room.x) - seen->x;
+    const float shift_y = std::max(seen->y, 0.f) - seen->y;
+    if (shift_x == 0.f && shift_y == 0.f) return;
+    const Ref<Camera> camera = EtcUtil::GetEnableCamera(bar->object().layer());
+    const Vec3 at = camera->world_to_screen(bar->object().position());
+    bar->object().set_position(camera->screen_to_world({at.x + shift_x, at.y + shift_y, at.z}));
 }
 
 void Qop_StageView::BarTarget::release(Ref<Object> gone, Ref<ProgBar> bar) {
