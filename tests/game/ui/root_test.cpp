@@ -1,5 +1,7 @@
+#include "engine/platform/device.h"
 #include "engine/render/renderer.h"
 #include "game/foundation/defs/qv_def.h"
+#include "game/foundation/util/etc_util.h"
 #include "game/ui/motion/spring_panel.h"
 #include "game/ui/pops/qop_pop.h"
 #include "game/ui/root/just_btn.h"
@@ -137,6 +139,37 @@ TEST_F(Interface, TheCurtainCarriesItsTipIntoTheNextScene) {
     run(.9f);
     EXPECT_EQ(openings, 1);
     EXPECT_FALSE(curtain->object().is_active());
+}
+
+// On every shape of window the closed curtain covers the screen, and what is written on it lies within the screen.
+TEST_F(Interface, TheClosedCurtainCoversTheScreenAndShowsAllThatIsOnIt) {
+    for (const auto& [width, height] : {std::pair(720, 1480), std::pair(1024, 768), std::pair(2400, 1080)}) {
+        Screen::set_size(width, height);
+        boot();
+        const Ref<Qd_Wall> curtain = ui()->qd_wall;
+        curtain->closeDownWall(Callback<void()>::unowned([] {}));
+        run(1.f);
+        ASSERT_EQ(curtain->act(), Qd_Wall::ACT::CLOSED);
+        const Ref<Camera> camera = EtcUtil::GetEnableCamera(curtain->object().layer());
+        const auto seen = [&](Ref<Object> under, std::string_view name) {
+            const Bounds box = under->find_descendant(name)->get<Renderer>()->bounds();
+            const Vec3 low = camera->world_to_screen(box.min()), high = camera->world_to_screen(box.max());
+            return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+        };
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        for (const std::string_view name : {"logo", "board", "tip", "loading"}) {
+            const Rect rect = seen(&curtain->object(), name);
+            EXPECT_GE(rect.x, 0.f) << name << " at " << shape;
+            EXPECT_LE(rect.x + rect.width, float(width)) << name << " at " << shape;
+            EXPECT_GE(rect.y, 0.f) << name << " at " << shape;
+            EXPECT_LE(rect.y + rect.height, float(height)) << name << " at " << shape;
+        }
+        const Rect upper = seen(curtain->go_up, "wall"), lower = seen(curtain->go_down, "wall");
+        EXPECT_LE(std::min(upper.x, lower.x), 0.f) << shape;
+        EXPECT_GE(std::min(upper.x + upper.width, lower.x + lower.width), float(width)) << shape;
+        EXPECT_GE(upper.y + upper.height, float(height)) << shape;
+        EXPECT_LE(lower.y, 0.f) << shape;
+    }
 }
 
 TEST_F(Interface, ATextTableTakesWhatItCan) {

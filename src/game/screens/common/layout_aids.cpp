@@ -34,7 +34,7 @@ void TallScreen::on_create() {
         camera->orthographic_size *= zoom;
         return object().set_local_scale(object().local_scale() * grow);
     }
-    object().set_local_scale(object().local_scale() * grow * zoom);
+    object().set_local_scale(object().local_scale() * grow * (shrink ? 1.f / zoom : zoom));
 }
 
 // After the first frame's updates, in which an anchor places the object.

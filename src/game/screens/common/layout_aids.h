@@ -32,14 +32,16 @@ private:
 /// On a window taller than wide, where a row laid out for a landscape screen no longer fits across at a size that a
 /// thumb can take, enlarges its object by `grow` and moves it by `move`, in the units of the interface, once it is
 /// anchored. With `widen`, a camera on the object widens its view to that many units, and any other object grows as
-/// the things seen through such a camera shrink.
+/// the things seen through such a camera shrink; with `shrink` as well, it shrinks by as much instead, as what is laid
+/// out on an object that has grown so, and must be seen at the size of the rest of the widened view.
 class TallScreen : public Component {
     COMPONENT(TallScreen, Component)
 
     float grow = 1.f;
     Vec3 move{};
     float widen = 0.f;
-    FIELDS(grow, move, widen)
+    bool shrink = false;
+    FIELDS(grow, move, widen, shrink)
 
     static bool is_tall();
     /// How much farther a camera of the interface, 8 units high, must see to be `width` units wide.
