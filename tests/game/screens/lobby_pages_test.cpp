@@ -1,8 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/foundation/sprites/normal_plane.h"
+#include "game/foundation/util/etc_util.h"
 #include "game/screens/armoury/qop_weapon_top_view.h"
 #include "game/screens/armoury/weapon_card.h"
 #include "game/screens/common/prompts.h"
@@ -119,6 +122,42 @@ TEST_F(PageTest, AnAdvertThatDrawsNoRewardRevivesAtOnce) {
     EXPECT_FALSE(gift_shown || run_until([] { return shows(Qop_Pop::KIND::GOT); }, 1.f));
     EXPECT_FALSE(Prefs::has("VornDeathT"));
     EXPECT_EQ(count(Item::COIN), 0);
+}
+
+/// Where the drawing of an object lies on the screen, in pixels from the lower left, as its own camera sees it.
+Rect drawn(Ref<Renderer> renderer, Ref<Camera> camera) {
+    const Bounds box = renderer->bounds();
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+        const Vec2 at(camera->world_to_screen(box.center + box.extents() * sign));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The fallen hero's title stands clear of his grave, on every shape of window.
+TEST_F(PageTest, TheFallenTitleStandsClearOfTheGrave) {
+    for (const auto& [width, height] : {std::pair(720, 1480), std::pair(1024, 768), std::pair(2400, 1080)}) {
+        Screen::set_size(width, height);
+        boot({{"VornDeathW", 1}, {"VornDeathT", "9000000000000"}});
+        ASSERT_TRUE(run_until([] { return VornUI::Instance()->IsEqualCurPage(Page::TOP_DUNGEON); }, 10.f));
+        run(1.f);
+        const auto titles = Scene::find_all<TextMesh>();
+        const auto title =
+            std::ranges::find_if(titles, [](Ref<TextMesh> text) { return text->text == "You have fallen"; });
+        ASSERT_NE(title, titles.end());
+        const auto meshes = Scene::find_all<MeshRenderer>();
+        const auto grave =
+            std::ranges::find_if(meshes, [](Ref<MeshRenderer> mesh) { return mesh->mesh == Mesh::find("hero_grave"); });
+        ASSERT_NE(grave, meshes.end());
+        const Rect words = drawn(*title, EtcUtil::GetEnableCamera((*title)->object().layer()));
+        const Rect stone = drawn(*grave, Camera::main());
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_GE(words.y, stone.y + stone.height) << "the title lies over the grave at " << shape;
+        EXPECT_LE(words.y + words.height, float(height)) << shape;
+    }
 }
 
 TEST_F(PageTest, APriceThatPassesTheCheckButCannotBeTakenEndsSilently) {
