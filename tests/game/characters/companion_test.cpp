@@ -1,5 +1,10 @@
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/characters/walking/fantasy_npc_ai.h"
+#include "game/foundation/input/vorn_new_pad.h"
+#include "game/foundation/util/etc_util.h"
+#include "game/screens/hud/qop_stage_view.h"
 #include "support/stage_test.h"
 
 namespace vorn {
@@ -35,6 +40,63 @@ TEST_F(CompanionTest, CallsOutToAPlayerInEarshotWithPausesBetween) {
     run(2);
     EXPECT_FALSE(is_calling());
     EXPECT_TRUE(run_until([&] { return is_calling(); }, 1.2f));
+}
+
+/// Where a drawing lies on the screen, in pixels from the lower left, as the camera of its layer sees it.
+Rect drawn(const Bounds& box, Ref<Camera> camera) {
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+        const Vec2 at(camera->world_to_screen(box.center + box.extents() * sign));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// On a tall window a companion below the hero calls out from the foot of the screen, where the sticks are: the line
+// rises over them, and stays on the screen.
+class TallCompanionTest : public CompanionTest {
+protected:
+    void SetUp() override {
+        kept_ = Screen::size();
+        Screen::set_size(720, 1480);
+        CompanionTest::SetUp();
+    }
+    void TearDown() override {
+        CompanionTest::TearDown();
+        Screen::set_size(int(kept_.x), int(kept_.y));
+    }
+
+private:
+    Vec2 kept_;
+};
+
+TEST_F(TallCompanionTest, ALineCalledOutOverAStickRisesClearOfIt) {
+    const Ref<Qop_StageView> display = runner()->stage_view();
+    for (const Ref<VornNewPad> stick : {display->left_pad, display->right_pad}) {
+        ASSERT_TRUE(run_until([&] { return !is_calling(); }, 3.f));
+        const Ref<Camera> interface = EtcUtil::GetEnableCamera(stick->object().layer());
+        const Rect ring = drawn(stick->base_img->get<Renderer>()->bounds(), interface);
+        // The ground under the middle of the ring, a little below it, where the line over the companion's head falls
+        // within the ring.
+        const Ray ray = Camera::main()->screen_ray({ring.x + ring.width / 2.f, ring.y + ring.height * .2f});
+        const Vec3 ground = ray.point_at(-ray.origin.y / ray.direction.y);
+        companion->object().set_position(ground);
+        ASSERT_LT(glm::distance(ground, player()->object().position()), 3.5f) << "within earshot";
+        ASSERT_TRUE(run_until([&] { return is_calling(); }, 4.f));
+        step(2);
+        const Rect line = drawn(companion->cry_text_mesh->bounds(), Camera::main());
+        for (const Ref<VornNewPad> each : {display->left_pad, display->right_pad}) {
+            EXPECT_FALSE(overlap(line, drawn(each->base_img->get<Renderer>()->bounds(), interface)))
+                << "the line lies over " << each->object().name();
+        }
+        EXPECT_LE(line.y + line.height, Screen::size().y);
+    }
 }
 
 TEST_F(CompanionTest, TalksAgainOnlyAfterThePlayerHasSteppedAway) {

@@ -6,6 +6,7 @@
 #include "game/characters/animation/enemy_skeleton_ani.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
 #include "game/foundation/util/scene_helpers.h"
+#include "game/screens/hud/qop_stage_view.h"
 #include "game/stage/events/ad_vent_kinds.h"
 #include "game/stage/events/vorn_adv_manager.h"
 #include "game/stage/runner/vorn_runner.h"
@@ -93,7 +94,8 @@ void FantasyNPCAi::run_call_outs() {
 
 void FantasyNPCAi::hide_call_out() { set_shown(cry_text_mesh, false); }
 
-// A line called out from beside the screen's edge would be cut there: it slides in along the view.
+// A line called out from beside the screen's edge would be cut there: it slides in along the view. Called out from
+// the foot of the screen, it rises over the sticks, which would hide it.
 void FantasyNPCAi::keep_call_out_in_view() {
     Object& line = cry_text_mesh->object();
     if (!_call_out_place) _call_out_place = line.local_position();
@@ -101,18 +103,21 @@ void FantasyNPCAi::keep_call_out_in_view() {
     const Ref<Camera> camera = Camera::main();
     if (!camera || !line.is_active()) return;
     const Bounds box = cry_text_mesh->bounds();
-    float left = std::numeric_limits<float>::infinity(), right = -left;
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
-        const float x = camera->world_to_screen(box.center + box.extents() * sign).x;
-        left = std::min(left, x);
-        right = std::max(right, x);
+        const Vec2 at(camera->world_to_screen(box.center + box.extents() * sign));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
     }
     const float width = Screen::size().x;
-    const float shift = right - left >= width ? 0.f : left < 0.f ? -left : right > width ? width - right : 0.f;
-    if (shift == 0.f) return;
+    const float shift = high.x - low.x >= width ? 0.f : low.x < 0.f ? -low.x : high.x > width ? width - high.x : 0.f;
+    const Ref<Qop_StageView> display = VornRunner::Instance()->stage_view();
+    const float rise =
+        display ? display->rise_clear_of_sticks({low.x + shift, low.y, high.x - low.x, high.y - low.y}) : 0.f;
+    if (shift == 0.f && rise == 0.f) return;
     const Vec3 at = camera->world_to_screen(line.position());
-    line.set_position(camera->screen_to_world({at.x + shift, at.y, at.z}));
+    line.set_position(camera->screen_to_world({at.x + shift, at.y + rise, at.z}));
 }
 
 bool FantasyNPCAi::isTalkNow(Vec3 world_position) const {

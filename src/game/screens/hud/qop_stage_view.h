@@ -74,6 +74,10 @@ class Qop_StageView : public ScreenPage {
     void Check_n_Hide_EnemyHPbar(Ref<Object> owner);
     void Check_n_Hide_NamedEnemyHPbar(Ref<Object> owner);
 
+    /// How many pixels a rectangle of the screen must rise to stand clear of the sticks that are shown; 0 when it
+    /// covers neither.
+    float rise_clear_of_sticks(const Rect& seen) const;
+
 private:
     /// Whom a hit-point bar follows.
     struct BarTarget {

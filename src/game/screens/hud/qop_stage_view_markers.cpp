@@ -209,6 +209,16 @@ void Qop_StageView::keep_labels_clear() const {
     for (const Ref<DamageEffectEx> message : _got_msg_list) move_clear(&message->object(), taken);
 }
 
+float Qop_StageView::rise_clear_of_sticks(const Rect& seen) const {
+    constexpr float margin = 1.f;  // a pixel
+    float rise = 0.f;
+    for (const Ref<VornNewPad> pad : {left_pad, right_pad}) {
+        const std::optional<Rect> stick = pad ? screen_rect(&pad->object()) : std::nullopt;
+        if (stick && overlap(seen, *stick)) rise = std::max(rise, stick->y + stick->height + margin - seen.y);
+    }
+    return rise;
+}
+
 void Qop_StageView::ShowEnemyHPbar(Ref<Object> owner, float hp, float max_hp) { _enemy = {owner, hp, max_hp}; }
 
 void Qop_StageView::ShowNamedEnemyHPbar(Ref<Object> owner, float hp, float max_hp) {
