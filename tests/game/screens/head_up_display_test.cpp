@@ -253,7 +253,8 @@ private:
     Vec2 kept_;
 };
 
-INSTANTIATE_TEST_SUITE_P(, ShapedDisplayTest, testing::Values(std::pair(720, 1480), std::pair(1280, 720)),
+INSTANTIATE_TEST_SUITE_P(, ShapedDisplayTest,
+                         testing::Values(std::pair(720, 1480), std::pair(1024, 768), std::pair(1280, 720)),
                          [](const auto& shape) {
                              return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
                          });
@@ -281,6 +282,24 @@ TEST_P(ShapedDisplayTest, ABossBarStaysOnTheScreen) {
         ASSERT_TRUE(display->named_enemy_bar->object().is_active());
         expect_within(on_screen(&display->named_enemy_bar->object()),
                       "the bar of a boss at " + std::to_string(place.x) + ", " + std::to_string(place.y));
+    }
+}
+
+/// A lesson's line at the foot of the screen passes between the sticks, whole, the longest ones too, once it has popped
+/// in.
+TEST_P(ShapedDisplayTest, ALessonLinePassesBetweenTheSticks) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const auto pops = VornUI::Instance()->pop_manager;
+    for (const char* lesson : {"LESSON_MOVE", "LESSON_SHOOT", "LESSON_BARREL"}) {
+        pops->showNoticeBottom(lesson);
+        run(1.5f);
+        const Rect line = on_screen(&pops->bottom_notice_line()->object());
+        expect_within(line, lesson);
+        for (const Ref<VornNewPad> pad : {display->left_pad, display->right_pad})
+            EXPECT_FALSE(overlap(line, on_screen(&pad->object()))) << lesson << " lies over " << pad->object().name();
+        pops->destoryNoticeBottom();
     }
 }
 

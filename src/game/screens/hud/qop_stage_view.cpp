@@ -81,6 +81,7 @@ void Qop_StageView::closeNow(callbackClosed closed) {
 void Qop_StageView::on_late_update() {
     labels_pivot();
     keep_labels_clear();
+    keep_lesson_line_between_sticks();
 }
 
 void Qop_StageView::runBackKey() { open_toolbox(TYPE::OPTION); }

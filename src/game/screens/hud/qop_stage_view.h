@@ -95,6 +95,7 @@ private:
     /// Moves the numbers and messages of the world off the notices, the foes' bars, the panels, the sticks and each
     /// other.
     void keep_labels_clear() const;
+    void keep_lesson_line_between_sticks() const;
     /// The parent of the numbers and messages of the world, sized to the window.
     Ref<Object> labels_pivot();
 

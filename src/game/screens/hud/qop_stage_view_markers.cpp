@@ -209,6 +209,29 @@ void Qop_StageView::keep_labels_clear() const {
     for (const Ref<DamageEffectEx> message : _got_msg_list) move_clear(&message->object(), taken);
 }
 
+// A lesson's line at the foot of the screen, on a window too narrow for it to pass between the sticks' rings, is made
+// narrower, so that neither ring hides its ends.
+void Qop_StageView::keep_lesson_line_between_sticks() const {
+    const Ref<Qop_PopManager> pops = pop_manager();
+    const Ref<NoticeLine> line = pops ? pops->bottom_notice_line() : nullptr;
+    const Ref<Camera> camera = line ? EtcUtil::GetEnableCamera(line->object().layer()) : nullptr;
+    if (!camera || !line->object().is_active() || camera->orthographic_size <= 0.f) return;
+    const float pixels = Screen::size().y / (2.f * camera->orthographic_size);  // to a unit
+    const Vec3 middle = camera->world_to_screen(
+        {(line->GetMinX() + line->GetMaxX()) / 2.f, line->object().position().y, line->object().position().z});
+    const float low = middle.y - line->GetHalfHeight() * pixels, high = middle.y + line->GetHalfHeight() * pixels;
+    constexpr float margin = 4.f;  // pixels
+    float room = std::numeric_limits<float>::infinity();
+    for (const Ref<VornNewPad> pad : {left_pad, right_pad}) {
+        const std::optional<Rect> stick = pad ? screen_rect(&pad->object()) : std::nullopt;
+        if (!stick || stick->y >= high || stick->y + stick->height <= low) continue;
+        const float apart =
+            stick->x + stick->width <= middle.x ? middle.x - stick->x - stick->width : stick->x - middle.x;
+        room = std::min(room, 2.f * (apart - margin));
+    }
+    if (room > 0.f && room < std::numeric_limits<float>::infinity()) line->FitWithin(room / pixels);
+}
+
 float Qop_StageView::rise_clear_of_sticks(const Rect& seen) const {
     constexpr float margin = 1.f;  // a pixel
     float rise = 0.f;

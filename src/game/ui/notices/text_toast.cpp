@@ -79,6 +79,19 @@ void TextToast::changeScaleTitleBG() {
     pivot->set_position(edge);
 }
 
+void TextToast::FitWithin(float width) {
+    const float full = _bound_max_x - _bound_min_x, own = object().local_scale().x;
+    if (full <= width || own <= 0.f || !title_text) return;
+    // World units of the title's own at the line's full size.
+    const float title_scale = title_text->object().world_scale().x / own;
+    const float rest = full - title_text->local_bounds().size.x * title_scale;
+    if (width <= rest || title_scale <= 0.f) return;
+    title_text->fit_width = (width - rest) / title_scale;
+    const Vec3 scale = object().local_scale();
+    changeScaleTitleBG();
+    object().set_local_scale(scale);
+}
+
 /// A sprite with a size of its own is resized, which keeps its round corners round.
 void TextToast::stretch_background(Ref<Renderer> picture, Vec2 factor) {
     const Ref<SpriteRenderer> sprite = picture.as<SpriteRenderer>();

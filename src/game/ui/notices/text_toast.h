@@ -25,6 +25,10 @@ class TextToast : public ToastPop {
     void ShowNow(callbackWait waiting, callbackClosed closed);
     void createIcon(std::string_view sprite_name, float sprite_scale);
 
+    /// Shrinks the title where it must, so that the line at its full size, background included, is at most this wide
+    /// in the world.
+    void FitWithin(float width);
+
     /// In the world, as of the last fit.
     float GetMinX() const { return _bound_min_x; }
     float GetMaxX() const { return _bound_max_x; }
