@@ -4,6 +4,7 @@
 #include "game/characters/walking/fantasy_npc_ai.h"
 #include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/util/etc_util.h"
+#include "game/screens/hud/qop_stage_r.h"
 #include "game/screens/hud/qop_stage_view.h"
 #include "support/stage_test.h"
 
@@ -54,12 +55,25 @@ Rect drawn(const Bounds& box, Ref<Camera> camera) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// The same for a flat drawing turned in the world, by the corners of what it draws.
+Rect drawn_flat(Ref<Renderer> renderer, Ref<Camera> camera) {
+    const Bounds box = renderer->local_bounds();
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, 0.f);
+        const Vec2 at(camera->world_to_screen(renderer->object().point_to_world(box.center + box.extents() * sign)));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // On a tall window a companion below the hero calls out from the foot of the screen, where the sticks are: the line
-// rises over them, and stays on the screen.
+// rises over them, and over the weapon bar above them, and stays on the screen.
 class TallCompanionTest : public CompanionTest {
 protected:
     void SetUp() override {
@@ -90,10 +104,15 @@ TEST_F(TallCompanionTest, ALineCalledOutOverAStickRisesClearOfIt) {
         ASSERT_LT(glm::distance(ground, player()->object().position()), 3.5f) << "within earshot";
         ASSERT_TRUE(run_until([&] { return is_calling(); }, 4.f));
         step(2);
-        const Rect line = drawn(companion->cry_text_mesh->bounds(), Camera::main());
+        const Rect line = drawn_flat(companion->cry_text_mesh, Camera::main());
         for (const Ref<VornNewPad> each : {display->left_pad, display->right_pad}) {
             EXPECT_FALSE(overlap(line, drawn(each->base_img->get<Renderer>()->bounds(), interface)))
-                << "the line lies over " << each->object().name();
+                << "the line lies under " << each->object().name();
+        }
+        for (const Ref<Renderer> part : display->ui_stage_right->object().get_all_in_children<Renderer>()) {
+            if (part->object().is_active()) {
+                EXPECT_FALSE(overlap(line, drawn(part->bounds(), interface))) << "the line lies under the weapon bar";
+            }
         }
         EXPECT_LE(line.y + line.height, Screen::size().y);
     }

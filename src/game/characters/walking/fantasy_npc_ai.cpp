@@ -95,18 +95,19 @@ void FantasyNPCAi::run_call_outs() {
 void FantasyNPCAi::hide_call_out() { set_shown(cry_text_mesh, false); }
 
 // A line called out from beside the screen's edge would be cut there: it slides in along the view. Called out from
-// the foot of the screen, it rises over the sticks, which would hide it.
+// the foot of the screen, it rises over the sticks and the weapon bar, which would hide it.
 void FantasyNPCAi::keep_call_out_in_view() {
     Object& line = cry_text_mesh->object();
     if (!_call_out_place) _call_out_place = line.local_position();
     line.set_local_position(*_call_out_place);
     const Ref<Camera> camera = Camera::main();
     if (!camera || !line.is_active()) return;
-    const Bounds box = cry_text_mesh->bounds();
+    // The corners of the text itself: the box of the world around a turned line is larger than what is drawn.
+    const Bounds box = cry_text_mesh->local_bounds();
     Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
-        const Vec2 at(camera->world_to_screen(box.center + box.extents() * sign));
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, 0.f);
+        const Vec2 at(camera->world_to_screen(line.point_to_world(box.center + box.extents() * sign)));
         low = glm::min(low, at);
         high = glm::max(high, at);
     }
@@ -114,7 +115,7 @@ void FantasyNPCAi::keep_call_out_in_view() {
     const float shift = high.x - low.x >= width ? 0.f : low.x < 0.f ? -low.x : high.x > width ? width - high.x : 0.f;
     const Ref<Qop_StageView> display = VornRunner::Instance()->stage_view();
     const float rise =
-        display ? display->rise_clear_of_sticks({low.x + shift, low.y, high.x - low.x, high.y - low.y}) : 0.f;
+        display ? display->rise_clear_of_controls({low.x + shift, low.y, high.x - low.x, high.y - low.y}) : 0.f;
     if (shift == 0.f && rise == 0.f) return;
     const Vec3 at = camera->world_to_screen(line.position());
     line.set_position(camera->screen_to_world({at.x + shift, at.y + rise, at.z}));

@@ -74,9 +74,9 @@ class Qop_StageView : public ScreenPage {
     void Check_n_Hide_EnemyHPbar(Ref<Object> owner);
     void Check_n_Hide_NamedEnemyHPbar(Ref<Object> owner);
 
-    /// How many pixels a rectangle of the screen must rise to stand clear of the sticks that are shown; 0 when it
-    /// covers neither.
-    float rise_clear_of_sticks(const Rect& seen) const;
+    /// How many pixels a rectangle of the screen must rise to stand clear of the sticks and the weapon bar that are
+    /// shown; 0 when it covers none of them.
+    float rise_clear_of_controls(const Rect& seen) const;
 
 private:
     /// Whom a hit-point bar follows.

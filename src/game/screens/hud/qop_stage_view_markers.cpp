@@ -232,14 +232,21 @@ void Qop_StageView::keep_lesson_line_between_sticks() const {
     if (room > 0.f && room < std::numeric_limits<float>::infinity()) line->FitWithin(room / pixels);
 }
 
-float Qop_StageView::rise_clear_of_sticks(const Rect& seen) const {
-    constexpr float margin = 1.f;  // a pixel
-    float rise = 0.f;
-    for (const Ref<VornNewPad> pad : {left_pad, right_pad}) {
-        const std::optional<Rect> stick = pad ? screen_rect(&pad->object()) : std::nullopt;
-        if (stick && overlap(seen, *stick)) rise = std::max(rise, stick->y + stick->height + margin - seen.y);
+float Qop_StageView::rise_clear_of_controls(const Rect& seen) const {
+    std::vector<Rect> controls;
+    for (const Ref<Object> part : {left_pad ? &left_pad->object() : nullptr, right_pad ? &right_pad->object() : nullptr,
+                                   ui_stage_right ? &ui_stage_right->object() : nullptr}) {
+        if (const auto rect = screen_rect(part)) controls.push_back(*rect);
     }
-    return rise;
+    constexpr float margin = 4.f;  // pixels, for the text's outline
+    Rect risen = seen;
+    for (std::size_t tries = 0; tries < controls.size(); ++tries) {
+        const auto covered =
+            std::ranges::find_if(controls, [&](const Rect& control) { return overlap(risen, control); });
+        if (covered == controls.end()) break;
+        risen.y = covered->y + covered->height + margin;
+    }
+    return risen.y - seen.y;
 }
 
 void Qop_StageView::ShowEnemyHPbar(Ref<Object> owner, float hp, float max_hp) { _enemy = {owner, hp, max_hp}; }
