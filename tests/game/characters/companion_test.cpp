@@ -72,13 +72,13 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// On a tall window a companion below the hero calls out from the foot of the screen, where the sticks are: the line
-// rises over them, and over the weapon bar above them, and stays on the screen.
-class TallCompanionTest : public CompanionTest {
+// A companion below the hero calls out from the foot of the screen, where the sticks are, or from below it: the line
+// rises into the screen, over the sticks and over the weapon bar above them, on a tall window and on a wide one.
+class ShapedCompanionTest : public CompanionTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     void SetUp() override {
         kept_ = Screen::size();
-        Screen::set_size(720, 1480);
+        Screen::set_size(GetParam().first, GetParam().second);
         CompanionTest::SetUp();
     }
     void TearDown() override {
@@ -90,31 +90,43 @@ private:
     Vec2 kept_;
 };
 
-TEST_F(TallCompanionTest, ALineCalledOutOverAStickRisesClearOfIt) {
+INSTANTIATE_TEST_SUITE_P(, ShapedCompanionTest, testing::Values(std::pair(720, 1480), std::pair(1280, 720)),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
+                         });
+
+TEST_P(ShapedCompanionTest, ALineCalledOutAtTheFootOfTheScreenRisesClearOfTheControls) {
     const Ref<Qop_StageView> display = runner()->stage_view();
+    const Ref<Camera> interface = EtcUtil::GetEnableCamera(display->left_pad->object().layer());
+    std::vector<Vec2> places;  // on the screen, in pixels, where the companion stands
     for (const Ref<VornNewPad> stick : {display->left_pad, display->right_pad}) {
-        ASSERT_TRUE(run_until([&] { return !is_calling(); }, 3.f));
-        const Ref<Camera> interface = EtcUtil::GetEnableCamera(stick->object().layer());
+        // A little below the middle of the ring, where the line over the companion's head falls within the ring.
         const Rect ring = drawn(stick->base_img->get<Renderer>()->bounds(), interface);
-        // The ground under the middle of the ring, a little below it, where the line over the companion's head falls
-        // within the ring.
-        const Ray ray = Camera::main()->screen_ray({ring.x + ring.width / 2.f, ring.y + ring.height * .2f});
+        places.emplace_back(ring.x + ring.width / 2.f, ring.y + ring.height * .2f);
+    }
+    places.emplace_back(Screen::size().x / 2.f, -Screen::size().y * .03f);
+    for (const Vec2& place : places) {
+        ASSERT_TRUE(run_until([&] { return !is_calling(); }, 3.f));
+        const Ray ray = Camera::main()->screen_ray(place);
         const Vec3 ground = ray.point_at(-ray.origin.y / ray.direction.y);
         companion->object().set_position(ground);
         ASSERT_LT(glm::distance(ground, player()->object().position()), 3.5f) << "within earshot";
         ASSERT_TRUE(run_until([&] { return is_calling(); }, 4.f));
         step(2);
         const Rect line = drawn_flat(companion->cry_text_mesh, Camera::main());
+        const std::string from = "called from " + std::to_string(place.x) + ", " + std::to_string(place.y);
         for (const Ref<VornNewPad> each : {display->left_pad, display->right_pad}) {
             EXPECT_FALSE(overlap(line, drawn(each->base_img->get<Renderer>()->bounds(), interface)))
-                << "the line lies under " << each->object().name();
+                << "the line lies under " << each->object().name() << ", " << from;
         }
         for (const Ref<Renderer> part : display->ui_stage_right->object().get_all_in_children<Renderer>()) {
             if (part->object().is_active()) {
-                EXPECT_FALSE(overlap(line, drawn(part->bounds(), interface))) << "the line lies under the weapon bar";
+                EXPECT_FALSE(overlap(line, drawn(part->bounds(), interface)))
+                    << "the line lies under the weapon bar, " << from;
             }
         }
-        EXPECT_LE(line.y + line.height, Screen::size().y);
+        EXPECT_GE(line.y, -.01f) << from;
+        EXPECT_LE(line.y + line.height, Screen::size().y) << from;
     }
 }
 

@@ -95,7 +95,8 @@ void FantasyNPCAi::run_call_outs() {
 void FantasyNPCAi::hide_call_out() { set_shown(cry_text_mesh, false); }
 
 // A line called out from beside the screen's edge would be cut there: it slides in along the view. Called out from
-// the foot of the screen, it rises over the sticks and the weapon bar, which would hide it.
+// the foot of the screen, or from below it, it rises into the screen and over the sticks and the weapon bar, which
+// would hide it.
 void FantasyNPCAi::keep_call_out_in_view() {
     Object& line = cry_text_mesh->object();
     if (!_call_out_place) _call_out_place = line.local_position();
@@ -113,9 +114,12 @@ void FantasyNPCAi::keep_call_out_in_view() {
     }
     const float width = Screen::size().x;
     const float shift = high.x - low.x >= width ? 0.f : low.x < 0.f ? -low.x : high.x > width ? width - high.x : 0.f;
+    const float into_view = std::max(-low.y, 0.f);
     const Ref<Qop_StageView> display = VornRunner::Instance()->stage_view();
     const float rise =
-        display ? display->rise_clear_of_controls({low.x + shift, low.y, high.x - low.x, high.y - low.y}) : 0.f;
+        into_view +
+        (display ? display->rise_clear_of_controls({low.x + shift, low.y + into_view, high.x - low.x, high.y - low.y})
+                 : 0.f);
     if (shift == 0.f && rise == 0.f) return;
     const Vec3 at = camera->world_to_screen(line.position());
     line.set_position(camera->screen_to_world({at.x + shift, at.y + rise, at.z}));
