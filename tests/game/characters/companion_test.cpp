@@ -6,6 +6,7 @@
 #include "game/foundation/util/etc_util.h"
 #include "game/screens/hud/qop_stage_r.h"
 #include "game/screens/hud/qop_stage_view.h"
+#include "support/screen_shape.h"
 #include "support/stage_test.h"
 
 namespace vorn {
@@ -43,19 +44,8 @@ TEST_F(CompanionTest, CallsOutToAPlayerInEarshotWithPausesBetween) {
     EXPECT_TRUE(run_until([&] { return is_calling(); }, 1.2f));
 }
 
-/// Where a drawing lies on the screen, in pixels from the lower left, as the camera of its layer sees it.
-Rect drawn(const Bounds& box, Ref<Camera> camera) {
-    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
-        const Vec2 at(camera->world_to_screen(box.center + box.extents() * sign));
-        low = glm::min(low, at);
-        high = glm::max(high, at);
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-/// The same for a flat drawing turned in the world, by the corners of what it draws.
+/// Where a flat drawing turned in the world lies on the screen, in pixels from the lower left, by the corners of what
+/// it draws.
 Rect drawn_flat(Ref<Renderer> renderer, Ref<Camera> camera) {
     const Bounds box = renderer->local_bounds();
     Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
@@ -68,32 +58,12 @@ Rect drawn_flat(Ref<Renderer> renderer, Ref<Camera> camera) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // A companion below the hero calls out from the foot of the screen, where the sticks are, or from below it: the line
 // rises into the screen, over the sticks and over the weapon bar above them, on a tall window and on a wide one.
-class ShapedCompanionTest : public CompanionTest, public testing::WithParamInterface<std::pair<int, int>> {
-protected:
-    void SetUp() override {
-        kept_ = Screen::size();
-        Screen::set_size(GetParam().first, GetParam().second);
-        CompanionTest::SetUp();
-    }
-    void TearDown() override {
-        CompanionTest::TearDown();
-        Screen::set_size(int(kept_.x), int(kept_.y));
-    }
+class ShapedCompanionTest : public OnScreenShape<CompanionTest> {};
 
-private:
-    Vec2 kept_;
-};
-
-INSTANTIATE_TEST_SUITE_P(, ShapedCompanionTest, testing::Values(std::pair(720, 1480), std::pair(1280, 720)),
-                         [](const auto& shape) {
-                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(, ShapedCompanionTest, testing::Values(ScreenShape(720, 1480), ScreenShape(1280, 720)),
+                         shape_name);
 
 TEST_P(ShapedCompanionTest, ALineCalledOutAtTheFootOfTheScreenRisesClearOfTheControls) {
     const Ref<Qop_StageView> display = runner()->stage_view();
@@ -101,7 +71,7 @@ TEST_P(ShapedCompanionTest, ALineCalledOutAtTheFootOfTheScreenRisesClearOfTheCon
     std::vector<Vec2> places;  // on the screen, in pixels, where the companion stands
     for (const Ref<VornNewPad> stick : {display->left_pad, display->right_pad}) {
         // A little below the middle of the ring, where the line over the companion's head falls within the ring.
-        const Rect ring = drawn(stick->base_img->get<Renderer>()->bounds(), interface);
+        const Rect ring = seen_by(interface, stick->base_img->get<Renderer>()->bounds());
         places.emplace_back(ring.x + ring.width / 2.f, ring.y + ring.height * .2f);
     }
     places.emplace_back(Screen::size().x / 2.f, -Screen::size().y * .03f);
@@ -116,12 +86,12 @@ TEST_P(ShapedCompanionTest, ALineCalledOutAtTheFootOfTheScreenRisesClearOfTheCon
         const Rect line = drawn_flat(companion->cry_text_mesh, Camera::main());
         const std::string from = "called from " + std::to_string(place.x) + ", " + std::to_string(place.y);
         for (const Ref<VornNewPad> each : {display->left_pad, display->right_pad}) {
-            EXPECT_FALSE(overlap(line, drawn(each->base_img->get<Renderer>()->bounds(), interface)))
+            EXPECT_FALSE(overlap(line, seen_by(interface, each->base_img->get<Renderer>()->bounds())))
                 << "the line lies under " << each->object().name() << ", " << from;
         }
         for (const Ref<Renderer> part : display->ui_stage_right->object().get_all_in_children<Renderer>()) {
             if (part->object().is_active()) {
-                EXPECT_FALSE(overlap(line, drawn(part->bounds(), interface)))
+                EXPECT_FALSE(overlap(line, seen_by(interface, part->bounds())))
                     << "the line lies under the weapon bar, " << from;
             }
         }

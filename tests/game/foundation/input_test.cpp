@@ -10,6 +10,7 @@
 #include "game/foundation/util/etc_util.h"
 #include "game/ui/widgets/w_anchor.h"
 #include "support/interface_test.h"
+#include "support/screen_shape.h"
 
 namespace vorn {
 namespace {
@@ -132,19 +133,13 @@ TEST_F(Sticks, TheKnobStaysInItsRingAndLetsGoWhenTheSticksAreNotRun) {
 
 // On a window narrower than the one the sticks were laid out for, each stands where the head-up display puts it unless
 // its ring would be cut there, and no picture of it leaves the screen.
-class ShapedSticks : public Sticks, public testing::WithParamInterface<std::pair<int, int>> {
+class ShapedSticks : public OnScreenShape<Sticks> {
 protected:
     void SetUp() override {
-        kept_ = Screen::size();
-        Screen::set_size(GetParam().first, GetParam().second);
-        Sticks::SetUp();
+        OnScreenShape::SetUp();
         // As the head-up display sets them on this screen.
         left->ChangeTab(tab(), tab());
         right->ChangeTab(tab(), tab());
-    }
-    void TearDown() override {
-        Sticks::TearDown();
-        Screen::set_size(int(kept_.x), int(kept_.y));
     }
     static float tab() { return EtcUtil::getNewScale_UI(QvDef::STANDARD_Ratio_w, QvDef::STANDARD_Ratio_h, 3.f); }
     /// Where a stick's picture is drawn, in pixels from the lower left.
@@ -154,22 +149,11 @@ protected:
         return {low.x, low.y, high.x - low.x, high.y - low.y};
     }
     static void expect_on_screen(Ref<Object> image, std::string_view what) {
-        constexpr float rounding = .01f;  // of a pixel
-        const Rect seen = drawn(image);
-        EXPECT_GE(seen.x, -rounding) << what << " of " << image->parent()->name();
-        EXPECT_GE(seen.y, -rounding) << what << " of " << image->parent()->name();
-        EXPECT_LE(seen.x + seen.width, Screen::size().x + rounding) << what << " of " << image->parent()->name();
-        EXPECT_LE(seen.y + seen.height, Screen::size().y + rounding) << what << " of " << image->parent()->name();
+        expect_within_screen(drawn(image), std::string(what) + " of " + image->parent()->name());
     }
-
-private:
-    Vec2 kept_;
 };
 
-INSTANTIATE_TEST_SUITE_P(, ShapedSticks, testing::Values(std::pair(720, 1480), std::pair(1024, 768)),
-                         [](const auto& shape) {
-                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(, ShapedSticks, testing::Values(ScreenShape(720, 1480), ScreenShape(1024, 768)), shape_name);
 
 TEST_P(ShapedSticks, EachStandsWhereTheDisplayPutsItUnlessItsRingWouldBeCut) {
     for (const Ref<VornNewPad> stick : {left, right}) {

@@ -19,6 +19,7 @@
 #include "game/ui/pops/qop_pop_manager.h"
 #include "game/ui/text/localized_string_script.h"
 #include "page_helpers.h"
+#include "support/screen_shape.h"
 #include "support/stage_test.h"
 
 namespace vorn {
@@ -228,36 +229,15 @@ TEST_F(TallDisplayTest, ANumberMovedOffAStickStaysOnTheScreen) {
     }
 }
 
-/// The display on a tall window and on a landscape one.
-class ShapedDisplayTest : public DisplayTest, public testing::WithParamInterface<std::pair<int, int>> {
+/// The display on a tall window, a 4:3 one and a wide one.
+class ShapedDisplayTest : public OnScreenShape<DisplayTest> {
 protected:
-    void SetUp() override {
-        kept_ = Screen::size();
-        Screen::set_size(GetParam().first, GetParam().second);
-        DisplayTest::SetUp();
-    }
-    void TearDown() override {
-        DisplayTest::TearDown();
-        Screen::set_size(int(kept_.x), int(kept_.y));
-    }
     static Vec3 world_at(Vec2 fraction) { return Camera::main()->screen_ray(Screen::size() * fraction).point_at(12.f); }
-    static void expect_within(const Rect& seen, const std::string& what) {
-        constexpr float rounding = .01f;  // of a pixel
-        EXPECT_GE(seen.x, -rounding) << what;
-        EXPECT_GE(seen.y, -rounding) << what;
-        EXPECT_LE(seen.x + seen.width, Screen::size().x + rounding) << what;
-        EXPECT_LE(seen.y + seen.height, Screen::size().y + rounding) << what;
-    }
-
-private:
-    Vec2 kept_;
 };
 
 INSTANTIATE_TEST_SUITE_P(, ShapedDisplayTest,
-                         testing::Values(std::pair(720, 1480), std::pair(1024, 768), std::pair(1280, 720)),
-                         [](const auto& shape) {
-                             return std::to_string(shape.param.first) + "x" + std::to_string(shape.param.second);
-                         });
+                         testing::Values(ScreenShape(720, 1480), ScreenShape(1024, 768), ScreenShape(1280, 720)),
+                         shape_name);
 
 /// A number over a foe at the top edge, where going up leaves the screen and nothing is in the way to send it down,
 /// is brought down into the screen, as beside the top panel's parts and under them.
@@ -268,7 +248,7 @@ TEST_P(ShapedDisplayTest, ANumberAtTheTopEdgeStaysOnTheScreen) {
     for (int frame = 0; frame < 12; ++frame) {
         step();
         for (const auto label : display->object().get_all_in_children<DamageEffect>())
-            expect_within(on_screen(&label->object()), "a number at frame " + std::to_string(frame));
+            expect_within_screen(on_screen(&label->object()), "a number at frame " + std::to_string(frame));
     }
 }
 
@@ -280,23 +260,20 @@ TEST_P(ShapedDisplayTest, ABossBarStaysOnTheScreen) {
         display->ShowNamedEnemyHPbar(boss, 60.f, 100.f);
         run(.1f);
         ASSERT_TRUE(display->named_enemy_bar->object().is_active());
-        expect_within(on_screen(&display->named_enemy_bar->object()),
-                      "the bar of a boss at " + std::to_string(place.x) + ", " + std::to_string(place.y));
+        expect_within_screen(on_screen(&display->named_enemy_bar->object()),
+                             "the bar of a boss at " + std::to_string(place.x) + ", " + std::to_string(place.y));
     }
 }
 
 /// A lesson's line at the foot of the screen passes between the sticks, whole, the longest ones too, once it has popped
 /// in.
 TEST_P(ShapedDisplayTest, ALessonLinePassesBetweenTheSticks) {
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    };
     const auto pops = VornUI::Instance()->pop_manager;
     for (const char* lesson : {"LESSON_MOVE", "LESSON_SHOOT", "LESSON_BARREL"}) {
         pops->showNoticeBottom(lesson);
         run(1.5f);
         const Rect line = on_screen(&pops->bottom_notice_line()->object());
-        expect_within(line, lesson);
+        expect_within_screen(line, lesson);
         for (const Ref<VornNewPad> pad : {display->left_pad, display->right_pad})
             EXPECT_FALSE(overlap(line, on_screen(&pad->object()))) << lesson << " lies over " << pad->object().name();
         pops->destoryNoticeBottom();

@@ -24,6 +24,7 @@
 #include "game/ui/text/localized_string_script.h"
 #include "page_helpers.h"
 #include "support/lobby_test.h"
+#include "support/screen_shape.h"
 
 namespace vorn {
 namespace {
@@ -124,19 +125,6 @@ TEST_F(PageTest, AnAdvertThatDrawsNoRewardRevivesAtOnce) {
     EXPECT_EQ(count(Item::COIN), 0);
 }
 
-/// Where the drawing of an object lies on the screen, in pixels from the lower left, as its own camera sees it.
-Rect drawn(Ref<Renderer> renderer, Ref<Camera> camera) {
-    const Bounds box = renderer->bounds();
-    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
-        const Vec2 at(camera->world_to_screen(box.center + box.extents() * sign));
-        low = glm::min(low, at);
-        high = glm::max(high, at);
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
 // The fallen hero's title stands clear of his grave, on every shape of window.
 TEST_F(PageTest, TheFallenTitleStandsClearOfTheGrave) {
     for (const auto& [width, height] : {std::pair(720, 1480), std::pair(1024, 768), std::pair(2400, 1080)}) {
@@ -152,8 +140,8 @@ TEST_F(PageTest, TheFallenTitleStandsClearOfTheGrave) {
         const auto grave =
             std::ranges::find_if(meshes, [](Ref<MeshRenderer> mesh) { return mesh->mesh == Mesh::find("hero_grave"); });
         ASSERT_NE(grave, meshes.end());
-        const Rect words = drawn(*title, EtcUtil::GetEnableCamera((*title)->object().layer()));
-        const Rect stone = drawn(*grave, Camera::main());
+        const Rect words = seen_by(EtcUtil::GetEnableCamera((*title)->object().layer()), (*title)->bounds());
+        const Rect stone = seen_by(Camera::main(), (*grave)->bounds());
         const std::string shape = std::to_string(width) + "x" + std::to_string(height);
         EXPECT_GE(words.y, stone.y + stone.height) << "the title lies over the grave at " << shape;
         EXPECT_LE(words.y + words.height, float(height)) << shape;

@@ -8,6 +8,7 @@
 #include "game/ui/root/qd_wall.h"
 #include "game/ui/text/localized_string_script.h"
 #include "support/interface_test.h"
+#include "support/screen_shape.h"
 
 namespace vorn {
 namespace {
@@ -152,18 +153,11 @@ TEST_F(Interface, TheClosedCurtainCoversTheScreenAndShowsAllThatIsOnIt) {
         ASSERT_EQ(curtain->act(), Qd_Wall::ACT::CLOSED);
         const Ref<Camera> camera = EtcUtil::GetEnableCamera(curtain->object().layer());
         const auto seen = [&](Ref<Object> under, std::string_view name) {
-            const Bounds box = under->find_descendant(name)->get<Renderer>()->bounds();
-            const Vec3 low = camera->world_to_screen(box.min()), high = camera->world_to_screen(box.max());
-            return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+            return seen_by(camera, under->find_descendant(name)->get<Renderer>()->bounds());
         };
         const std::string shape = std::to_string(width) + "x" + std::to_string(height);
-        for (const std::string_view name : {"logo", "board", "tip", "loading"}) {
-            const Rect rect = seen(&curtain->object(), name);
-            EXPECT_GE(rect.x, 0.f) << name << " at " << shape;
-            EXPECT_LE(rect.x + rect.width, float(width)) << name << " at " << shape;
-            EXPECT_GE(rect.y, 0.f) << name << " at " << shape;
-            EXPECT_LE(rect.y + rect.height, float(height)) << name << " at " << shape;
-        }
+        for (const std::string_view name : {"logo", "board", "tip", "loading"})
+            expect_within_screen(seen(&curtain->object(), name), std::string(name) + " at " + shape);
         const Rect upper = seen(curtain->go_up, "wall"), lower = seen(curtain->go_down, "wall");
         EXPECT_LE(std::min(upper.x, lower.x), 0.f) << shape;
         EXPECT_GE(std::min(upper.x + upper.width, lower.x + lower.width), float(width)) << shape;
