@@ -42,7 +42,7 @@ void EffVxDestroyEx::startNow() {
     int index = 0;
     for (ETT& item : _moving_list) {
         place(*item.inst, start_point(index++), center_position);
-        item.dir = normalized(Vec3{ShowRng::real(-.5f, .5f), 1.f, ShowRng::real(-.5f, .5f)}) * .5f;
+        item.dir = normalized(Vec3{Rng::real(-.5f, .5f), 1.f, Rng::real(-.5f, .5f)}) * .5f;
         item.glance_counter = 0;
         item.inst->set_active(true);
     }
