@@ -1,6 +1,6 @@
 #!/bin/sh
-# The same seed and script give the same game, with or without pictures, music or sounds, at any quality; another seed
-# gives another.
+# The same seed and script give the same game, with or without pictures, music or sounds, at any quality, and whatever
+# is only seen or heard; another seed gives another.
 set -eu
 playtest=$1
 scratch=$(mktemp -d)
@@ -20,16 +20,24 @@ play() {
 }
 
 digest_of() { echo "$1" | sed -n 's/.*"digest":"\([0-9a-f]*\)".*/\1/p'; }
+play_of() { echo "$1" | sed -n 's/.*"play":"\([0-9a-f]*\)".*/\1/p'; }
 
 plain=$(play 7 "" 0)
 drawn=$(play 7 "shot $scratch/picture.png" 0)
 muted=$(play 7 "" 1 --quality 0)
 other=$(play 8 "" 0)
 other_muted=$(play 8 "shot $scratch/picture.png" 1 --quality 0)
-printf '%s\n' "$plain" "$drawn" "$muted" "$other" "$other_muted"
+# Other sparks, sounds and tips, fewer effects and one more tip drawn: a draw of what is only seen or heard that is
+# taken from the game's numbers, or one of the game's that is taken from theirs, changes what is played.
+shown_otherwise=$(play 7 "" 0 --show-seed 70 --show-otherwise)
+other_shown_otherwise=$(play 8 "" 1 --show-seed 80 --show-otherwise)
+printf '%s\n' "$plain" "$drawn" "$muted" "$other" "$other_muted" "$shown_otherwise" "$other_shown_otherwise"
 
 test -s "$scratch/picture.png"
 test "$(digest_of "$plain")" = "$(digest_of "$drawn")"
 test "$(digest_of "$plain")" = "$(digest_of "$muted")"
 test "$(digest_of "$other")" = "$(digest_of "$other_muted")"
 test "$(digest_of "$plain")" != "$(digest_of "$other")"
+test "$(digest_of "$plain")" != "$(digest_of "$shown_otherwise")"
+test "$(play_of "$plain")" = "$(play_of "$shown_otherwise")"
+test "$(play_of "$other")" = "$(play_of "$other_shown_otherwise")"

@@ -20,6 +20,10 @@ public:
     explicit Driver(std::string first_scene) : first_scene_(std::move(first_scene)) {}
 
     float frame_seconds = 1.f / 60.f;
+    /// Changes, before each frame, what the game only shows, where the game lets that be changed: it leaves out the
+    /// pooled effects, impacts and blasts, and draws the first tip of each curtain twice. What is played must not
+    /// change.
+    bool alters_show = false;
 
     /// Loads the first scene, unless that has happened.
     void boot();
@@ -42,7 +46,10 @@ public:
     Window& window(Window::Mode mode = Window::Mode::offscreen);
 
 private:
+    void alter_show();
+
     std::string first_scene_;  // empty once booted
+    Ref<Component> shown_curtain_, altered_effects_;
     std::unique_ptr<Window> window_;
     FrameCost last_frame_;
 };

@@ -5,10 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/pack.h"
+#include "engine/core/random.h"
 #include "engine/storage/prefs.h"
 #include "game/ai/ai_manager.h"
+#include "game/characters/base/gun_go.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
 #include "game/combat/items/vorn_weapon.h"
+#include "game/combat/pickups/field_item.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/stage/campaign/vorn_sector_manager.h"
 #include "game/stage/runner/vorn_runner.h"
@@ -50,6 +53,26 @@ Json digest() {
         append(object.local_scale());
         append(object.is_active_self());
     });
+    return fmt::format("{:08x}", checksum(bytes));
+}
+
+/// What the game plays, apart from what it only shows: the game's random numbers, the preferences, and where the
+/// characters, buildings, boxes and field items stand.
+Json play_digest() {
+    std::string bytes = prefs_json();
+    const auto append = [&](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    RandomStream next_numbers = game_stream();
+    append(next_numbers.bits());
+    append(Time::frame());
+    std::vector<Ref<GunGo>> standing;
+    std::vector<Ref<FieldItem>> lying;
+    Scene::find_each(standing, lying);
+    const auto append_place = [&](const Object& object) {
+        append(object.position());
+        append(object.rotation());
+    };
+    for (const Ref<GunGo> thing : standing) append_place(thing->object());
+    for (const Ref<FieldItem> item : lying) append_place(item->object());
     return fmt::format("{:08x}", checksum(bytes));
 }
 
@@ -106,6 +129,7 @@ constexpr StateKey state_keys[] = {
     {"objects", count_objects},
     {"faults", [] { return Json(Log::faults().size()); }},
     {"digest", digest},
+    {"play", play_digest},
 };
 
 std::size_t heap_kibibytes() {

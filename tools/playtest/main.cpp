@@ -22,6 +22,8 @@ struct Options : LaunchOptions {
     std::string script;
     std::string extra;
     std::uint64_t seed = 1;
+    std::optional<std::uint64_t> show_seed;
+    bool show_otherwise = false;
     double now_ms = 1'750'248'000'000.;
     int quality = 3;
     // Handed from one run to the next by `restart`.
@@ -71,6 +73,7 @@ void stop_game() {
         {"--language", options.language},
         {"--extra", options.extra},
         {"--seed", std::to_string(options.seed + 1)},
+        {"--show-seed", options.show_seed ? std::to_string(*options.show_seed + 1) : ""},
         {"--now", double_text(WallClock::now_ms())},
         {"--quality", std::to_string(options.quality)},
         {"--lines-done", std::to_string(options.lines_done)},
@@ -79,6 +82,7 @@ void stop_game() {
         if (!value.empty()) words.push_back(fmt::format("{}={}", name, value));
     }
     if (options.log) words.emplace_back("--log");
+    if (options.show_otherwise) words.emplace_back("--show-otherwise");
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -86,8 +90,16 @@ void stop_game() {
     throw Failure("cannot start again");
 }
 
+/// The seed of the shown and the heard alone, so that a test can tell whether they change what is played.
+void seed_show(std::uint64_t seed) {
+    const RandomStream game = game_stream();
+    Rng::seed(seed);
+    game_stream() = game;
+}
+
 void start_engine(const Options& options) {
     Rng::seed(options.seed);
+    if (options.show_seed) seed_show(*options.show_seed);
     WallClock::simulate(options.now_ms);
     Graphics::pin_quality(options.quality);
     options.open_back_ends();
@@ -99,6 +111,7 @@ void start_engine(const Options& options) {
 
 bool run_script(Options& options) {
     Driver driver(first_scene);
+    driver.alters_show = options.show_otherwise;
     Interpreter interpreter(driver, options.seed);
     while (const auto line = read_line()) {
         ++options.lines_done;
@@ -122,6 +135,9 @@ void declare(Options& options, CLI::App& command_line) {
     options.declare(command_line);
     command_line.add_option("SCRIPT", options.script, "A file of commands, or - for standard input")->required();
     command_line.add_option("--seed", options.seed, "Of the game's random numbers");
+    command_line.add_option("--show-seed", options.show_seed, "Of what is only seen or heard, apart from the game's");
+    command_line.add_flag("--show-otherwise", options.show_otherwise,
+                          "Leave out the pooled effects, impacts and blasts, and draw each curtain's tip twice");
     command_line.add_option("--now", options.now_ms, "The wall clock at the start")->type_name("UNIX_MS");
     command_line.add_option("--quality", options.quality, "Of the pictures")->check(CLI::Range(0, 3));
     command_line.add_option("--extra", options.extra, "A YAML file of further templates: and scenes:")
