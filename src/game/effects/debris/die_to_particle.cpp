@@ -40,20 +40,22 @@ void DIE_TO_PARTICLE::PETT::setEtt(Ref<Object> piece, float speed, Vec3 origin) 
     constexpr float least_sideways = .1f;
     go = piece;
 
-    // Pieces along one axis would otherwise all fly along it.
+    // How the pieces fly and spin decides when the last one lands and the wreck sinks away, which a kill mission waits
+    // for: the game's numbers, not the show's. Pieces along one axis would otherwise all fly along it.
     Vec3 away = piece->position() - origin;
     if (std::abs(away.z) <= std::abs(away.x)) {
-        away.z = ShowRng::real(-away.x, away.x);
+        away.z = Rng::real(-away.x, away.x);
     } else {
-        away.x = ShowRng::real(-away.z, away.z);
+        away.x = Rng::real(-away.z, away.z);
     }
-    if (std::abs(away.z) < least_sideways) away.z = ShowRng::real(-least_sideways, least_sideways);
-    if (std::abs(away.x) < least_sideways) away.x = ShowRng::real(-least_sideways, least_sideways);
+    if (std::abs(away.z) < least_sideways) away.z = Rng::real(-least_sideways, least_sideways);
+    if (std::abs(away.x) < least_sideways) away.x = Rng::real(-least_sideways, least_sideways);
     away.y = std::max(away.y, MIN_Y);
 
-    v = speed * ShowRng::real(.9f, 1.1f);
+    v = speed * Rng::real(.9f, 1.1f);
     org_dir = normalized(away) * v;
-    rot = random_within(Vec3(10.f)) * (speed > .0001f ? .2f / speed : 1.f);
+    rot = Vec3{Rng::real(-10.f, 10.f), Rng::real(-10.f, 10.f), Rng::real(-10.f, 10.f)} *
+          (speed > .0001f ? .2f / speed : 1.f);
 }
 
 void DIE_TO_PARTICLE::on_update() {
