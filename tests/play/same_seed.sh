@@ -1,10 +1,26 @@
 #!/bin/sh
 # The same seed and script give the same game, with or without pictures, music or sounds, at any quality, and whatever
 # is only seen or heard; another seed gives another.
+#
+# With "sector" after the driver it plays the whole first sector instead, with its turrets and supply drops, and
+# compares only what is played, with what is seen and heard seeded and shown otherwise.
 set -eu
 playtest=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+
+play_of() { echo "$1" | sed -n 's/.*"play":"\([0-9a-f]*\)".*/\1/p'; }
+
+if [ "${2:-}" = sector ]; then
+    through_sector() { printf 'autoplay 1500 until sector 1\nstate\n' | "$playtest" --seed "$@" -; }
+    for seed in 1 7; do
+        plain=$(through_sector "$seed")
+        shown_otherwise=$(through_sector "$seed" --show-seed "$((seed + 50))" --show-otherwise)
+        printf '%s\n' "$plain" "$shown_otherwise"
+        test "$(play_of "$plain")" = "$(play_of "$shown_otherwise")"
+    done
+    exit 0
+fi
 
 # Plays into the second stage, with the command $2 after every stretch and music and sounds muted or not ($3), and
 # prints the state. Further arguments go to the driver. The preferences read the same again before the state, whose
@@ -20,8 +36,6 @@ play() {
 }
 
 digest_of() { echo "$1" | sed -n 's/.*"digest":"\([0-9a-f]*\)".*/\1/p'; }
-play_of() { echo "$1" | sed -n 's/.*"play":"\([0-9a-f]*\)".*/\1/p'; }
-
 plain=$(play 7 "" 0)
 drawn=$(play 7 "shot $scratch/picture.png" 0)
 muted=$(play 7 "" 1 --quality 0)

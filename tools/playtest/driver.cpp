@@ -7,6 +7,7 @@
 #include "game/effects/combat/gun_effect_manager.h"
 #include "game/ui/root/qd_wall.h"
 #include "game/ui/root/vorn_ui.h"
+#include "playtest/game_state.h"
 
 namespace playtest {
 
@@ -24,6 +25,7 @@ void Driver::step() {
     boot();
     if (alters_show) alter_show();
     step_frame(frame_seconds);
+    note_play_frame();
     if (!Log::faults().empty()) throw Failure("fault: " + Log::faults().front());
 }
 

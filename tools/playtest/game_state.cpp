@@ -10,6 +10,8 @@
 #include "game/ai/ai_manager.h"
 #include "game/characters/base/gun_go.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
+#include "game/combat/boxes/gun_box.h"
+#include "game/combat/buildings/gun_bd.h"
 #include "game/combat/items/vorn_weapon.h"
 #include "game/combat/pickups/field_item.h"
 #include "game/foundation/hub/dont_destroy_res.h"
@@ -56,23 +58,50 @@ Json digest() {
     return fmt::format("{:08x}", checksum(bytes));
 }
 
-/// What the game plays, apart from what it only shows: the game's random numbers, the preferences, and where the
-/// characters, buildings, boxes and field items stand.
+template <class Value>
+void append(std::string& bytes, const Value& value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// In 256ths of a unit. The solver's last bits hang on how many objects there are, effects among them; a difference
+/// in play moves things by more than that within a frame or two.
+void append_place(std::string& bytes, const Object& object) {
+    const Vec3 position = object.position();
+    const Quat rotation = object.rotation();
+    for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w}) {
+        append(bytes, std::lround(value * 256.f));
+    }
+}
+
+/// The game's next random number: a draw that only some runs make moves it for good.
+std::uint64_t next_game_number() {
+    RandomStream next = game_stream();
+    return next.bits();
+}
+
+/// What can be aimed at, hit or searched for; a body falls and sinks as it is shown, and is counted but not placed.
+template <class Thing>
+void append_targets(std::string& bytes, const std::vector<Ref<Thing>>& things) {
+    append(bytes, things.size());
+    for (const Ref<Thing> thing : things) {
+        if (thing && thing->isEnableTargetting()) append_place(bytes, thing->object());
+    }
+}
+
+std::uint32_t play_trail = 0;
+
+/// What the game plays, apart from what it only shows: every frame's trail, the preferences, and where the targets
+/// and the field items stand.
 Json play_digest() {
     std::string bytes = prefs_json();
-    const auto append = [&](const auto& value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    RandomStream next_numbers = game_stream();
-    append(next_numbers.bits());
-    append(Time::frame());
+    append(bytes, play_trail);
+    append(bytes, next_game_number());
+    append(bytes, Time::frame());
     std::vector<Ref<GunGo>> standing;
     std::vector<Ref<FieldItem>> lying;
     Scene::find_each(standing, lying);
-    const auto append_place = [&](const Object& object) {
-        append(object.position());
-        append(object.rotation());
-    };
-    for (const Ref<GunGo> thing : standing) append_place(thing->object());
-    for (const Ref<FieldItem> item : lying) append_place(item->object());
+    append_targets(bytes, standing);
+    for (const Ref<FieldItem> item : lying) append_place(bytes, item->object());
     return fmt::format("{:08x}", checksum(bytes));
 }
 
@@ -156,6 +185,19 @@ std::optional<std::string> read_state(std::string_view key) {
     if (key == "memory") return std::to_string(heap_kibibytes());
     const auto* found = std::ranges::find(state_keys, key, &StateKey::name);
     return found == std::end(state_keys) ? std::nullopt : std::optional(plain_text(found->read()));
+}
+
+void note_play_frame() {
+    std::string bytes;
+    append(bytes, play_trail);
+    append(bytes, next_game_number());
+    if (VornRunner::Instance() && AiManager::IsAlreadyExit()) {
+        const AiManager& ai = *AiManager::Instance();
+        append_targets(bytes, ai.characters());
+        append_targets(bytes, ai.buildings());
+        append_targets(bytes, ai.boxes());
+    }
+    play_trail = checksum(bytes);
 }
 
 std::string state_json() {

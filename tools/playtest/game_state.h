@@ -16,6 +16,9 @@ Ref<Tutorial> current_lesson();
 /// The present value of a state key, or of the preference KEY for `pref:KEY`. Nothing for an unknown key.
 std::optional<std::string> read_state(std::string_view key);
 
+/// Folds this frame's play into the state's `play`, so that a difference that passes again is still seen.
+void note_play_frame();
+
 /// Every state key, as one line of JSON.
 std::string state_json();
 std::string prefs_json();
