@@ -1,4 +1,5 @@
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <thread>
@@ -110,8 +111,15 @@ TEST_F(Utilities, NetworkTimeComesFromTheServerOfTheSettings) {
     Services::settings().set("time_server", "127.0.0.1");
     Services::settings().set("time_server_port", std::to_string(ntohs(address.sin_port)));
 
+    // The stand-in server waits a while for each question, not for ever: where the loopback network is down, none
+    // comes, and the test fails rather than hangs.
     std::thread responder([&] {
         for (const std::size_t answer_size : {20, 48}) {
+            pollfd question{.fd = server, .events = POLLIN};
+            if (poll(&question, 1, 10'000) != 1) {
+                ADD_FAILURE() << "no question came over the loopback network";
+                return;
+            }
             std::array<unsigned char, 48> packet{};
             EXPECT_EQ(recvfrom(server, packet.data(), packet.size(), 0, generic, &size), 48);
             EXPECT_EQ(packet[0], 0x1B);
