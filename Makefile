@@ -4,12 +4,14 @@ BUILD_PACKAGES := g++ cmake pkg-config ninja-build mold ccache libsdl2-dev libgl
 	libgl1-mesa-dri libglm-dev libbullet-dev libfreetype-dev libstb-dev libsqlite3-dev libyaml-cpp-dev \
 	nlohmann-json3-dev libfmt-dev libcli11-dev librsvg2-bin fonts-league-spartan fonts-nanum libgtest-dev
 TEST_PACKAGES := clang-format xvfb xauth xdotool
+PACKAGE_PACKAGES := dpkg-dev file
+# Where the packages cannot be installed from here, the line that sends the user to root names all of these at once.
+export EVERY_PACKAGE := $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests -name '*.h' -o -name '*.cpp')
 INSTALL := tools/scripts/install-packages
 BIN := build/release/bin
-CTEST := ctest --parallel $(JOBS) --output-on-failure --no-tests=error
 
 .PHONY: run build test bench balance record-bench soak package format check-format tidy packages clean
 .NOTPARALLEL:
@@ -23,9 +25,8 @@ build: build/release/build.ninja  ## The game and the playtest driver, in build/
 
 test: check-format build/release/build.ninja build/sanitize/build.ninja  ## Every test, also under the sanitizers
 	cmake --build build/sanitize --parallel $(JOBS)
-	$(CTEST) --test-dir build/sanitize --label-exclude release-only
 	cmake --build build/release --parallel $(JOBS)
-	$(CTEST) --test-dir build/release
+	@JOBS=$(JOBS) tools/scripts/run-tests build/sanitize --label-exclude release-only -- build/release
 
 soak: build build/sanitize/build.ninja  ## The long robustness trials of docs/robustness.md
 	cmake --build build/sanitize --parallel $(JOBS) --target vorn-playtest content
@@ -47,7 +48,7 @@ record-bench: bench  ## The same, and the table replaces the one in docs/benchma
 	cat build/bench.md >>docs/benchmarks.md
 
 package: build  ## build/vorn_VERSION_ARCH.deb
-	@$(INSTALL) dpkg-dev file
+	@$(INSTALL) $(PACKAGE_PACKAGES)
 	cpack --config build/release/CPackConfig.cmake -B build
 
 format:
