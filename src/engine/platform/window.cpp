@@ -388,3 +388,11 @@ Vec2 Window::size() const {
 }
 
 }  // namespace engine
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized build looks for leaks as a program ends. The desktop bus library, which the window library loads, keeps
+// a buffer of about a kilobyte that it never frees: that one library's leaks are not ours, and only they are let pass.
+// Nor does the sanitizer list what it let pass, which would bury the one line that a refused start prints.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
