@@ -2,7 +2,7 @@
 # The test run of `make test` ends with a short summary of every build folder's tests, and fails when any test failed,
 # whichever folder it was in. Usage: summary_test.sh SOURCE_DIR
 set -uo pipefail
-run_tests=$1/tools/scripts/run-tests
+run_tests=$(realpath "$1")/tools/scripts/run-tests
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
