@@ -134,7 +134,9 @@ TEST_F(Utilities, NetworkTimeComesFromTheServerOfTheSettings) {
     responder.join();
     close(server);
     run(2.f);
-    EXPECT_NEAR(*TimeUtil::GetNtpTimeAtStartUp(), sent + 2000., 1.);
+    const auto later = TimeUtil::GetNtpTimeAtStartUp();
+    ASSERT_TRUE(later);
+    EXPECT_NEAR(*later, sent + 2000., 1.);
 }
 
 TEST_F(Utilities, SpawnRangeNeedsTheGroundInView) {
