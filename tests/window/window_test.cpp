@@ -49,7 +49,8 @@ bool runs_under_a_display() {
 }
 
 /// On a virtual display of its own, of a known size, where no other test's windows open. Under it, true. The server
-/// picks a free display number itself: two servers started at once by number could pick the same one.
+/// picks a free display number itself: two servers started at once by number could pick the same one. It does not
+/// reset when a test's window closes, for a server that resets can refuse the next window for a moment.
 bool runs_on_a_display_of_its_own(Vec2i size) {
     const std::string screen = fmt::format("{}x{}", size.x, size.y);
     if (const char* own = std::getenv("VORN_TEST_DISPLAY"); own && own == screen) return true;
@@ -58,12 +59,13 @@ bool runs_on_a_display_of_its_own(Vec2i size) {
     const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string number = (folder.path() / "display").string();
     EXPECT_EQ(
-        std::system(fmt::format("Xvfb -displayfd 3 -screen 0 {0}x24 -nolisten tcp 3>'{1}' 2>/dev/null & server=$!; "
-                                "while [ ! -s '{1}' ] && kill -0 $server; do sleep 0.05; done; "
-                                "DISPLAY=:$(cat '{1}') VORN_TEST_DISPLAY={0} '{2}' --gtest_filter=RealWindow.{3}; "
-                                "status=$?; kill $server; wait $server; exit $status",
-                                screen, number, self, test)
-                        .c_str()),
+        std::system(
+            fmt::format("Xvfb -displayfd 3 -screen 0 {0}x24 -nolisten tcp -noreset 3>'{1}' 2>/dev/null & server=$!; "
+                        "while [ ! -s '{1}' ] && kill -0 $server; do sleep 0.05; done; "
+                        "DISPLAY=:$(cat '{1}') VORN_TEST_DISPLAY={0} '{2}' --gtest_filter=RealWindow.{3}; "
+                        "status=$?; kill $server; wait $server; exit $status",
+                        screen, number, self, test)
+                .c_str()),
         0);
     return false;
 }
