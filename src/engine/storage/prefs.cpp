@@ -28,6 +28,7 @@ struct Store {
     std::optional<PrefsFile> file;
     std::optional<FileIdentity> identity;  // of the file as this game last left it
     bool is_write_failing = false;
+    bool is_checkpoint_due = false;
 };
 
 Store& store() {
@@ -89,31 +90,62 @@ Prefs::OpenResult load(const fs::path& folder) {
     return {Status::started_afresh, "The save could not be read and there is no copy; a new one was begun." + damage};
 }
 
+/// Whether the file in place is the one that this game last left there. One deleted, put in place by a rename or
+/// written over by something else holds none of what was played since.
+bool is_file_ours() { return identity_of(store().path) == store().identity; }
+
+/// After this game wrote into the file itself. A file that has since taken its name stays a stranger.
+void note_own_write() {
+    Store& state = store();
+    const auto identity = identity_of(state.path);
+    if (identity && state.identity && identity->device == state.identity->device &&
+        identity->node == state.identity->node) {
+        state.identity = identity;
+    }
+}
+
+/// In place of a file that is not this game's, one of all that the game holds: this game's memory holds all that was
+/// played. The other file is kept beside it, never overwritten.
+void write_all_anew() {
+    Store& state = store();
+    state.file.reset();  // its log goes with the file that it was written for
+    const fs::path keep_as = is_present(state.path) ? PrefsFile::free_name(state.path, "replaced") : fs::path();
+    state.identity = PrefsFile::create(state.path, state.values, keep_as);
+}
+
 void write_changes() {
     Store& state = store();
-    // A file deleted, put in place or written over by something else holds none of what was played since: this game's
-    // memory does.
-    const auto identity = identity_of(state.path);
-    if (!identity || identity != state.identity) {
-        state.file.reset();
-        PrefsFile::create(state.path, state.values);
-        state.identity = identity_of(state.path);
-        return;
+    const bool is_ours = is_file_ours();
+    if (is_ours && state.changed_keys.empty()) return;
+    if (!is_ours || !state.identity) return write_all_anew();  // also the first file of a new player
+    if (!state.file) {
+        state.file.emplace(state.path);
+        note_own_write();  // a file of an older version is marked for the log when first opened
     }
-    if (!state.file) state.file.emplace(state.path);
     state.file->update(state.changed_keys, state.values);
-    state.identity = identity_of(state.path);  // a commit may have moved the log into the file
+}
+
+/// Moves the log into the file, when the file is still this game's.
+void move_log_into_file() {
+    Store& state = store();
+    if (!state.file || !is_file_ours()) return;
+    try {
+        state.file->checkpoint();
+        note_own_write();
+    } catch (const PrefsFile::Error&) {
+        // The log still holds it all; the next commit reports a disk that fails.
+    }
 }
 
 /// A log deleted by something else still holds commits that the file lacks: they go into the file, and the next
 /// commit begins a new log.
 void save_a_deleted_log() {
     Store& state = store();
-    if (!state.file || state.file->has_log()) return;
+    if (!state.file || state.file->has_log() || !is_file_ours()) return;
     try {
         state.file->checkpoint();
+        note_own_write();
         state.file.reset();
-        state.identity = identity_of(state.path);
     } catch (const PrefsFile::Error&) {
         // Kept open, the connection still holds the log; the next frame tries again.
     }
@@ -167,6 +199,9 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
 
     try {
         state.path = folder / file_name;
+        // The folder is this game's now, so no other process is writing these drafts.
+        PrefsFile::remove_draft(state.path);
+        PrefsFile::remove_draft(folder / copy_name);
         const OpenResult result = load(folder);
         state.identity = identity_of(state.path);
         if (result.status == Status::restored) state.notices.push_back({NoticeKind::restored, result.message});
@@ -184,7 +219,6 @@ void Prefs::commit() {
     Store& state = store();
     if (!state.lock) return;
     save_a_deleted_log();
-    if (state.changed_keys.empty()) return;
     try {
         write_changes();
         state.changed_keys.clear();
@@ -196,23 +230,22 @@ void Prefs::commit() {
             state.notices.push_back({NoticeKind::write_failing, fmt::format("Progress cannot be saved to {}: {}.",
                                                                             state.path.string(), error.what())});
         }
+        return;
+    }
+    if (std::exchange(state.is_checkpoint_due, false) || (state.file && state.file->is_log_long())) {
+        move_log_into_file();
     }
 }
 
 void Prefs::checkpoint() {
+    request_checkpoint();
     commit();
-    Store& state = store();
-    if (!state.file || state.is_write_failing) return;
-    try {
-        state.file->checkpoint();
-        state.identity = identity_of(state.path);
-    } catch (const PrefsFile::Error&) {
-        // The log still holds it all; the next commit reports a disk that fails.
-    }
 }
 
+void Prefs::request_checkpoint() { store().is_checkpoint_due = true; }
+
 void Prefs::close() {
-    commit();
+    checkpoint();
     store().file.reset();  // before the lock goes
     store() = {};
 }

@@ -53,11 +53,15 @@ struct Prefs {
 
     /// Takes the folder (made when missing) for this process alone. Values set earlier are laid over the stored ones.
     static OpenResult open(const std::filesystem::path& folder);
-    /// Writes what changed as one transaction. Changes that cannot be written are tried again at the next call.
+    /// Writes what changed as one transaction. Changes that cannot be written are tried again at the next call. A file
+    /// that something else deleted, put in place or wrote over gets all that the memory holds, and one put in place or
+    /// written over is kept beside it.
     static void commit();
     /// Commits, and writes all that is committed into the file itself, so that it outlasts a log deleted by others.
     static void checkpoint();
-    /// Commits, releases the folder and empties the memory.
+    /// Makes the next commit a checkpoint: for a moment that the player would not like to lose, such as a purchase.
+    static void request_checkpoint();
+    /// Checkpoints, releases the folder and empties the memory.
     static void close();
     /// The oldest notice that nobody has taken yet.
     static std::optional<Notice> take_notice();

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -17,6 +20,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 fs::path with_suffix(fs::path path, std::string_view suffix) { return path += suffix; }
 fs::path log_of(const fs::path& path) { return with_suffix(path, "-wal"); }
+fs::path draft_of(const fs::path& path) { return with_suffix(path, ".new"); }
+
+constexpr int page_size = 4096;  // the library's own
+constexpr int long_log_pages = 100;
 
 int check(sqlite3* database, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
@@ -113,8 +120,8 @@ Prefs::Values PrefsFile::read(const fs::path& path) {
     return values;
 }
 
-void PrefsFile::create(const fs::path& path, const Prefs::Values& values) {
-    const fs::path draft = with_suffix(path, ".new");
+FileIdentity PrefsFile::create(const fs::path& path, const Prefs::Values& values, const fs::path& keep_as) {
+    const fs::path draft = draft_of(path);
     std::error_code error;
     fs::remove(draft, error);
     {
@@ -122,20 +129,37 @@ void PrefsFile::create(const fs::path& path, const Prefs::Values& values) {
         execute(database.get(),
                 "PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         for (const auto& [key, value] : values) write_key(database.get(), key, values);
-        execute(database.get(), "COMMIT");
+        // Marked for the log already, so that the first connection to the file writes nothing into it.
+        execute(database.get(), "COMMIT; PRAGMA journal_mode = WAL");
+    }
+    fs::remove(log_of(draft), error);
+    // Nothing writes into the draft any more, so the file as it stands is the file as it will be found.
+    const auto identity = identity_of(draft);
+    if (!identity) throw Error("the new file cannot be found", false);
+    // A hard link keeps the old file under its name until the new one takes its place; without one it is moved.
+    if (!keep_as.empty() && link(path.c_str(), keep_as.c_str()) != 0 && errno != ENOENT) {
+        fs::rename(path, keep_as, error);
+        check(error);
     }
     fs::remove(log_of(path), error);  // a log left by an earlier file would be replayed into this one
     fs::rename(draft, path, error);
     check(error);
     if (!sync_folder(path.parent_path())) throw Error("the folder cannot be synced", false);
+    return *identity;
+}
+
+fs::path PrefsFile::free_name(const fs::path& path, std::string_view kind) {
+    std::error_code error;
+    fs::path name;
+    for (int number = 1; name.empty() || fs::exists(name, error); ++number) {
+        name = with_suffix(path, fmt::format(".{}-{}", kind, number));
+    }
+    return name;
 }
 
 fs::path PrefsFile::set_aside(const fs::path& path) {
+    const fs::path target = free_name(path, "damaged");
     std::error_code error;
-    fs::path target;
-    for (int number = 1; target.empty() || fs::exists(target, error); ++number) {
-        target = with_suffix(path, fmt::format(".damaged-{}", number));
-    }
     fs::rename(path, target, error);
     check(error);
     fs::rename(log_of(path), log_of(target), error);  // there need not be a log
@@ -143,9 +167,17 @@ fs::path PrefsFile::set_aside(const fs::path& path) {
     return target;
 }
 
+void PrefsFile::remove_draft(const fs::path& path) {
+    std::error_code error;
+    fs::remove(draft_of(path), error);
+    fs::remove(log_of(draft_of(path)), error);
+}
+
 PrefsFile::PrefsFile(const fs::path& path) : database_(connect(path)), log_(log_of(path)) {
-    // With a log, a commit is whole after any crash; synced, it also outlasts a power cut.
-    execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 100");
+    // With a log, a commit is whole after any crash; synced, it also outlasts a power cut. The file itself changes
+    // only when the store says, so that the store can tell its own writes from those of others.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
 }
 
 void PrefsFile::checkpoint() { execute(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)"); }
@@ -162,5 +194,11 @@ void PrefsFile::update(const Keys& keys, const Prefs::Values& values) {
 }
 
 bool PrefsFile::has_log() const { return is_present(log_); }
+
+bool PrefsFile::is_log_long() const {
+    std::error_code error;
+    const auto size = fs::file_size(log_, error);
+    return !error && size > long_log_pages * (page_size + 24);  // each page with its frame's header
+}
 
 }  // namespace engine

@@ -179,6 +179,93 @@ TEST_F(PrefsTest, AFileReplacedOrWrittenOverWhileTheGameRunsGetsAllThatWasPlayed
     }
 }
 
+// An older save put in place between two frames: whatever comes after it, the game ends with all that was played,
+// and the older save lies beside it.
+TEST_F(PrefsTest, ASaveReplacedWhileTheGameRunsIsKeptBesideAllThatWasPlayed) {
+    const std::pair<const char*, std::function<void(const fs::path&, const fs::path&)>> replacements[] = {
+        {"renamed", [](const fs::path& from, const fs::path& to) { fs::rename(from, to); }},
+        {"copied", [](const fs::path& from, const fs::path& to) {
+             fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+         }}};
+    struct Case {
+        const char* name;
+        std::function<void()> after;
+        bool is_closed;
+        int gems;
+    };
+    const Case cases[] = {
+        {"then the game is closed", [] {}, true, 0},
+        {"then a frame that changes nothing, and a kill", [] { Prefs::commit(); }, false, 0},
+        {"then focus lost, and a kill", [] { set_focus(false); }, false, 0},
+        {"then focus lost, a frame that changes something, and the game closed",
+         [] {
+             set_focus(false);
+             set_focus(true);
+             Prefs::set_int("gems", 3);
+             Prefs::commit();
+         },
+         true, 3},
+        {"then a scene changed, a frame that changes something, and a kill",
+         [] {
+             Prefs::checkpoint();
+             Prefs::set_int("gems", 3);
+             Prefs::commit();
+         },
+         false, 3},
+    };
+    for (const auto& [how, replace] : replacements) {
+        for (const auto& [name, after, is_closed, gems] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", how, name));
+            const TemporaryFolder data;
+            ASSERT_EQ(Prefs::open(data.path()).status, Status::ok);
+            Prefs::set_int("coins", 1);
+            Prefs::close();
+            fs::copy_file(data / "prefs.db", data / "older.db");
+            const std::string older = *read_small_file(data / "older.db");
+
+            const pid_t game = fork();
+            if (game == 0) {
+                Prefs::open(data.path());
+                Prefs::set_int("coins", 7);
+                Prefs::set_int("weapon", 1);
+                Prefs::commit();
+                replace(data / "older.db", data / "prefs.db");
+                after();
+                if (is_closed) shut_down();
+                std::_Exit(0);  // as a kill would, when the game is not closed: nothing more is written
+            }
+            waitpid(game, nullptr, 0);
+            ASSERT_EQ(Prefs::open(data.path()).status, Status::ok);
+            EXPECT_EQ(Prefs::get_int("coins"), 7);
+            EXPECT_EQ(Prefs::get_int("weapon"), 1);
+            EXPECT_EQ(Prefs::get_int("gems"), gems);
+            EXPECT_EQ(read_small_file(data / "prefs.db.replaced-1"), older);
+            Prefs::close();
+        }
+    }
+}
+
+// A game killed while it wrote a file leaves no draft beside it once the game has started again.
+TEST_F(PrefsTest, ADraftOfAKilledGameIsRemovedAtTheNextStart) {
+    std::mt19937 random(2);
+    for (int round = 0; round < 20; ++round) {
+        {
+            const OtherProcess writer([&] { Prefs::open(folder.path()); },
+                                      [&] {
+                                          fs::remove(folder / "prefs.db");  // every commit writes a whole new file
+                                          Prefs::set_int("coins", Prefs::get_int("coins") + 1);
+                                          Prefs::commit();
+                                      });
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        }
+        ASSERT_NE(reopen(), Status::refused);
+        Prefs::close();
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path() << " in round " << round;
+        }
+    }
+}
+
 TEST_F(PrefsTest, ANumberBeyond32BitsReadsWholeAsTextAndAsAbsentForAWholeNumber) {
     ASSERT_EQ(reopen(), Status::ok);
     Prefs::set_int("coins", 1);
