@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/storage/prefs_file.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/foundation/hub/dont_destroy_res.h"
 #include "game/foundation/sprites/normal_plane.h"
@@ -25,11 +26,13 @@
 #include "page_helpers.h"
 #include "support/lobby_test.h"
 #include "support/screen_shape.h"
+#include "support/temporary_folder.h"
 
 namespace vorn {
 namespace {
 
 using PageTest = WithPages<LobbyTest>;
+namespace fs = std::filesystem;
 
 bool shows_sprite(Ref<Object> root, std::string_view sprite) {
     return std::ranges::any_of(root->get_all_in_children<NormalPlane>(),
@@ -100,6 +103,56 @@ TEST_F(PageTest, APurchaseThatCannotBePaidSaysWhatIsShortAndChangesNothing) {
         press("ok");
         EXPECT_TRUE(is_shown(purchase.complaint));
         EXPECT_EQ(Prefs::all(), before);
+    }
+}
+
+// The store's file itself holds a purchase or a claimed reward from its frame on, so that neither leans on the log,
+// which a crash or something else may take.
+TEST_F(PageTest, APurchaseOrAClaimedRewardReachesTheFileItselfInItsFrame) {
+    const TemporaryFolder data, alone;
+    ASSERT_TRUE(Prefs::open(data.path()));
+    open_lobby({{"COI", 5000}, {"EXP", 5000}});
+    const struct {
+        const char* deed;
+        std::function<void()> done;
+        std::vector<const char*> keys;
+    } cases[] = {
+        {"a skill bought",
+         [] {
+             open(Page::SKILL);
+             press("skill_HP");
+             press("ok");
+         },
+         {"EXP", "SKI-3"}},
+        {"ammunition bought",
+         [] {
+             open(Page::WEAPON_TOP, 1);
+             press("bullet_card0");
+             press("ok");
+         },
+         {"COI"}},
+        {"an advert's coins",
+         [] {
+             hub().ad_reward_info->Get_random_coin({}, 7);
+             step();
+         },
+         {"COI"}},
+    };
+    const auto value = [](const Prefs::Values& values, const char* key) {
+        const auto entry = values.find(key);
+        return entry == values.end() ? std::nullopt : std::optional(entry->second);
+    };
+    for (const auto& [deed, done, keys] : cases) {
+        SCOPED_TRACE(deed);
+        const Prefs::Values before = Prefs::all();
+        done();
+        fs::copy_file(data / "prefs.db", alone / "prefs.db", fs::copy_options::overwrite_existing);
+        const Prefs::Values file = PrefsFile::read(alone / "prefs.db");
+        for (const char* key : keys) {
+            EXPECT_NE(value(Prefs::all(), key), value(before, key)) << key;
+            EXPECT_EQ(value(file, key), value(Prefs::all(), key)) << key;
+        }
+        while (Qop_Pop::TOP_POP()) dismiss_pop();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/foundation/hub/dont_destroy_res.h"
 
+#include "game/services/saves/file_io.h"
+
 namespace vorn {
 
 Ref<VornItem> DontDestroyRes::searchItemInfo(VornItem::KIND kind) const {
@@ -24,6 +26,7 @@ VornItem::KIND DontDestroyRes::DoYouHaveNeed(std::span<const ItemNeed> price) co
 }
 
 bool DontDestroyRes::PayNow(std::span<const ItemNeed> price) {
+    FileIO::SaveThrough();  // with the goods, which the same frame hands over
     return std::ranges::all_of(price, [](const ItemNeed& cost) { return PayNow(cost); });
 }
 

@@ -7,6 +7,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/screens/common/screen_context.h"
 #include "game/screens/wealth/qop_buy_dialog.h"
+#include "game/services/saves/file_io.h"
 #include "game/ui/pops/message_pop.h"
 #include "game/ui/pops/qop_dialog.h"
 #include "game/ui/pops/qop_got_pop.h"
@@ -121,6 +122,7 @@ void ask_to_pay(const Heading& heading, const std::string& question, const std::
 
 void show_reward(const std::string& title, const std::string& info, const Icon& icon, Action closed,
                  std::optional<int> level) {
+    FileIO::SaveThrough();  // what the player is shown as got
     const Ref<Qop_GotPop> pop = fresh_pop(Qop_Pop::KIND::GOT).as<Qop_GotPop>();
     if (!pop) return closed();
     if (!title.empty()) pop->setTitle(title);

@@ -58,6 +58,7 @@ bool FileIO::HasKey(std::string_view key) { return Prefs::has(key); }
 void FileIO::DeleteKey(std::string_view key) { Prefs::erase(key); }
 void FileIO::DeleteAll() { Prefs::erase_all(); }
 void FileIO::Save() { Prefs::commit(); }
+void FileIO::SaveThrough() { Prefs::request_checkpoint(); }
 
 bool FileIO::CreateLocalDirectory(std::string_view path) {
     const auto full_path = inside_data_folder(path);

@@ -38,6 +38,9 @@ struct FileIO {
     static void DeleteAll();
     /// Commits ahead of the frame's end, which splits the frame's writes in two.
     static void Save();
+    /// Has the frame's commit also write the store's log into its file, for a deed that the player would not like to
+    /// lose to a crash or a lost log: a purchase, a claimed reward.
+    static void SaveThrough();
 
     /// Makes the folder part of a path inside the data folder. False when it was there or could not be made.
     static bool CreateLocalDirectory(std::string_view path);
