@@ -183,20 +183,30 @@ Figures template_copies(Run&) {
     return {{"median_us", median(times) * 1000.}};
 }
 
-/// What the frame of a purchase spends on storing it, through to the disk, and what a scene change adds when it moves
-/// the store's log into the file.
+/// What the frame of a purchase spends on storing it, through to the disk and into the file itself, against a frame
+/// that only writes some keys, and what a scene change spends when it moves the store's log into the file.
 Figures saves(Run& run) {
     run.driver.boot();
-    std::vector<double> commits, checkpoints;
-    for (int purchase = 0; purchase < 300; ++purchase) {
-        Prefs::set_int("COI", purchase);
-        Prefs::set_int("ITM-500", purchase);
-        Prefs::set_int("ITU-500", purchase % 7 + 1);
-        commits.push_back(milliseconds_of([] { Prefs::commit(); }));
-        if (purchase % 10 == 9) checkpoints.push_back(milliseconds_of([] { Prefs::checkpoint(); }));
+    std::vector<double> commits, purchases, checkpoints;
+    for (int frame = 0; frame < 300; ++frame) {
+        Prefs::set_int("COI", frame);
+        Prefs::set_int("ITM-500", frame);
+        Prefs::set_int("ITU-500", frame % 7 + 1);
+        if (frame % 3 == 2) {
+            purchases.push_back(milliseconds_of([] {
+                Prefs::request_checkpoint();
+                Prefs::commit();
+            }));
+        } else {
+            commits.push_back(milliseconds_of([] { Prefs::commit(); }));
+        }
+        if (frame % 10 == 9) checkpoints.push_back(milliseconds_of([] { Prefs::checkpoint(); }));
     }
     return {{"commit_median_ms", median(commits)},
             {"commit_p99_ms", percentile(commits, 99)},
+            {"purchase_median_ms", median(purchases)},
+            {"purchase_p99_ms", percentile(purchases, 99)},
+            {"purchase_growth", median(purchases) / median(commits)},
             {"checkpoint_median_ms", median(checkpoints)}};
 }
 
