@@ -3,7 +3,7 @@
 BUILD_PACKAGES := g++ cmake pkg-config ninja-build mold ccache libsdl2-dev libgles-dev libegl-dev libegl-mesa0 \
 	libgl1-mesa-dri libglm-dev libbullet-dev libfreetype-dev libstb-dev libsqlite3-dev libyaml-cpp-dev \
 	nlohmann-json3-dev libfmt-dev libcli11-dev librsvg2-bin fonts-league-spartan fonts-nanum libgtest-dev
-TEST_PACKAGES := clang-format xvfb xauth xdotool
+TEST_PACKAGES := clang-format xvfb xauth xdotool strace
 PACKAGE_PACKAGES := dpkg-dev file
 # Where the packages cannot be installed from here, the line that sends the user to root names all of these at once.
 export EVERY_PACKAGE := $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
@@ -30,7 +30,7 @@ test: check-format build/release/build.ninja build/sanitize/build.ninja  ## Ever
 
 soak: build build/sanitize/build.ninja  ## The long robustness trials of docs/robustness.md
 	cmake --build build/sanitize --parallel $(JOBS) --target vorn-playtest content
-	JOBS=$(JOBS) tools/soak/soak $(BIN)/vorn-playtest long marathon moves kills keys clock focus slow
+	JOBS=$(JOBS) tools/soak/soak $(BIN)/vorn-playtest long marathon moves kills replacements keys clock focus slow
 	JOBS=$(JOBS) tools/soak/soak build/sanitize/bin/vorn-playtest long sanitized
 
 bench: build/release/build.ninja  ## Speed and size against their targets; also in build/bench.json

@@ -94,12 +94,16 @@ Prefs::OpenResult load(const fs::path& folder) {
 /// written over by something else holds none of what was played since.
 bool is_file_ours() { return identity_of(store().path) == store().identity; }
 
-/// After this game wrote into the file itself. A file that has since taken its name stays a stranger.
+/// After this game moved its log into the file. A file that has taken its name since, or that something else wrote
+/// over in the meantime, stays a stranger: the file must hold exactly what this game wrote.
 void note_own_write() {
     Store& state = store();
     const auto identity = identity_of(state.path);
-    if (identity && state.identity && identity->device == state.identity->device &&
-        identity->node == state.identity->node) {
+    if (!identity || !state.identity || identity->device != state.identity->device ||
+        identity->node != state.identity->node) {
+        return;
+    }
+    if (read_small_file(state.path) == state.file->image() && identity_of(state.path) == identity) {
         state.identity = identity;
     }
 }
@@ -118,10 +122,7 @@ void write_changes() {
     const bool is_ours = is_file_ours();
     if (is_ours && state.changed_keys.empty()) return;
     if (!is_ours || !state.identity) return write_all_anew();  // also the first file of a new player
-    if (!state.file) {
-        state.file.emplace(state.path);
-        note_own_write();  // a file of an older version is marked for the log when first opened
-    }
+    if (!state.file) state.file.emplace(state.path);
     state.file->update(state.changed_keys, state.values);
 }
 
@@ -148,6 +149,18 @@ void save_a_deleted_log() {
         state.file.reset();
     } catch (const PrefsFile::Error&) {
         // Kept open, the connection still holds the log; the next frame tries again.
+    }
+}
+
+/// Before the game takes note of the file as it left it: a file of an older version changes when it is first opened
+/// for the log.
+void open_file_for_the_log() {
+    Store& state = store();
+    if (!is_present(state.path)) return;
+    try {
+        state.file.emplace(state.path);
+    } catch (const PrefsFile::Error&) {
+        // The first commit opens it, and reports a disk that fails.
     }
 }
 
@@ -203,6 +216,7 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
         PrefsFile::remove_draft(state.path);
         PrefsFile::remove_draft(folder / copy_name);
         const OpenResult result = load(folder);
+        open_file_for_the_log();
         state.identity = identity_of(state.path);
         if (result.status == Status::restored) state.notices.push_back({NoticeKind::restored, result.message});
         if (result.status == Status::started_afresh) {

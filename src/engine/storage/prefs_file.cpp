@@ -195,6 +195,14 @@ void PrefsFile::update(const Keys& keys, const Prefs::Values& values) {
 
 bool PrefsFile::has_log() const { return is_present(log_); }
 
+std::string PrefsFile::image() const {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(database_.get(), "main", &size, 0),
+                                                                sqlite3_free);
+    if (!bytes) throw Error("the file cannot be read back", false);
+    return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
+}
+
 bool PrefsFile::is_log_long() const {
     std::error_code error;
     const auto size = fs::file_size(log_, error);

@@ -41,6 +41,8 @@ public:
     void update(const Keys& keys, const Prefs::Values& values);
     /// Moves what the log holds into the file itself, so that it no longer depends on the log.
     void checkpoint();
+    /// The bytes of the file as this connection has written it, once its log is moved into it.
+    std::string image() const;
     /// True once the log holds so many pages that it should be moved into the file.
     bool is_log_long() const;
     /// False once something else has deleted the log, which is then written on unseen and lost with the process.
