@@ -122,6 +122,8 @@ void write_changes() {
     const bool is_ours = is_file_ours();
     if (is_ours && state.changed_keys.empty()) return;
     if (!is_ours || !state.identity) return write_all_anew();  // also the first file of a new player
+    // Opened after the look, so that a file put in place meanwhile is the one that it writes, and the next look finds
+    // it a stranger.
     if (!state.file) state.file.emplace(state.path);
     state.file->update(state.changed_keys, state.values);
 }
@@ -149,18 +151,6 @@ void save_a_deleted_log() {
         state.file.reset();
     } catch (const PrefsFile::Error&) {
         // Kept open, the connection still holds the log; the next frame tries again.
-    }
-}
-
-/// Before the game takes note of the file as it left it: a file of an older version changes when it is first opened
-/// for the log.
-void open_file_for_the_log() {
-    Store& state = store();
-    if (!is_present(state.path)) return;
-    try {
-        state.file.emplace(state.path);
-    } catch (const PrefsFile::Error&) {
-        // The first commit opens it, and reports a disk that fails.
     }
 }
 
@@ -215,9 +205,9 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
         // The folder is this game's now, so no other process is writing these drafts.
         PrefsFile::remove_draft(state.path);
         PrefsFile::remove_draft(folder / copy_name);
-        const OpenResult result = load(folder);
-        open_file_for_the_log();
+        // Taken before the file is read, so that a file put in its place meanwhile is found a stranger.
         state.identity = identity_of(state.path);
+        const OpenResult result = load(folder);
         if (result.status == Status::restored) state.notices.push_back({NoticeKind::restored, result.message});
         if (result.status == Status::started_afresh) {
             state.notices.push_back({NoticeKind::started_afresh, result.message});
