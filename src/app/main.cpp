@@ -72,6 +72,13 @@ void play(vorn::LaunchOptions options, bool fullscreen, bool size_given) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized build's leak check at exit reads the thread-local blocks of every thread. Those of the software
+// graphics driver's threads are sometimes misread, and the check then dies instead of reporting: it need not follow
+// them.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 int main(int argument_count, char** arguments) try {
     CLI::App command_line("Vorn, a twin-stick shooter.", "vorn");
     vorn::LaunchOptions options;
