@@ -118,7 +118,8 @@ refuses_in_box() {
     shift
     rm -f "$scratch/asked"
     PATH="$scratch/desktop:$PATH" "$@" >"$scratch/said" 2>&1 &
-    box_closed "Vorn cannot start" "$expected" $! || fail "$* showed no box, or succeeded"
+    box_closed "Vorn cannot start" "$expected" $! ||
+        fail "$* showed no box, or succeeded: asked $(cat "$scratch/asked" 2>/dev/null), said $(<"$scratch/said")"
     output=$(<"$scratch/said")
     [[ $output == *"$expected"* && $output != *$'\n'* ]] || fail "$* printed: $output"
 }
