@@ -17,7 +17,13 @@ on_small_display() {
     geometry=$(xdotool getwindowgeometry --shell "$window")
     eval "$geometry"
     ((X >= 0 && X + WIDTH <= 1280 && WIDTH > 1000)) || fail "the first window lay outside the screen: $geometry"
-    xdotool windowsize "$window" 900 600
+    # A slow build may still be fitting its first window as this resizes it: the size is asked again until it holds.
+    for _ in $(seq 20); do
+        xdotool windowsize --sync "$window" 900 600
+        sleep 1
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        ((WIDTH == 900 && HEIGHT == 600)) && break
+    done
     sleep 1
     kill -TERM $game
     wait $game || fail "the game did not end cleanly"
