@@ -52,7 +52,7 @@ replace_and_check() {
     play "$name-next" --data-dir "$data" --cloud-dir "$data/cloud" || return 0
     if [[ "$(ledgers "$name-next.out")" != "$(ledgers "$name.seen" | tail -n 1)" ]]; then
         touch "$name.lost"
-        fail "$name lost the session, after $3 $4: $(ledgers "$name-next.out")"
+        fail "$name lost what was played, after $3 $4: $(ledgers "$name-next.out")"
     fi
     cmp -s prepared/prefs.db "$data/prefs.db.replaced-1" && touch "$name.kept"
 }
@@ -77,8 +77,8 @@ trial_replacements() {
     done
     wait
     for how in renamed written; do
-        echo "replacements, $how: $(count_of "$how-*.seen") stops, of which $(count_of "$how-*.lost") lost the" \
-            "session and $(count_of "$how-*.kept") kept the older save beside the store;" \
+        echo "replacements, $how: $(count_of "$how-*.seen") stops, of which $(count_of "$how-*.lost") lost what" \
+            "was played and $(count_of "$how-*.kept") kept the older save beside the store;" \
             "$(count_of "$how-*.unreached") were not reached"
     done
 }
