@@ -25,7 +25,7 @@ void Driver::step() {
     boot();
     if (alters_show) alter_show();
     step_frame(frame_seconds);
-    note_play_frame();
+    if (notes_play) note_play_frame();
     if (!Log::faults().empty()) throw Failure("fault: " + Log::faults().front());
 }
 

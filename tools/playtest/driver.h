@@ -24,6 +24,9 @@ public:
     /// pooled effects, impacts and blasts, and draws the first tip of each curtain twice. What is played must not
     /// change.
     bool alters_show = false;
+    /// Folds what was played into the state's `play` after each frame. It looks through the scene, so the benchmarks,
+    /// which time the frames, leave it out.
+    bool notes_play = false;
 
     /// Loads the first scene, unless that has happened.
     void boot();

@@ -112,6 +112,7 @@ void start_engine(const Options& options) {
 bool run_script(Options& options) {
     Driver driver(first_scene);
     driver.alters_show = options.show_otherwise;
+    driver.notes_play = true;
     Interpreter interpreter(driver, options.seed);
     while (const auto line = read_line()) {
         ++options.lines_done;
