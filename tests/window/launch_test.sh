@@ -76,6 +76,12 @@ on_large_display() {
     done
 }
 
+# The first game must find the display answering: on a busy machine, the server just started, or the one of the test
+# before, may not yet be ready or gone. Should it never answer, the servers that the machine holds are named.
+answers() { xdotool getdisplaygeometry >/dev/null 2>&1; }
+for _ in $(seq 100); do answers && break; sleep 0.1; done
+answers || fail "DISPLAY=${DISPLAY-} does not answer; the servers held: $(ls -d /tmp/.X11-unix/* /tmp/.X*-lock 2>/dev/null | xargs)"
+
 case ${2-} in
 --on-small-display)
     on_small_display
@@ -177,5 +183,5 @@ sleep 2
 kill -TERM $game
 wait $game || fail "without direct GLX the game did not end cleanly: $(tail -5 "$scratch/log")"
 
-xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$1" --on-small-display || exit 1
-xvfb-run --auto-servernum --server-args='-screen 0 1920x1200x24' "$0" "$1" --on-large-display || exit 1
+xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' "$0" "$1" --on-small-display || exit 1
+xvfb-run --auto-servernum --server-args='-screen 0 1920x1200x24 -noreset' "$0" "$1" --on-large-display || exit 1

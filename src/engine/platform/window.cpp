@@ -23,14 +23,23 @@ Window* current_window = nullptr;
 
 constexpr const char* no_display = "there is no display to open a window on; set DISPLAY or WAYLAND_DISPLAY";
 
-/// Why no video driver started: no display named, or none that answers at the one named.
+/// Why no video driver started: no display named, none that answers at the one named, or one that answered and then
+/// gave no window, for the reason the window library gives. It says "... not available" only where no driver reached
+/// its display.
 std::string no_display_reached() {
     const char* x_display = std::getenv("DISPLAY");
     const char* wayland_display = std::getenv("WAYLAND_DISPLAY");
-    if (x_display && *x_display) return fmt::format("no display server answers at DISPLAY={}", x_display);
-    if (wayland_display && *wayland_display)
-        return fmt::format("no display server answers at WAYLAND_DISPLAY={}", wayland_display);
-    return no_display;
+    std::string named;
+    if (x_display && *x_display) {
+        named = fmt::format("DISPLAY={}", x_display);
+    } else if (wayland_display && *wayland_display) {
+        named = fmt::format("WAYLAND_DISPLAY={}", wayland_display);
+    } else {
+        return no_display;
+    }
+    const std::string_view reason = SDL_GetError();
+    if (reason.empty() || reason.ends_with(" not available")) return "no display server answers at " + named;
+    return fmt::format("the display at {} gives no window ({})", named, reason);
 }
 
 [[noreturn]] void fail(std::string_view problem) {
