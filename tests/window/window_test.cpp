@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/platform/desktop.h"
 #include "engine/render/graphics.h"
@@ -34,7 +35,12 @@ protected:
 bool has_display() { return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr; }
 
 bool runs_under_a_display() {
-    if (has_display()) return true;
+    if (has_display()) {
+        // On a busy machine, the server just started, or the one of the test before, may not yet be ready or gone.
+        for (int tries = 0; tries < 100 && std::system("xdotool getdisplaygeometry >/dev/null 2>&1") != 0; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return true;
+    }
     if (std::system("command -v xvfb-run >/dev/null") != 0) {
         ADD_FAILURE() << "needs a display, or xvfb-run";
         return false;
