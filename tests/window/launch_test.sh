@@ -7,13 +7,16 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$scratch"' EXIT
 
 fail() { echo "FAILED: $*"; exit 1; }
 
+# A game's window is looked for only once it is shown: where the display draws in software, the game opens its window
+# again to draw through another interface, and the first, never shown, is soon gone.
+
 # On a display narrower than the first window, it opens within the display; the size the player leaves it at is the
 # size of the next start.
 on_small_display() {
     local save=$scratch/small geometry
     "$vorn" --data-dir "$save" 2>/dev/null &
     local game=$!
-    local window=$(timeout 60 xdotool search --sync --name '^Vorn$' | head -1)
+    local window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' | head -1)
     geometry=$(xdotool getwindowgeometry --shell "$window")
     eval "$geometry"
     ((X >= 0 && X + WIDTH <= 1280 && WIDTH > 1000)) || fail "the first window lay outside the screen: $geometry"
@@ -29,7 +32,7 @@ on_small_display() {
     wait $game || fail "the game did not end cleanly"
     "$vorn" --data-dir "$save" 2>/dev/null &
     game=$!
-    window=$(timeout 60 xdotool search --sync --name '^Vorn$' | head -1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' | head -1)
     geometry=$(xdotool getwindowgeometry --shell "$window")
     eval "$geometry"
     kill -TERM $game
@@ -41,7 +44,7 @@ on_small_display() {
 open_game() {
     "$vorn" "$@" 2>"$scratch/log" &
     game=$!
-    local window=$(timeout 60 xdotool search --sync --name '^Vorn$' | head -1)
+    local window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' | head -1)
     [[ -n $window ]] || fail "$* opened no window"
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
@@ -157,7 +160,7 @@ cp -r "$1/share/vorn" "$scratch/playing/share"
 rm -f "$scratch/asked"
 PATH="$scratch/desktop:$PATH" "$scratch/playing/bin/vorn" --data-dir "$scratch/played" --size 640x360 >"$scratch/said" 2>&1 &
 game=$!
-timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened"
+timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' >/dev/null || fail "no window opened"
 : >"$scratch/playing/share/vorn/documents.pack"
 box_closed "Vorn has stopped" "documents.pack is damaged" $game || fail "damage in play showed no box, or succeeded"
 [[ $(tail -1 "$scratch/said") == *"documents.pack is damaged"* ]] || fail "damage in play was not told: $(<"$scratch/said")"
@@ -167,7 +170,7 @@ empty_config="$scratch/no-cards.conf"
 : >"$empty_config"
 SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH="$empty_config" "$vorn" --data-dir "$scratch/save" --size 640x360 2>"$scratch/log" &
 first=$!
-timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened"
+timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' >/dev/null || fail "no window opened"
 refuses_in_box "already" "$vorn" --data-dir "$scratch/save"
 sleep 2
 kill -TERM $first
@@ -178,7 +181,7 @@ wait $first || fail "the game did not end cleanly: $(tail -5 "$scratch/log")"
 # ending the process.
 LIBGL_ALWAYS_INDIRECT=1 "$vorn" --data-dir "$scratch/indirect" --size 640x360 2>"$scratch/log" &
 game=$!
-timeout 60 xdotool search --sync --name '^Vorn$' >/dev/null || fail "no window opened without direct GLX"
+timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' >/dev/null || fail "no window opened without direct GLX"
 sleep 2
 kill -TERM $game
 wait $game || fail "without direct GLX the game did not end cleanly: $(tail -5 "$scratch/log")"
