@@ -300,15 +300,19 @@ TEST_F(SavesTest, ALateAnswerIsNeverTakenForTheNextRequest) {
         EXPECT_EQ(parse_hex(Prefs::get_text("VER")), parse_hex(version).value_or(0) + 2);
         EXPECT_NEAR(FileIO::LoadStringToDouble("SNT"), WallClock::now_ms(), 100.0);
     }
-    {
-        SCOPED_TRACE("an upload's late answer during an upload that is never answered");
+    const std::pair<const char*, void (UserDataManager::*)(UserDataManager::callbackTryToCloud)> same_kind[] = {
+        {"an upload's late answer during an upload that is never answered", &UserDataManager::TryToCloudSave},
+        {"a download's late answer during a download that is never answered", &UserDataManager::TryToCloudLoad},
+    };
+    for (const auto& [trace, request] : same_kind) {
+        SCOPED_TRACE(trace);
         answers.clear();
         const Prefs::Values before = Prefs::all();
         behave(ServiceBehaviour::late);
-        save().TryToCloudSave(note);
+        (save().*request)(note);
         give_up();
         behave(ServiceBehaviour::silent);
-        save().TryToCloudSave(note);
+        (save().*request)(note);
         give_up();
         EXPECT_EQ(answers, std::vector(2, Result::Failed));
         EXPECT_EQ(Prefs::all(), before);
