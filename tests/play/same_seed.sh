@@ -2,8 +2,9 @@
 # The same seed and script give the same game, with or without pictures, music or sounds, at any quality, and whatever
 # is only seen or heard; another seed gives another.
 #
-# With "sector" after the driver it plays the whole first sector instead, with its turrets and supply drops, and
-# compares only what is played, with what is seen and heard seeded and shown otherwise.
+# With "sector" after the driver it plays the whole first sector instead, with its turrets and supply drops, and then
+# the orchard of the third sector, whose mage draws how long it chases before each rest, and compares only what is
+# played, with what is seen and heard seeded and shown otherwise.
 set -eu
 playtest=$1
 scratch=$(mktemp -d)
@@ -13,11 +14,18 @@ play_of() { echo "$1" | sed -n 's/.*"play":"\([0-9a-f]*\)".*/\1/p'; }
 
 if [ "${2:-}" = sector ]; then
     through_sector() { printf 'autoplay 1500 until sector 1\nstate\n' | "$playtest" --seed "$@" -; }
+    # The first sector holds no mage: a save that has reached the orchard.
+    in_orchard() {
+        save='pref set ITM-500 int 1\npref set INV text 500\npref set STA text 2,orchard,False\n'
+        printf "${save}autoplay 90\nstate\n" | "$playtest" --seed "$@" -
+    }
     for seed in 1 7; do
-        plain=$(through_sector "$seed")
-        shown_otherwise=$(through_sector "$seed" --show-seed "$((seed + 50))" --show-otherwise)
-        printf '%s\n' "$plain" "$shown_otherwise"
-        test "$(play_of "$plain")" = "$(play_of "$shown_otherwise")"
+        for run in through_sector in_orchard; do
+            plain=$($run "$seed")
+            shown_otherwise=$($run "$seed" --show-seed "$((seed + 50))" --show-otherwise)
+            printf '%s\n' "$plain" "$shown_otherwise"
+            test "$(play_of "$plain")" = "$(play_of "$shown_otherwise")"
+        done
     done
     exit 0
 fi
