@@ -247,6 +247,31 @@ TEST_F(PrefsTest, ASaveReplacedWhileTheGameRunsIsKeptBesideAllThatWasPlayed) {
 
 // A game killed while it wrote a file leaves no draft beside it once the game has started again.
 TEST_F(PrefsTest, ADraftOfAKilledGameIsRemovedAtTheNextStart) {
+    const auto expect_no_draft = [&](const std::string& when) {
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path() << when;
+        }
+    };
+    // Half-written drafts of both files, with logs, beside a save that reads and beside one that does not: a start
+    // writes the copy anew only after a sound save, and the store's file only after a damaged one.
+    for (const bool is_save_sound : {true, false}) {
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", 5);
+        ASSERT_EQ(reopen(), Status::ok);  // and the copy of a sound start
+        Prefs::close();
+        const std::string half = read_small_file(folder / "prefs.db")->substr(0, 3000);
+        for (const char* draft : {"prefs.db.new", "prefs.db.new-wal", "prefs.copy.db.new", "prefs.copy.db.new-wal"}) {
+            ASSERT_TRUE(replace_file(folder / draft, half));
+        }
+        if (!is_save_sound) {
+            ASSERT_TRUE(replace_file(folder / "prefs.db", "damaged"));
+        }
+        EXPECT_EQ(reopen(), is_save_sound ? Status::ok : Status::restored);
+        EXPECT_EQ(Prefs::get_int("coins"), 5);
+        Prefs::close();
+        expect_no_draft(is_save_sound ? " beside a sound save" : " beside a damaged save");
+    }
+
     std::mt19937 random(2);
     for (int round = 0; round < 20; ++round) {
         {
@@ -260,9 +285,7 @@ TEST_F(PrefsTest, ADraftOfAKilledGameIsRemovedAtTheNextStart) {
         }
         ASSERT_NE(reopen(), Status::refused);
         Prefs::close();
-        for (const auto& entry : fs::directory_iterator(folder.path())) {
-            EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path() << " in round " << round;
-        }
+        expect_no_draft(fmt::format(" in round {}", round));
     }
 }
 
