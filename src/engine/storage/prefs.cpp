@@ -103,7 +103,9 @@ void note_own_write() {
         identity->node != state.identity->node) {
         return;
     }
-    if (read_small_file(state.path) == state.file->image() && identity_of(state.path) == identity) {
+    // Read up to the size of what was written, however large: a longer file is not the same anyway.
+    const std::string image = state.file->image();
+    if (read_small_file(state.path, image.size()) == image && identity_of(state.path) == identity) {
         state.identity = identity;
     }
 }

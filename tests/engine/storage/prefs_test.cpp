@@ -245,6 +245,20 @@ TEST_F(PrefsTest, ASaveReplacedWhileTheGameRunsIsKeptBesideAllThatWasPlayed) {
     }
 }
 
+// However large the store grows, the file that the game moved its log into stays its own, rather than being kept aside
+// as a stranger's at each checkpoint.
+TEST_F(PrefsTest, ALargeStoreStaysTheGamesOwnAfterEachCheckpoint) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_text("notes", std::string(5 << 20, 'n'));
+    for (int coins = 1; coins <= 3; ++coins) {
+        Prefs::set_int("coins", coins);
+        Prefs::checkpoint();
+    }
+    ASSERT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 3);
+    EXPECT_FALSE(is_present(folder / "prefs.db.replaced-1"));
+}
+
 // A game killed while it wrote a file leaves no draft beside it once the game has started again.
 TEST_F(PrefsTest, ADraftOfAKilledGameIsRemovedAtTheNextStart) {
     const auto expect_no_draft = [&](const std::string& when) {
