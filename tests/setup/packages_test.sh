@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A user who is not root and has no sudo is sent to root once, with one line that names every package that `make run`,
-# `make test` and `make package` need; once those are installed, no target asks for more. It runs the Makefile of a
-# fresh copy, with the package tools and the build's tools replaced by stand-ins. Usage: packages_test.sh SOURCE_DIR
+# A user who is not root and has no sudo, or one that refuses, is sent to root once, with one line that names every
+# package that `make run`, `make test` and `make package` need; once those are installed, no target asks for more. It
+# runs the Makefile of a fresh copy, with the package tools and the build's tools replaced by stand-ins.
+# Usage: packages_test.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
 scratch=$(mktemp -d)
@@ -33,17 +34,23 @@ make_target() {
     env -i PATH="$bin" HOME="$scratch" "$(command -v make)" --no-print-directory -C "$tree" JOBS=1 "$1" 2>&1
 }
 
-# With nothing installed, each target stops at once and names everything.
+# With nothing installed, each target stops at once and names everything, with no sudo and with a sudo that this user
+# may not use.
 named() { tr ' ' '\n' <<<"${1#*apt-get install }" | sort; }
 packages=
-for target in run test package; do
-    output=$(make_target $target) && fail "make $target succeeded with nothing installed"
-    asked=$(grep -c 'as root, run apt-get install' <<<"$output")
-    ((asked == 1)) || fail "make $target sent the user to root $asked times: $output"
-    line=$(grep 'as root, run apt-get install' <<<"$output")
-    [[ -z $packages || $(named "$line") == "$packages" ]] || fail "make $target named other packages: $line"
-    packages=$(named "$line")
+for sudo in none refusing; do
+    [[ $sudo == refusing ]] && stand_in sudo 'echo "Sorry, user nobody may not run sudo." >&2; exit 1'
+    for target in run test package; do
+        output=$(make_target $target) && fail "make $target succeeded with nothing installed"
+        asked=$(grep -c 'as root, run apt-get install' <<<"$output")
+        ((asked == 1)) || fail "make $target sent the user to root $asked times, with $sudo sudo: $output"
+        line=$(grep 'as root, run apt-get install' <<<"$output")
+        [[ -z $packages || $(named "$line") == "$packages" ]] ||
+            fail "make $target named other packages, with $sudo sudo: $line"
+        packages=$(named "$line")
+    done
 done
+rm "$bin/sudo"
 packages=$(tr '\n' ' ' <<<"$packages")
 for package in g++ libsdl2-dev libgtest-dev clang-format xvfb xdotool dpkg-dev file; do
     [[ " $packages " == *" $package "* ]] || fail "the line does not name $package: $line"
