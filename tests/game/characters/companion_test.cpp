@@ -100,6 +100,30 @@ TEST_P(ShapedCompanionTest, ALineCalledOutAtTheFootOfTheScreenRisesClearOfTheCon
     }
 }
 
+// A companion beside the screen's side calls out while the hero runs from her and the view shakes: the line lies within
+// the screen's sides in every frame, the first one included, as the camera that draws it sees it.
+TEST_P(ShapedCompanionTest, ALineCalledOutBesideTheScreensSideStaysWithinItAsTheViewMoves) {
+    const Vec3 start = player()->object().local_position();
+    for (const float across : {.03f, .97f}) {
+        ASSERT_TRUE(run_until([&] { return !is_calling(); }, 3.f));
+        move_player(start);
+        step();
+        const Ray ray = Camera::main()->screen_ray({Screen::size().x * across, Screen::size().y * .5f});
+        companion->object().set_position(ray.point_at(-ray.origin.y / ray.direction.y));
+        ASSERT_TRUE(run_until([&] { return is_calling(); }, 4.f));
+        const std::string side = across < .5f ? "left" : "right";
+        runner()->shotCamVib(.3f, .5f, 6);
+        for (int frame = 0; frame < 20 && is_calling(); ++frame) {
+            const Rect line = drawn_flat(companion->cry_text_mesh, Camera::main());
+            EXPECT_GE(line.x, -.01f) << "frame " << frame << " at the " << side;
+            EXPECT_LE(line.x + line.width, Screen::size().x + .01f) << "frame " << frame << " at the " << side;
+            // About four units a second, away from her.
+            move_player(player()->object().local_position() + Vec3(across < .5f ? .07f : -.07f, 0.f, 0.f));
+            step();
+        }
+    }
+}
+
 TEST_F(CompanionTest, TalksAgainOnlyAfterThePlayerHasSteppedAway) {
     move_player({3.6f, 0, 4});
     companion->finishTalk();

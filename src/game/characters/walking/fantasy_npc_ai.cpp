@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "game/characters/animation/enemy_skeleton_ani.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
+#include "game/effects/looks/facing.h"
 #include "game/foundation/util/scene_helpers.h"
 #include "game/screens/hud/qop_stage_view.h"
 #include "game/stage/events/ad_vent_kinds.h"
@@ -49,10 +50,7 @@ bool FantasyNPCAi::run(float tick) {
         case ZI_ACT::GO_DIRTY: runGoDirty(tick, -applyed_bullet_crash_r); break;
         case ZI_ACT::IDLE:
             check_talk();
-            if (cry_text_mesh) {
-                run_call_outs();
-                keep_call_out_in_view();
-            }
+            if (cry_text_mesh) run_call_outs();
             break;
         default: run_following(); break;
     }
@@ -94,6 +92,11 @@ void FantasyNPCAi::run_call_outs() {
 
 void FantasyNPCAi::hide_call_out() { set_shown(cry_text_mesh, false); }
 
+// Once the camera has followed the hero and shaken in this frame, so that the line is placed in the view that draws it.
+void FantasyNPCAi::on_late_update() {
+    if (cry_text_mesh) keep_call_out_in_view();
+}
+
 // A line called out from beside the screen's edge would be cut there: it slides in along the view. Called out from
 // the foot of the screen, or from below it, it rises into the screen and over the sticks and the weapon bar, which
 // would hide it.
@@ -103,6 +106,8 @@ void FantasyNPCAi::keep_call_out_in_view() {
     line.set_local_position(*_call_out_place);
     const Ref<Camera> camera = Camera::main();
     if (!camera || !line.is_active()) return;
+    // A line shown in this frame has not turned to the camera yet: it is measured as it will be drawn.
+    if (const Ref<BillboardDir> facing = line.get<BillboardDir>()) facing->face();
     // The corners of the text itself: the box of the world around a turned line is larger than what is drawn.
     const Bounds box = cry_text_mesh->local_bounds();
     Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
@@ -115,7 +120,8 @@ void FantasyNPCAi::keep_call_out_in_view() {
     const float width = Screen::size().x;
     const float shift = high.x - low.x >= width ? 0.f : low.x < 0.f ? -low.x : high.x > width ? width - high.x : 0.f;
     const float into_view = std::max(-low.y, 0.f);
-    const Ref<Qop_StageView> display = VornRunner::Instance()->stage_view();
+    const Ref<VornRunner> runner = VornRunner::Instance();
+    const Ref<Qop_StageView> display = runner ? runner->stage_view() : nullptr;
     const float rise =
         into_view +
         (display ? display->rise_clear_of_controls({low.x + shift, low.y + into_view, high.x - low.x, high.y - low.y})

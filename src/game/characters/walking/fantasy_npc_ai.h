@@ -46,6 +46,7 @@ class FantasyNPCAi : public StageCh {
     void runTalking(float /*tick*/) {}
 
 private:
+    void on_late_update() override;
     void callbackJustArrivedFinalTarget(int /*code*/) override { setPursuitIdle(); }
     void callbackAniFinish_die() { _zi_act = ZI_ACT::GO_DIRTY; }
     void check_talk();

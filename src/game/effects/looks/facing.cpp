@@ -32,7 +32,7 @@ void BillboardCameraFacing::on_late_update() {
     if (m_Camera) object().set_rotation(m_Camera->object().rotation());
 }
 
-void BillboardDir::on_late_update() {
+void BillboardDir::face() {
     using namespace engine::axis;
     constexpr std::array directions{up, down, left, right, forward, back};
     if (!default_to_main(referenceCamera)) return;

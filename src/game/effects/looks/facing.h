@@ -38,8 +38,11 @@ class BillboardDir : public Component {
     Axis axis = Axis::up;
     FIELDS(referenceCamera, reverseFace, axis)
 
+    /// Turns to the camera now, as it does after each frame's updates, for what measures the object before then.
+    void face();
+
 private:
-    void on_late_update() override;
+    void on_late_update() override { face(); }
 };
 
 /// Turns toward a camera about the vertical only.
