@@ -5,6 +5,7 @@
 #include "engine/storage/prefs_file.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/foundation/hub/dont_destroy_res.h"
+#include "game/foundation/platform/env_info.h"
 #include "game/foundation/sprites/normal_plane.h"
 #include "game/foundation/util/etc_util.h"
 #include "game/screens/armoury/qop_weapon_top_view.h"
@@ -21,6 +22,7 @@
 #include "game/screens/wealth/qop_rects.h"
 #include "game/services/adverts/ad_reward_info.h"
 #include "game/services/mail/mail_box_manager.h"
+#include "game/services/saves/file_io.h"
 #include "game/services/saves/user_data_manager.h"
 #include "game/ui/text/localized_string_script.h"
 #include "page_helpers.h"
@@ -281,12 +283,10 @@ TEST_F(PageTest, ExperienceIsTradedOnceInAUtcDayAtTheRateOfTheHealthLevel) {
     EXPECT_EQ(card->getRemainTime(), 0.f);
     EXPECT_TRUE(Prefs::has("ExchangeXP")) << "the trade is kept past its day";
 
-    // A trade under a clock a year ahead, once the clock is set right, holds only until the end of the next day.
+    // A trade under a clock a year ahead holds nothing once the clock is set right.
     WallClock::simulate(20'365 * day - 60'000.);
     card->saveDiskTime();
     WallClock::simulate(20'000 * day);
-    EXPECT_NEAR(card->getRemainTime(), 2 * 86'400.f, 1.f);
-    WallClock::simulate(20'002 * day);
     EXPECT_EQ(card->getRemainTime(), 0.f);
 }
 
@@ -306,9 +306,11 @@ TEST_F(PageTest, TheCloudPageShowsACopysLevelBeyondTheTopAsTheTop) {
 }
 
 // However the clock moves, the daily gift and the experience trade never pay twice on a day that the game's clock has
-// already paid on, and a clock set right after it ran ahead holds either for two days at most.
+// already paid on, nor on the day before one; a clock set right after it ran ahead frees either within two days.
+// Each step is a new start, which reads both from the store.
 TEST_F(PageTest, TheDailyGiftAndTheTradePayOnceOnEachDayThatTheClockShows) {
     constexpr double hour = 3'600'000., day = 24 * hour;
+    constexpr double epoch = -noon, year_10000 = 253'402'300'800'000. - noon;
     open_lobby();
     open(Page::SHOP);
     const auto card = Scene::find_object("buy_experience")->get<QopXPCard>();
@@ -332,16 +334,45 @@ TEST_F(PageTest, TheDailyGiftAndTheTradePayOnceOnEachDayThatTheClockShows) {
         {0., false, false},  // a clock a year ahead is set right
         {36 * hour - 1000., false, false},
         {36 * hour, true, false},
+        // Set back two days, and set right.
+        {10 * day, true, true},
+        {8 * day, true, true},
+        {10 * day, false, false},
+        {8 * day + hour, false, false},
+        // A run of moves, and back over each day that paid.
+        {9 * day, false, false},
+        {5 * day, true, true},
+        {11 * day, true, true},
+        {7 * day, false, false},
+        {11 * day + 12 * hour - 1000., false, false},
+        {4 * day, false, false},
+        {10 * day + hour, false, false},
+        {5 * day + hour, false, false},
+        {12 * day, true, false},
+        // Before 1970, and after the year 9999.
+        {epoch - 3 * day, true, true},
+        {epoch - 3 * day + hour, false, false},
+        {epoch - 4 * day, false, false},
+        {epoch - 2 * day, true, false},
+        {year_10000, true, true},
+        {year_10000 + hour, false, false},
+        {year_10000 + 36 * hour, true, false},
+        {12 * day, true, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.clock / hour);
         WallClock::simulate(noon + step.clock);
+        UserDataManager::Instance()->LoadAllFromDisk();
         gift.SetFirst(UserDataManager::Instance()->GetRewardOneDay());
+        card->initCard(EnvInfo::UI);
         EXPECT_EQ(gift.GetState() == ADRewardInfo::State::Enable, step.is_free) << "gift";
         EXPECT_EQ(card->getRemainTime() == 0.f, step.is_free) << "trade";
         if (step.claims) {
             gift.SaveOneDayRewardNow();
             card->saveDiskTime();
+            // The claim's own time stays a date, which the loaders, older games and the cloud copy read.
+            EXPECT_TRUE(FileIO::GetDateTime("ROG"));
+            EXPECT_TRUE(FileIO::GetDateTime(QopXPCard::TAG_INFO));
         }
     }
 }
