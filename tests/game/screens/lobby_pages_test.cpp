@@ -19,6 +19,7 @@
 #include "game/screens/settings/qop_mailbox_view.h"
 #include "game/screens/shop/shop_cards.h"
 #include "game/screens/wealth/qop_buy_dialog.h"
+#include "game/screens/wealth/qop_price_rect_inst.h"
 #include "game/screens/wealth/qop_rects.h"
 #include "game/services/adverts/ad_reward_info.h"
 #include "game/services/mail/mail_box_manager.h"
@@ -290,19 +291,53 @@ TEST_F(PageTest, ExperienceIsTradedOnceInAUtcDayAtTheRateOfTheHealthLevel) {
     EXPECT_EQ(card->getRemainTime(), 0.f);
 }
 
-// A cloud copy's level beyond the top is shown as the top, as loading it would give it; a missing one as level 0.
-TEST_F(PageTest, TheCloudPageShowsACopysLevelBeyondTheTopAsTheTop) {
+// A cloud copy may hold any value. The cloud page shows each, and loading it stores each, as the save's own loader
+// reads it: wealth and experience below 0 as 0, a level or a buff's time beyond the top as the top, a level below 0 as
+// none, and a stage that is gone as its sector's first.
+TEST_F(PageTest, ACloudCopyIsShownAndLoadedAsTheSavesLoaderReadsIt) {
     open_lobby();
     sign_in();
-    Services::set_saved_game(R"({"E":"1","K":"0,7FFFFFFF,FFFFFFFF,0,5,0"})");
+    Services::set_saved_game(R"({"E":"1","S":"1,gone,False","W":"FFFFFFFF,80000000",)"
+                             R"("K":"FFFFFFFF,7FFFFFFF,FFFFFFFF,0,5,80000000","B":"7FFFFFFF,FFFFFFFE,FFFFFFFF,100",)"
+                             R"("I":"191=1/7FFFFFFF,1F5=1/FFFFFFFF,66=FFFFFFFF,1F4=1","V":"191,1F4"})");
     const auto page = open<Qop_CloudPage>(Page::CLOUD);
     run(3.f);
-    std::vector<std::string> levels;
+    std::vector<std::string> wealth, levels;
+    for (const auto rect : page->cloud_card->pivot_wealth_info->get_all_in_children<QopPriceRectInst>()) {
+        wealth.push_back(rect->tm_num->text);
+    }
     for (const auto rect : page->cloud_card->pivot_skill_info->get_all_in_children<QopSkillRect>()) {
         levels.push_back(rect->level_text->text);
     }
-    const std::string top = std::to_string(DontDestroyRes::Skill_AIM->MAX_LEVEL);
-    EXPECT_EQ(levels, (std::vector<std::string>{top, "1", "6", "1", "0"}));
+    EXPECT_EQ(wealth, (std::vector<std::string>{"0", "0", "0"}));
+    const int top = DontDestroyRes::Skill_AIM->MAX_LEVEL - 1;
+    EXPECT_EQ(levels, (std::vector<std::string>{std::to_string(top + 1), "1", "6", "1", "1"}));
+
+    const int top_upgrade = weapon(Item::ASSULT_RF_01)->max_upgrade_level;
+    press("cloud_load");
+    press("ok");
+    run(3.f);
+    const std::map<std::string, std::optional<Prefs::Value>> stored{
+        {"COI", 0},
+        {"ZAM", 0},
+        {"EXP", 0},
+        {"SKI-0", top},
+        {"SKI-1", {}},
+        {"SKI-3", 5},
+        {"SKI-4", {}},
+        {"BUF-0", 255},
+        {"BUF-1", 0},
+        {"BUF-2", 0},
+        {"BUF-3", 255},
+        {"ITM-401", 1},
+        {"ITU-401", top_upgrade},
+        {"ITU-501", {}},
+        {"ITM-102", {}},
+        {"STA", "1," + stage_uid(1, 0) + ",False"},
+    };
+    for (const auto& [key, value] : stored) {
+        EXPECT_EQ(Prefs::has(key) ? std::optional(Prefs::all().at(key)) : std::nullopt, value) << key;
+    }
 }
 
 // However the clock moves, the daily gift and the experience trade never pay twice on a day that the game's clock has
