@@ -312,6 +312,7 @@ TEST_F(PageTest, ACloudCopyIsShownAndLoadedAsTheSavesLoaderReadsIt) {
     EXPECT_EQ(wealth, (std::vector<std::string>{"0", "0", "0"}));
     const int top = DontDestroyRes::Skill_AIM->MAX_LEVEL - 1;
     EXPECT_EQ(levels, (std::vector<std::string>{std::to_string(top + 1), "1", "6", "1", "1"}));
+    EXPECT_EQ(page->cloud_card->scenario_stage_text->text, hub().sector_manager->GetUserSeeSenarioStage(1, 0, false));
 
     const int top_upgrade = weapon(Item::ASSULT_RF_01)->max_upgrade_level;
     press("cloud_load");

@@ -36,6 +36,7 @@ void UserData::DoReset() {
 
 void UserData::keep_within(const Tops& tops) {
     const auto bounded = [](int value, int top) { return std::clamp(value, 0, std::max(top, 0)); };
+    if (_stage_info && _stage_info->stage < 0) _stage_info->stage = 0;  // a stage that is gone: the sector's first
     if (_wealth_info) {
         _wealth_info->coin = bounded(_wealth_info->coin, INT_MAX);
         _wealth_info->zam = bounded(_wealth_info->zam, INT_MAX);

@@ -107,8 +107,8 @@ public:
     /// Replaces all but the sync time. A damaged copy answers false and changes nothing.
     bool JsonToMine(const UserDataJson& json);
     /// Holds each value as the store's loader reads it: wealth, experience and an upgrade level below 0 as 0, a skill's
-    /// level or a buff's minutes below 0 as none, and each beyond its top as the top. For a copy from elsewhere, before
-    /// it is shown or stored.
+    /// level or a buff's minutes below 0 as none, each beyond its top as the top, and a stage that the sector lacks as
+    /// its first. For a copy from elsewhere, before it is shown or stored.
     void keep_within(const Tops& tops);
 
 protected:
