@@ -144,9 +144,7 @@ void AppleGamecenter::requestLeaderBoard(const std::string& leaderboard_sku) {
 void AppleGamecenter::showAchievement() { Services::game().show_achievements(); }
 
 // It has no saved game, and never answers.
-void AppleGamecenter::LoadFromCloud(delegateLoadCloudData /*callback*/) {
-    _user_data.clear();
-}
+void AppleGamecenter::LoadFromCloud(delegateLoadCloudData /*callback*/) { _user_data.clear(); }
 
 bool AppleGamecenter::SaveToCloud(std::string bytes, delegateSaveCloudData /*callback*/) {
     _user_data = std::move(bytes);
