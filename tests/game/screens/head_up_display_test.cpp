@@ -247,11 +247,20 @@ INSTANTIATE_TEST_SUITE_P(, ShapedDisplayTest,
 /// is brought down into the screen, as beside the top panel's parts and under them, and two held there are kept
 /// apart.
 TEST_P(ShapedDisplayTest, ANumberAtTheTopEdgeStaysOnTheScreen) {
-    for (const float across : {.02f, .3f, .5f, .7f, .98f}) {
-        for (const float up : {.99f, 1.02f}) display->ShowDamageEffect(world_at({across, up}), 1600, false);
+    const std::vector<std::vector<Vec2>> cases = {{{.02f, .99f}, {.02f, 1.02f}},
+                                                  {{.3f, .99f}, {.3f, 1.02f}},
+                                                  {{.5f, .99f}, {.5f, 1.02f}},
+                                                  {{.7f, .99f}, {.7f, 1.02f}},
+                                                  {{.98f, .99f}, {.98f, 1.02f}},
+                                                  // Held in from beyond the side, one would land on the other.
+                                                  {{.025f, 1.02f}, {-.01f, 1.02f}},
+                                                  {{.975f, 1.02f}, {1.01f, 1.02f}}};
+    for (const std::vector<Vec2>& places : cases) {
+        for (const Vec2& place : places) display->ShowDamageEffect(world_at(place), 1600, false);
         for (int frame = 0; frame < 12; ++frame) {
             step();
-            const std::string when = "at " + std::to_string(across) + " across, frame " + std::to_string(frame);
+            const std::string when = "from " + std::to_string(places[0].x) + ", " + std::to_string(places[0].y) +
+                                     ", frame " + std::to_string(frame);
             for (const auto label : display->object().get_all_in_children<DamageEffect>())
                 expect_within_screen(on_screen(&label->object()), "a number " + when);
             expect_numbers_apart(display, when);
