@@ -250,11 +250,11 @@ std::vector<Rect> Qop_StageView::panel_rects() const {
 Rect Qop_StageView::clear_place(const Rect& seen, std::span<const Rect> also) const {
     std::vector<Rect> taken = panel_rects();
     taken.insert(taken.end(), also.begin(), also.end());
-    const Vec2 screen = Screen::size();
-    constexpr float margin = 4.f;  // pixels
-    if (const auto place = nearest_clear_place(seen, taken, {0.f, 0.f, screen.x, screen.y}, margin)) return *place;
-    return {held_within(seen.x, seen.width, 0.f, screen.x), held_within(seen.y, seen.height, 0.f, screen.y), seen.width,
-            seen.height};
+    constexpr float margin = 4.f;  // pixels, from the screen's edges too
+    const Rect room = grown({0.f, 0.f, Screen::size().x, Screen::size().y}, -margin);
+    if (const auto place = nearest_clear_place(seen, taken, room, margin)) return *place;
+    return {held_within(seen.x, seen.width, room.x, room.x + room.width),
+            held_within(seen.y, seen.height, room.y, room.y + room.height), seen.width, seen.height};
 }
 
 void Qop_StageView::keep_labels_clear() const {
