@@ -56,6 +56,8 @@ class Qop_StageView : public ScreenPage {
     void BlockOtherButtonsWithoutPads();
     void SetLeftPadEnable() { _left_pad_enable = true; }
     void SetRightPadEnable() { _right_pad_enable = true; }
+    /// A lesson keeps the player from walking or from shooting.
+    bool holds_a_stick() const { return !_left_pad_enable || !_right_pad_enable; }
     float horizon_tab_pad() const { return _horizon_tab_pad; }
     float vertical_tab_pad() const { return _vertical_tab_pad; }
     void autoDefaultPadTab();
