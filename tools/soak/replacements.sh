@@ -32,10 +32,13 @@ start_traced() {
     sh -c 'read -r _ <"$0" && exec "$@"' "$name.go" "$driver" --data-dir "$data" --cloud-dir "$data/cloud" "$script" \
         >"$name.seen" 2>"$name.err" &
     game=$!
-    strace -qq -o "$name.trace" -p $game -P "$data/prefs.db" -P "$data/prefs.db-wal" -e trace=%file,%desc "$@" &
+    strace -y -o "$name.trace" -p $game -P "$data/prefs.db" -P "$data/prefs.db-wal" -P "$data/prefs.db.new" \
+        -e trace=%file,%desc "$@" 2>"$name.tracer" &
     tracer=$!
-    until grep -q '^TracerPid:[[:space:]]*[1-9]' /proc/$game/status; do sleep 0.01; done
-    sleep 0.1  # for the tracer to be ready for the game's start as well
+    until grep -q attached "$name.tracer"; do
+        has_ended $tracer && { fail "the tracer did not hold $name: $(<"$name.tracer")" && return 1; }
+        sleep 0.01
+    done
     echo >"$name.go"
 }
 
@@ -56,20 +59,35 @@ let_go() {
     wait $game
 }
 
-# The places to stop at, as `CALL ORDINAL LOOKS` lines, LOOKS being the looks at the store until then: after each
-# call, but only after the last of looks that follow each other, since a file put in place between two of them meets
-# the same next look. Those from the game's last look on are left out: a file put in place after it is one put in
-# place after the game has ended.
+# The places to stop at, as `CALL ORDINAL LOOKS` lines, LOOKS being the looks at the store until then. A call that
+# changes the store or its log is followed by a stop. Of calls that only look or read, one after another, only the
+# first of each kind and the last are: a file put in place between two of the same kind meets the same next one.
+# Calls from the last look before the game's last change on are left out: a file put in place then is one put in place
+# after the game has ended. The tracer also follows the game's draft, for its rename over the store, which the tracer
+# counts only under the name that it comes from; of the draft's own calls none is a place to stop.
 stopping_points() {
-    awk -F'(' '$1 != "---" { name[++count] = $1 }
+    awk '/^(---|\+\+\+)/ { next }
+        {
+            name[++count] = substr($0, 1, index($0, "(") - 1)
+            kind[count] = $0
+            sub(/[,)].*/, "", kind[count])
+            store[count] = $0 ~ /prefs\.db(-wal)?[">]/
+            change[count] = $0 !~ /\) += -1 / && (name[count] ~ /^(p?writev?2?|pwrite64|fs?datasync|fsync|ftruncate|fch(own|mod)|rename(at2?)?|unlink(at)?|(sym)?link(at)?)$/ ||
+                name[count] == "openat" && $0 ~ /O_CREAT|O_TRUNC/)
+            look[count] = name[count] == "newfstatat" && $0 ~ /AT_FDCWD[^,]*, "[^"]*prefs\.db"/
+        }
         END {
-            for (last = count; last > 1 && !(name[last] == "fdatasync" && name[last - 1] == "newfstatat"); --last);
-            for (end = last; end > 1 && name[end - 1] == "newfstatat"; --end);
+            for (last = count; last > 0 && !(store[last] && change[last]); --last);
+            for (end = last; end > 0 && !look[end]; --end);
+            for (; end > 1 && store[end - 1] && !change[end - 1]; --end);
             for (i = 1; i < end; ++i) {
-                ++ordinal[name[i]];
-                if (name[i] != "newfstatat" || name[i + 1] != "newfstatat") {
-                    print name[i], ordinal[name[i]], ordinal["newfstatat"] + 0;
+                ++ordinal[name[i]]
+                if (!store[i]) continue
+                if (change[i]) delete seen
+                if (change[i] || !(kind[i] in seen) || i + 1 == end || change[i + 1]) {
+                    print name[i], ordinal[name[i]], ordinal["newfstatat"] + 0
                 }
+                if (!change[i]) seen[kind[i]] = 1
             }
         }' "$1"
 }
@@ -127,6 +145,9 @@ check_next() {
     if [[ $(ledgers "$name-next.out") != "$seen" && $round != ended-both ]]; then
         touch "$name.lost"
         fail "$name lost what was played, after $stop: $(ledgers "$name-next.out"), where the game printed $seen last"
+    elif [[ $(ledgers "$name.seen" | head -n 1) != "$(ledgers whole.out | head -n 1)" ]]; then
+        touch "$name.lost"
+        fail "$name began from what the game had not left, after $stop: $(ledgers "$name.seen" | head -n 1)"
     fi
     if ! grep -qxFf <(holdings "$name-next.out") <(holdings "$name.seen" && cat committed) ||
         [[ -n $(not_owned "$next") ]]; then
@@ -150,6 +171,11 @@ check_next() {
             fail "$name kept aside ${file##*/}, which is no file that was put in place, after $stop"
         fi
     done
+    # A file put in place that was neither kept nor the same as the game's own was dropped.
+    if [[ $round =~ ^(renamed|written|file-then-log|log-then-file)$ && ! -e $name.kept ]] &&
+        ! cmp -s "${strangers[0]}" "$name.own-1" && ! cmp -s "${strangers[0]}" "$name.own-2"; then
+        touch "$name.dropped"
+    fi
     if ((kept > most)); then
         touch "$name.many"
         fail "$name kept $kept copies aside, after $stop"
@@ -166,7 +192,7 @@ keep_read() {
 
 # replace_and_check NAME ROUND CALL ORDINAL LOOKS
 replace_and_check() {
-    local name=$1 round=$2 data=$PWD/$1 steps step=0 second stop options
+    local name=$1 round=$2 data=$PWD/$1 steps step=0 second stop options status=0
     read -ra steps <<<"$(steps_of "$round")"
     cp -r prepared "$name"
     options=(-e "inject=$3:signal=SIGSTOP:when=$4")
@@ -193,7 +219,11 @@ replace_and_check() {
         wait $tracer || true
         return 0
     fi
-    let_go || { fail "$name ended with status $?" && return 0; }
+    let_go || status=$?
+    if ((status != 0)); then
+        touch "$name.broke"
+        fail "$name ended with status $status, after $stop: $(head -n 2 "$name.err" | paste -sd ' ')"
+    fi
     check_next "$name" "$round" "$stop"
 }
 
@@ -246,6 +276,7 @@ put_back_often() {
     local data=$PWD/often puts=0 kept lines
     lines=$(wc -l <whole.out)
     cp -r prepared often
+    : >often.seen
     "$driver" --data-dir "$data" --cloud-dir "$data/cloud" "$here/errands.play" >often.seen 2>often.err &
     game=$!
     while (($(wc -l <often.seen) < lines)) && ! has_ended $game; do
@@ -296,6 +327,8 @@ trial_replacements() {
             "was played, $(count_of "$round" mixed) held what neither game committed, $(count_of "$round" damaged)" \
             "were damaged, $(count_of "$round" own) kept the game's own file aside, $(count_of "$round" strange) kept" \
             "a file that was not put in place, $(count_of "$round" many) kept more than one, and" \
-            "$(count_of "$round" kept) kept the file put in place; $(count_of "$round" unreached) were not reached"
+            "$(count_of "$round" kept) kept the file put in place ($(count_of "$round" dropped) dropped it, unlike" \
+            "the game's own); $(count_of "$round" broke) ended in a fault of" \
+            "the game's own, and $(count_of "$round" unreached) were not reached"
     done
 }
