@@ -35,7 +35,7 @@ start_traced() {
     strace -y -o "$name.trace" -p $game -P "$data/prefs.db" -P "$data/prefs.db-wal" -P "$data/prefs.db.new" \
         -e trace=%file,%desc "$@" 2>"$name.tracer" &
     tracer=$!
-    until grep -q attached "$name.tracer"; do
+    until grep -qs attached "$name.tracer"; do
         has_ended $tracer && { fail "the tracer did not hold $name: $(<"$name.tracer")" && return 1; }
         sleep 0.01
     done
@@ -62,7 +62,7 @@ let_go() {
 # The places to stop at, as `CALL ORDINAL LOOKS` lines, LOOKS being the looks at the store until then. A call that
 # changes the store or its log is followed by a stop. Of calls that only look or read, one after another, only the
 # first of each kind and the last are: a file put in place between two of the same kind meets the same next one.
-# Calls from the last look before the game's last change on are left out: a file put in place then is one put in place
+# Calls from the last look before the game's last write on are left out: a file put in place then is one put in place
 # after the game has ended. The tracer also follows the game's draft, for its rename over the store, which the tracer
 # counts only under the name that it comes from; of the draft's own calls none is a place to stop.
 stopping_points() {
@@ -75,9 +75,10 @@ stopping_points() {
             change[count] = $0 !~ /\) += -1 / && (name[count] ~ /^(p?writev?2?|pwrite64|fs?datasync|fsync|ftruncate|fch(own|mod)|rename(at2?)?|unlink(at)?|(sym)?link(at)?)$/ ||
                 name[count] == "openat" && $0 ~ /O_CREAT|O_TRUNC/)
             look[count] = name[count] == "newfstatat" && $0 ~ /AT_FDCWD[^,]*, "[^"]*prefs\.db"/
+            write[count] = change[count] && name[count] ~ /^(p?write|rename|link)/
         }
         END {
-            for (last = count; last > 0 && !(store[last] && change[last]); --last);
+            for (last = count; last > 0 && !(store[last] && write[last]); --last);
             for (end = last; end > 0 && !look[end]; --end);
             for (; end > 1 && store[end - 1] && !change[end - 1]; --end);
             for (i = 1; i < end; ++i) {
