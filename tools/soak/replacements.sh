@@ -8,7 +8,7 @@
 # The other copy is the same save played on another machine, taken while that game ran, as a sync tool takes it: its
 # log holds commits that its file lacks. A moment later is the game's sixtieth look at the store after the first stop,
 # about a second in the lobby. The game then plays on to the end, and the next start must:
-#   - have all that the game printed last;
+#   - have all that the game printed last, the game having printed all that it prints when nothing is put in place;
 #   - hold what one of the two games committed, and no weapon in the inventory that is not owned;
 #   - open without damage;
 #   - keep aside only the files that were put in place, byte for byte, and at most one of them. A file written over the
@@ -72,8 +72,9 @@ stopping_points() {
             kind[count] = $0
             sub(/[,)].*/, "", kind[count])
             store[count] = $0 ~ /prefs\.db(-wal)?[">]/
-            change[count] = $0 !~ /\) += -1 / && (name[count] ~ /^(p?writev?2?|pwrite64|fs?datasync|fsync|ftruncate|fch(own|mod)|rename(at2?)?|unlink(at)?|(sym)?link(at)?)$/ ||
-                name[count] == "openat" && $0 ~ /O_CREAT|O_TRUNC/)
+            changing = "^(p?writev?2?|pwrite64|fs?datasync|fsync|ftruncate|fch(own|mod)|rename|unlink|(sym)?link)"
+            change[count] = $0 !~ /\) += -1 / &&
+                (name[count] ~ changing || name[count] == "openat" && $0 ~ /O_CREAT|O_TRUNC/)
             look[count] = name[count] == "newfstatat" && $0 ~ /AT_FDCWD[^,]*, "[^"]*prefs\.db"/
             write[count] = change[count] && name[count] ~ /^(p?write|rename|link)/
         }
@@ -134,7 +135,8 @@ steps_of() {
 # check_next NAME ROUND STOP: plays the next start of folder NAME, and checks it and the copies kept beside it. With
 # the other copy's file put in place after the game, that copy may be what the next start holds.
 check_next() {
-    local name=$1 round=$2 stop=$3 data=$PWD/$1 next seen file kept=0 most=1 strangers=(other/prefs.db other/prefs.db-wal)
+    local name=$1 round=$2 stop=$3 data=$PWD/$1 next seen file kept=0 most=1
+    local strangers=(other/prefs.db other/prefs.db-wal)
     echo prefs >"$name-next.play"
     play "$name-next" --data-dir "$data" --cloud-dir "$data/cloud" || return 0
     next=$(grep -m 1 '^{' "$name-next.out" || true)
@@ -146,9 +148,12 @@ check_next() {
     if [[ $(ledgers "$name-next.out") != "$seen" && $round != ended-both ]]; then
         touch "$name.lost"
         fail "$name lost what was played, after $stop: $(ledgers "$name-next.out"), where the game printed $seen last"
-    elif [[ $(ledgers "$name.seen" | head -n 1) != "$(ledgers whole.out | head -n 1)" ]]; then
-        touch "$name.lost"
-        fail "$name began from what the game had not left, after $stop: $(ledgers "$name.seen" | head -n 1)"
+    fi
+    # The game prints the same as when nothing is put in place, unless it took in what it had not written.
+    if [[ $(holdings "$name.seen") != "$(holdings whole.out)" ]]; then
+        touch "$name.strayed"
+        fail "$name took in what it had not written, after $stop:" \
+            "$(diff <(holdings whole.out) <(holdings "$name.seen") | grep -m 1 '^>')"
     fi
     if ! grep -qxFf <(holdings "$name-next.out") <(holdings "$name.seen" && cat committed) ||
         [[ -n $(not_owned "$next") ]]; then
@@ -240,8 +245,8 @@ after_the_end() {
     check_next "$name" "ended-$2" "the game's end (the other copy's $2)"
 }
 
-# The other copy: from the same save, a skill bought, and then more that only its log holds: coins, and a weapon. Taken at the last of its
-# calls on the store before it ends, its own prefs lines in other.out.
+# The other copy: from the same save, a skill bought, and then more that only its log holds: coins, and a weapon. Taken
+# at the last of its calls on the store before it ends; its own prefs lines are in other.out.
 make_other_copy() {
     local point
     { sed -n '1,/^settle 30/p' "$here/errands.play" &&
@@ -329,7 +334,7 @@ trial_replacements() {
             "were damaged, $(count_of "$round" own) kept the game's own file aside, $(count_of "$round" strange) kept" \
             "a file that was not put in place, $(count_of "$round" many) kept more than one, and" \
             "$(count_of "$round" kept) kept the file put in place ($(count_of "$round" dropped) dropped it, unlike" \
-            "the game's own); $(count_of "$round" broke) ended in a fault of" \
-            "the game's own, and $(count_of "$round" unreached) were not reached"
+            "the game's own); $(count_of "$round" strayed) took in what the game had not written as it played," \
+            "$(count_of "$round" broke) ended in a fault, and $(count_of "$round" unreached) were not reached"
     done
 }
