@@ -4,7 +4,7 @@
 #
 # With "sector" after the driver it plays the whole first sector instead, with its turrets and supply drops, and then
 # the orchard of the third sector, whose mage draws how long it chases before each rest, and compares only what is
-# played, with what is seen and heard seeded and shown otherwise.
+# played, with what is seen and heard seeded three other ways and shown otherwise.
 set -eu
 playtest=$1
 scratch=$(mktemp -d)
@@ -40,11 +40,16 @@ if [ "${2:-}" = sector ]; then
     for seed in 1 7; do
         for run in through_sector in_orchard; do
             plain=$($run "$seed")
-            shown_otherwise=$($run "$seed" --show-seed "$((seed + 50))" --show-otherwise)
-            printf '%s\n' "$plain" "$shown_otherwise"
-            # What is shown did change, and what is played did not.
-            compare digest != "$plain" "$shown_otherwise"
-            compare play = "$plain" "$shown_otherwise"
+            printf '%s\n' "$plain"
+            # A draw of a few outcomes, as the deaths until a room's key falls, can come out the same under another
+            # show seed: under three, one of two outcomes is missed on both seeds once in 64.
+            for show_seed in $((seed + 50)) $((seed + 51)) $((seed + 52)); do
+                shown_otherwise=$($run "$seed" --show-seed "$show_seed" --show-otherwise)
+                printf '%s\n' "$shown_otherwise"
+                # What is shown did change, and what is played did not.
+                compare digest != "$plain" "$shown_otherwise"
+                compare play = "$plain" "$shown_otherwise"
+            done
         done
     done
     exit 0
