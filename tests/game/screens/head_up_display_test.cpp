@@ -4,6 +4,7 @@
 #include "engine/render/gl/objects.h"
 #include "engine/render/renderer.h"
 #include "game/combat/items/vorn_costume.h"
+#include "game/combat/target_badges.h"
 #include "game/effects/labels/damage_effect.h"
 #include "game/effects/labels/damage_effect_ex.h"
 #include "game/foundation/input/vorn_new_pad.h"
@@ -25,12 +26,19 @@
 namespace vorn {
 namespace {
 
-/// Where an object and its children are drawn, in pixels from the lower left.
+/// Where an object and its children are drawn, in pixels from the lower left, by every corner of their box, as the
+/// world's camera sees a bar that leans back to face it.
 Rect on_screen(Ref<Object> root) {
     Bounds box = root->get_in_children<Renderer>()->bounds();
     for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) box = box.merged(renderer->bounds());
     const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
-    const Vec3 low = camera->world_to_screen(box.min()), high = camera->world_to_screen(box.max());
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+        const Vec2 at(camera->world_to_screen(box.center + box.extents() * sign));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
@@ -129,9 +137,16 @@ TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnot
     const Ref<Object> boss = make("{}");
     boss->set_position(Camera::main()->screen_ray(Screen::size() * Vec2(.7f, .4f)).point_at(12.f));
     display->ShowNamedEnemyHPbar(boss, 60.f, 100.f);
+    // An ordinary foe's bar hangs over it in the world.
+    const Ref<Object> foe = make("{}");
+    foe->set_position(Camera::main()->screen_ray(Screen::size() * Vec2(.3f, .4f)).point_at(12.f));
+    TargetBadges badges;
+    badges.show_bar(*foe, 1.2f, .3f);
     run(.2f);
     const Rect notice = on_screen(&pops->notice_lines().front()->object());
     const Rect bar = on_screen(&display->named_enemy_bar->object());
+    ASSERT_TRUE(badges.bar());
+    const Rect foe_bar = on_screen(&badges.bar()->object());
     // A number's text lies above and beside the point that it is shown for.
     display->ShowDamageEffect({}, 1, false);
     const auto probe = display->object().get_in_children<DamageEffect>();
@@ -145,12 +160,19 @@ TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnot
 
     display->ShowDamageEffect(world_under(notice), 1234, false);
     for (int shot = 0; shot < 4; ++shot) display->ShowDamageEffect(world_under(bar), 1600, shot == 2);
+    // A number shown at the foe's bar, as over the right end, where "166" would read as "-166".
+    for (const float along : {.5f, .9f}) {
+        display->ShowDamageEffect(world_under({foe_bar.x + foe_bar.width * along, foe_bar.y, 0.f, foe_bar.height}), 166,
+                                  true);
+    }
     for (int frame = 0; frame < 12; ++frame) {
         step();
         for (const auto label : display->object().get_all_in_children<DamageEffect>()) {
             const Rect seen = on_screen(&label->object());
             EXPECT_FALSE(overlap(seen, notice)) << "a number covers the notice at frame " << frame;
             EXPECT_FALSE(overlap(seen, bar)) << "a number covers the boss's bar at frame " << frame;
+            EXPECT_FALSE(overlap(seen, on_screen(&badges.bar()->object())))
+                << "a number covers the foe's bar at frame " << frame;
         }
         // Nor, as they wobble, do two numbers run into one.
         expect_numbers_apart(display, "at frame " + std::to_string(frame));
@@ -158,7 +180,7 @@ TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnot
     std::vector<Bounds> grown;
     for (const auto label : display->object().get_all_in_children<DamageEffect>())
         grown.push_back(label->grown_box().value());
-    ASSERT_EQ(grown.size(), 6u);
+    ASSERT_EQ(grown.size(), 8u);
     for (std::size_t one = 0; one < grown.size(); ++one) {
         for (std::size_t other = one + 1; other < grown.size(); ++other) {
             const Vec2 apart = glm::abs(Vec2(grown[one].center - grown[other].center));
@@ -166,6 +188,7 @@ TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnot
                 << "two numbers shown together cover each other";
         }
     }
+    badges.return_bar();
 }
 
 /// The red glow of a hurt hero reaches every edge of the screen, whatever its shape.

@@ -66,6 +66,8 @@ class GunEffectManager : public Component {
     void ReturnAutoTargetEff();
     /// A free bar, else one that is off screen, else none. The caller hands it back inactive, under the manager.
     Ref<ProgBar> SearchEmptyHPbar3D();
+    /// The pool of those bars, shown or not.
+    const std::vector<Ref<ProgBar>>& hp_bars_3d() const { return _arr_hp_bar_3d; }
 
     /// A burst of chunks; none when all are busy.
     Ref<GunEffInst> startBoxBoom(float scale, Vec3 world_point);

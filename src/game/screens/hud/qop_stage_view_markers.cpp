@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/characters/walking/fantasy_npc_ai.h"
+#include "game/effects/combat/gun_effect_manager.h"
 #include "game/effects/labels/damage_effect.h"
 #include "game/effects/labels/damage_effect_ex.h"
+#include "game/effects/looks/facing.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/platform/env_info.h"
@@ -32,7 +34,8 @@ constexpr int ENEMY_BAR_DIGIT_MAX = 5;
 
 Vec3 marker_position(Vec3 world_position) { return world_to_ui(world_position, Qop_StageView::EFF_2D_GAME_UI_Z); }
 
-/// Where a shown object and its children lie on the screen, in pixels from the lower left.
+/// Where a shown object and its children lie on the screen, in pixels from the lower left, by every corner of their
+/// box, as the world's camera sees a bar over a foe that leans back to face it.
 std::optional<Rect> screen_rect(Ref<Object> root) {
     if (!root || !root->is_active()) return std::nullopt;
     std::optional<Bounds> bounds;
@@ -41,7 +44,13 @@ std::optional<Rect> screen_rect(Ref<Object> root) {
     }
     const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
     if (!bounds || !camera || bounds->size.x <= 0.f || bounds->size.y <= 0.f) return std::nullopt;
-    const Vec3 low = camera->world_to_screen(bounds->min()), high = camera->world_to_screen(bounds->max());
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+        const Vec2 at(camera->world_to_screen(bounds->center + bounds->extents() * sign));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
@@ -269,6 +278,15 @@ void Qop_StageView::keep_labels_clear() const {
     }
     for (const Ref<ProgBar> bar : {enemy_bar, named_enemy_bar}) {
         if (bar) take(&bar->object());
+    }
+    // The bars that hang over the foes in the world, turned as they will be drawn: one shown in this frame has not
+    // turned to the camera yet.
+    if (const Ref<GunEffectManager> effects = GunEffectManager::Instance()) {
+        for (const Ref<ProgBar> bar : effects->hp_bars_3d()) {
+            if (!bar || !bar->object().is_active()) continue;
+            for (const Ref<BillboardDir> facing : bar->object().get_all_in_children<BillboardDir>()) facing->face();
+            take(&bar->object());
+        }
     }
     // The lines that the companions call out are placed first, within the view that has moved in this frame.
     if (const Ref<VornRunner> runner = VornRunner::Instance()) {
