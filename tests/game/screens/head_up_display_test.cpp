@@ -31,15 +31,7 @@ namespace {
 Rect on_screen(Ref<Object> root) {
     Bounds box = root->get_in_children<Renderer>()->bounds();
     for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) box = box.merged(renderer->bounds());
-    const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
-    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
-        const Vec2 at(camera->world_to_screen(box.center + box.extents() * sign));
-        low = glm::min(low, at);
-        high = glm::max(high, at);
-    }
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    return seen_by(EtcUtil::GetEnableCamera(root->layer()), box);
 }
 
 /// Fails where two numbers of the world lie so close that they read as one, as "166" beside "166" would read "166166".
