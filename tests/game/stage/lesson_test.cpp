@@ -10,6 +10,7 @@
 #include "game/stage/tutorials/hinter_hand_control.h"
 #include "game/stage/tutorials/thumb_hint.h"
 #include "game/ui/notices/notice_line.h"
+#include "game/ui/pops/qop_pop_manager.h"
 #include "game/ui/root/just_btn.h"
 #include "support/screen_shape.h"
 #include "support/stage_test.h"
@@ -198,6 +199,34 @@ TEST_F(Lessons, TheThumbsAreDrawnOnlyOverPlay) {
         run(.5f);
         EXPECT_EQ(shown_thumbs(), 2) << away;
     }
+}
+
+/// The line at the foot of the screen that the first lessons show stands over play alone: the pause's buttons and the
+/// result of a defeat reach down to where it lies.
+TEST_F(Lessons, TheBottomLineStandsOnlyOverPlay) {
+    start_stage("stage_0_0");
+    ASSERT_TRUE(wait_for_lesson("lesson_move"));
+    const auto line_shown = [] {
+        const Ref<NoticeLine> line = VornUI::Instance()->pop_manager->bottom_notice_line();
+        return line && line->object().is_active();
+    };
+    run(1.f);
+    ASSERT_TRUE(line_shown());
+
+    press_back();
+    run(.5f);
+    ASSERT_TRUE(VornUI::Instance()->IsEqualCurPage(VornView::TYPE::OPTION));
+    EXPECT_FALSE(line_shown()) << "over the pause";
+    press_back();
+    run(.5f);
+    ASSERT_TRUE(VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE));
+    EXPECT_TRUE(line_shown()) << "back with play";
+
+    runner()->playerHurtMax();
+    ASSERT_TRUE(
+        run_until([] { return Qop_Pop::TOP_POP() && Qop_Pop::TOP_POP()->pop_kind() == Qop_Pop::KIND::MISSION; }, 10.f));
+    run(1.f);
+    EXPECT_FALSE(line_shown()) << "over a defeat";
 }
 
 /// A newcomer who stops to read meets no foe while a lesson holds a stick or the trigger. Each case is a stage, its

@@ -5,6 +5,7 @@
 #include "game/foundation/util/array_util.h"
 #include "game/foundation/util/scene_helpers.h"
 #include "game/ui/notices/notice_line.h"
+#include "game/ui/root/vorn_ui.h"
 #include "game/ui/text/localized_string_script.h"
 
 namespace vorn {
@@ -22,6 +23,7 @@ bool Qop_PopManager::Run() {
     const Ref<Qop_Pop> top = Qop_Pop::TOP_POP();
     if (top) top->run();
     Qop_Pop::HideClosedUnderTop();
+    keepBottomLineToItsPage(top);
     return bool(top);
 }
 
@@ -72,10 +74,21 @@ void Qop_PopManager::showNoticeBottom(std::string_view tag) {
     constexpr Vec3 place{0.f, -3.5f, 0.f};
     destoryNoticeBottom();
     _bottom_notice_line = copy_under(bottom_notice_template, object(), place);
+    const Ref<VornUI> ui = VornUI::Instance();
+    _bottom_line_page = ui ? ui->cur_page() : nullptr;
     _bottom_notice_line->ShowNow(localized(tag), EnvInfo::POP, nullptr);
 }
 
 void Qop_PopManager::destoryNoticeBottom() { discard(_bottom_notice_line); }
+
+// The line speaks of the page under it: another page, such as the pause, or a pop, such as a defeat, hides it until
+// that page is back, so that it never lies over their buttons.
+void Qop_PopManager::keepBottomLineToItsPage(Ref<Qop_Pop> top) {
+    if (!_bottom_notice_line) return;
+    const Ref<VornUI> ui = VornUI::Instance();
+    const Ref<VornView> page = ui ? ui->cur_page() : nullptr;
+    set_shown(_bottom_notice_line, !top && page == _bottom_line_page);
+}
 
 bool Qop_PopManager::repeats_newest(std::string_view title) const {
     return !_notice_list.empty() && _notice_list.front()->title_text->text == title;

@@ -8,6 +8,7 @@ class Hinter;
 class NoticeLine;
 class Qop_StageView;
 class ToastPop;
+class VornView;
 struct TutorialStep;
 
 /// The scene's pops, its stack of notice lines, and what a lesson draws over everything.
@@ -64,11 +65,14 @@ private:
     void upToOtherNoticeLine(Ref<NoticeLine> newest);
     void take_back(Ref<ToastPop> toast);
     Ref<Qop_StageView> stage_view();
+    /// Shows the bottom line only while the page that it was shown over is current and no pop is open.
+    void keepBottomLineToItsPage(Ref<Qop_Pop> top);
 
     std::vector<Ref<Qop_Pop>> _pops;
     Ref<Qop_StageView> _stage_view;
     Ref<Hinter> _hinter_inst;
     Ref<NoticeLine> _bottom_notice_line;
+    Ref<VornView> _bottom_line_page;
     std::vector<Ref<NoticeLine>> _notice_list;
     LinePool _notice_inactive_list, _notice_inactive_list_no_icon, _notice_inactive_list_no_bg,
         _notice_inactive_list_whisper;
