@@ -230,17 +230,18 @@ TEST_F(Lessons, TheBottomLineStandsOnlyOverPlay) {
 }
 
 /// A newcomer who stops to read meets no foe while a lesson holds a stick or the trigger. Each case is a stage, its
-/// lesson and where the hero stands for it.
+/// lesson and where the hero stands for it, and a name where one lesson comes twice.
 struct HeldLesson {
     const char* stage;
     const char* lesson;
     std::optional<Vec3> place;
+    const char* name = nullptr;
 };
 
 class HeldLessons : public Lessons, public testing::WithParamInterface<HeldLesson> {};
 
 TEST_P(HeldLessons, NoFoeComesWhileALessonHoldsTheHero) {
-    const auto& [stage, lesson, place] = GetParam();
+    const auto& [stage, lesson, place, name] = GetParam();
     load_scene(stage);
     for (const auto& entry : lessons()->arStageTutorial) {
         const std::string& tag = entry.tutorial_template->tutorial_tag;
@@ -265,12 +266,14 @@ TEST_P(HeldLessons, NoFoeComesWhileALessonHoldsTheHero) {
     EXPECT_EQ(tag_of(runner()->cur_tutorial()), lesson) << "the lesson still waits";
 }
 
-INSTANTIATE_TEST_SUITE_P(, HeldLessons,
-                         testing::Values(HeldLesson{"stage_0_0", "lesson_move"},
-                                         HeldLesson{"stage_0_0", "lesson_shoot", Vec3(2.7f, 0.f, -6.2f)},
-                                         HeldLesson{"stage_0_1", "lesson_barrel"},
-                                         HeldLesson{"stage_0_1", "lesson_reload"}),
-                         [](const auto& info) { return std::string(info.param.lesson); });
+INSTANTIATE_TEST_SUITE_P(
+    , HeldLessons,
+    testing::Values(HeldLesson{"stage_0_0", "lesson_move"},
+                    // Within a sleeping skeleton's wake-up radius, with no shot to answer it.
+                    HeldLesson{"stage_0_0", "lesson_move", Vec3(5.5f, 0.f, -3.f), "beside_a_sleeper"},
+                    HeldLesson{"stage_0_0", "lesson_shoot", Vec3(2.7f, 0.f, -6.2f)},
+                    HeldLesson{"stage_0_1", "lesson_barrel"}, HeldLesson{"stage_0_1", "lesson_reload"}),
+    [](const auto& info) { return std::string(info.param.name ? info.param.name : info.param.lesson); });
 
 }  // namespace
 }  // namespace vorn

@@ -159,6 +159,9 @@ bool Enemy::setActiveState(bool is_active) {
 }
 
 void Enemy::checkActive() {
+    // A player whom a lesson keeps from shooting may walk past a sleeper, as in the first stage's walking lesson.
+    const Ref<VornRunner> runner = VornRunner::Instance();
+    if (runner && runner->holds_the_player()) return;
     if (_target_ch && distance_to_target() <= settle_check_r) wake_with_group();
 }
 

@@ -223,9 +223,11 @@ void VornRunner::runGame() {
     if (_mission_state == MISSION::STATE::RUN) runMission();
 }
 
+bool VornRunner::holds_the_player() const { return _stage_view && _stage_view->holds_a_stick(); }
+
 void VornRunner::runGenerators() {
     // While a lesson holds the player's stick or trigger, no foe rises to come at them: the clocks wait too.
-    if (_stage_view && _stage_view->holds_a_stick()) return;
+    if (holds_the_player()) return;
     int spawned = z_gens ? z_gens->run() : 0;
     if (_room_enemy_gen) spawned += _room_enemy_gen->run();
     showEnemiesRisen(spawned);

@@ -130,6 +130,8 @@ class VornRunner : public Component {
     Ref<RoomGeneratorFormat> room_enemy_gen() const { return _room_enemy_gen; }
     Vec3 player_position() const;
     Ref<Qop_StageView> stage_view() const { return _stage_view; }
+    /// A lesson keeps the player from walking or from shooting: no foe rises or wakes to come at them meanwhile.
+    bool holds_the_player() const;
 
     // ---- State machine and camera ----
     void check_content(ContentCheck& check) const override;
