@@ -308,6 +308,8 @@ TEST_P(ShapedDisplayTest, ALessonLinePassesBetweenTheSticks) {
         expect_within_screen(line, lesson);
         for (const Ref<VornNewPad> pad : {display->left_pad, display->right_pad})
             EXPECT_FALSE(overlap(line, on_screen(&pad->object()))) << lesson << " lies over " << pad->object().name();
+        const Rect bar = on_screen(&display->ui_stage_right->object());
+        EXPECT_GE(bar.y - (line.y + line.height), 4.f) << lesson << " touches the weapon bar over it";
         pops->destoryNoticeBottom();
     }
 }

@@ -80,6 +80,7 @@ void Qop_StageView::closeNow(callbackClosed closed) {
 // After the labels have grown and risen for this frame.
 void Qop_StageView::on_late_update() {
     labels_pivot();
+    keep_lesson_line_under_weapon_bar();
     keep_lesson_line_between_sticks();
     keep_labels_clear();
 }

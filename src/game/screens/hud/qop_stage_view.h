@@ -8,6 +8,7 @@ namespace vorn {
 
 class DamageEffect;
 class DamageEffectEx;
+class NoticeLine;
 class ProgBar;
 class QopStageR;
 class QopStageTop;
@@ -100,6 +101,7 @@ private:
     /// Places the companions' called-out lines, then moves the numbers and messages of the world off the notices, the
     /// foes' bars, the panels, the sticks, those lines and each other.
     void keep_labels_clear() const;
+    void keep_lesson_line_under_weapon_bar();
     void keep_lesson_line_between_sticks() const;
     /// The parent of the numbers and messages of the world, sized to the window.
     Ref<Object> labels_pivot();
@@ -121,6 +123,8 @@ private:
 
     float _horizon_tab_pad = 3.f;
     float _vertical_tab_pad = 3.f;
+    Ref<NoticeLine> _lesson_line;  // and where it was put, from which it is let down under the weapon bar
+    Vec3 _lesson_line_home;
     bool _right_pad_enable = true;
     bool _left_pad_enable = true;
     LabelPool _miss_effect_inst;

@@ -303,6 +303,31 @@ void Qop_StageView::keep_labels_clear() const {
     for (const Ref<DamageEffectEx> message : _got_msg_list) move_clear(&message->object(), taken);
 }
 
+// On a tall window the weapon bar stands over the sticks, just above where a lesson's line at the foot of the screen
+// lies: the line is let down until it is clear of the bar, as its full size, not its pop-in, measures it.
+void Qop_StageView::keep_lesson_line_under_weapon_bar() {
+    const Ref<Qop_PopManager> pops = pop_manager();
+    const Ref<NoticeLine> line = pops ? pops->bottom_notice_line() : nullptr;
+    const Ref<Camera> camera = line ? EtcUtil::GetEnableCamera(line->object().layer()) : nullptr;
+    if (!camera || !line->object().is_active() || camera->orthographic_size <= 0.f) return;
+    if (std::exchange(_lesson_line, line) != line) _lesson_line_home = line->object().local_position();
+    // From where it was put at each frame, since the bar slides in as the display opens.
+    line->object().set_local_position(_lesson_line_home);
+    const std::optional<Rect> bar = screen_rect(ui_stage_right ? &ui_stage_right->object() : nullptr);
+    if (!bar) return;
+    const float pixels = Screen::size().y / (2.f * camera->orthographic_size);  // to a unit
+    const float middle = camera->world_to_screen(line->object().position()).y;
+    const float half = line->GetHalfHeight() * pixels;
+    constexpr float margin = 4.f;  // pixels
+    // Only a line that lies lower than the bar, and never off the screen's foot.
+    if (middle >= bar->y + bar->height / 2.f) return;
+    const float drop = std::min(middle + half + margin - bar->y, middle - half - margin);
+    if (drop <= 0.f) return;
+    Vec3 place = line->object().position();
+    place.y -= drop / pixels;
+    line->object().set_position(place);
+}
+
 // A lesson's line at the foot of the screen, on a window too narrow for it to pass between the sticks' rings, is made
 // narrower, so that neither ring hides its ends.
 void Qop_StageView::keep_lesson_line_between_sticks() const {
