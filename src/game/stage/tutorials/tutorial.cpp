@@ -141,7 +141,7 @@ void Tutorial::blockPageOf(const Info& step) {
 
 void Tutorial::showBottomLine(const Info& step) {
     blockPageOf(step);
-    if (!step.tutorial_tag.empty()) pop_manager()->showNoticeBottom(step.tutorial_tag.front());
+    if (!step.tutorial_tag.empty()) pop_manager()->showNoticeBottom(step.tutorial_tag.front(), step.view_type);
 }
 
 void Tutorial::showNoticePop(const Info& step) {

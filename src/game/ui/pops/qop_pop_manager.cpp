@@ -70,12 +70,12 @@ void Qop_PopManager::HideAllNoticeLine() {
     for (const Ref<NoticeLine> line : oldest_first) line->setOut();
 }
 
-void Qop_PopManager::showNoticeBottom(std::string_view tag) {
+void Qop_PopManager::showNoticeBottom(std::string_view tag, VornView::TYPE page) {
     constexpr Vec3 place{0.f, -3.5f, 0.f};
     destoryNoticeBottom();
     _bottom_notice_line = copy_under(bottom_notice_template, object(), place);
     const Ref<VornUI> ui = VornUI::Instance();
-    _bottom_line_page = ui ? ui->cur_page() : nullptr;
+    _bottom_line_page = !ui ? nullptr : page == VornView::TYPE::UNKNOWN ? ui->cur_page() : ui->SearchPage(page);
     _bottom_notice_line->ShowNow(localized(tag), EnvInfo::POP, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/pops/qop_pop.h"
+#include "game/ui/root/vorn_view.h"
 
 namespace vorn {
 
@@ -8,7 +9,6 @@ class Hinter;
 class NoticeLine;
 class Qop_StageView;
 class ToastPop;
-class VornView;
 struct TutorialStep;
 
 /// The scene's pops, its stack of notice lines, and what a lesson draws over everything.
@@ -50,7 +50,8 @@ class Qop_PopManager : public Component {
     Ref<Hinter> ShowHinter(const TutorialStep& step);
     void HideHole_CurrentHinter();
     void DestroyHinter();
-    void showNoticeBottom(std::string_view tag);
+    /// The line belongs to that page, or without one to the current page, and is hidden while another is current.
+    void showNoticeBottom(std::string_view tag, VornView::TYPE page = VornView::TYPE::UNKNOWN);
     void destoryNoticeBottom();
 
 private:
