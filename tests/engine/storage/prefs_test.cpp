@@ -227,6 +227,7 @@ TEST_F(PrefsTest, ASaveReplacedWhileTheGameRunsIsKeptBesideAllThatWasPlayed) {
             if (game == 0) {
                 Prefs::open(data.path());
                 Prefs::set_int("coins", 7);
+                Prefs::checkpoint();  // the file holds more than the older save now
                 Prefs::set_int("weapon", 1);
                 Prefs::commit();
                 replace(data / "older.db", data / "prefs.db");
