@@ -47,6 +47,13 @@ bool is_running(pid_t process) { return process != getpid() && (kill(process, 0)
 
 }  // namespace
 
+bool sync_file(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool is_synced = fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && is_synced;
+}
+
 bool sync_folder(const fs::path& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return false;

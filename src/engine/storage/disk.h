@@ -26,6 +26,9 @@ std::filesystem::path resolve_links(const std::filesystem::path& path);
 /// new is whole.
 bool replace_file(const std::filesystem::path& path, std::string_view bytes);
 
+/// Waits until the file's content is on the disk.
+bool sync_file(const std::filesystem::path& path);
+
 /// Makes the names in the folder, as renames left them, last through a power cut.
 bool sync_folder(const std::filesystem::path& folder);
 

@@ -276,7 +276,7 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     {
         const Database database = connect(draft, SQLITE_OPEN_CREATE);
         execute(database.get(),
-                "PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
+                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
                 "CREATE TABLE log_base (file_hash INTEGER)");
         for (const auto& [key, value] : values) write_key(database.get(), key, values);
         // Marked for the log already, so that the first connection to the file writes nothing into it.
@@ -288,6 +288,7 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     const auto bytes = read_small_file(draft, any_size);
     const auto identity = identity_of(draft);
     if (!bytes || !identity) throw Error("the new file cannot be read back", false);
+    if (!sync_file(draft)) throw Error("the new file cannot be written to the disk", false);
     fs::rename(draft, path, error);
     check(error);
     // Only now: until the rename, the log still belonged to the file in place. Left by a kill, it names that file, so
