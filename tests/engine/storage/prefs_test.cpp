@@ -493,9 +493,12 @@ TEST_F(PrefsTest, TheGamesOwnFileIsNeverKeptAside) {
         EXPECT_EQ(Prefs::get_int("coins"), 5);
         EXPECT_EQ(Prefs::get_int("gems"), 2);
         Prefs::close();
+        std::vector<fs::path> kept;
         for (const auto& entry : fs::directory_iterator(folder.path())) {
-            EXPECT_EQ(entry.path().filename().string().find("replaced"), std::string::npos) << entry.path();
+            if (entry.path().filename().string().find("replaced") != std::string::npos) kept.push_back(entry.path());
         }
+        EXPECT_EQ(kept, std::vector<fs::path>{});
+        for (const fs::path& copy : kept) fs::remove(copy);  // so that each case shows its own
     }
 }
 
