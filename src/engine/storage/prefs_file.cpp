@@ -276,7 +276,8 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     {
         const Database database = connect(draft, SQLITE_OPEN_CREATE);
         execute(database.get(),
-                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; "
+                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, "
+                "value) WITHOUT ROWID; "
                 "CREATE TABLE log_base (file_hash INTEGER)");
         for (const auto& [key, value] : values) write_key(database.get(), key, values);
         // Marked for the log already, so that the first connection to the file writes nothing into it.
@@ -378,6 +379,7 @@ void PrefsFile::update(const Keys& keys, const Prefs::Values& values) {
         throw;
     }
     written_size_ = log_size();
+    seen_.reset();
     if (header_.empty()) {
         sqlite3_file* log = log_file();
         std::string header(log_header_size, '\0');
@@ -394,11 +396,18 @@ bool PrefsFile::is_log_ours() const {
     const auto size_in_place = fs::file_size(log_, error);
     if (error || size != written_size_ || static_cast<std::int64_t>(size_in_place) != size) return false;
     if (size == 0) return true;
+    // Looked at closely once after each commit, and again only when the log in place has changed since.
+    const auto identity = identity_of(log_);
+    if (identity && identity == seen_) return true;
     // What this connection writes to, and what lies at the log's name, both begun as this connection began it.
     std::string header(log_header_size, '\0');
     sqlite3_file* log = log_file();
-    return log->pMethods->xRead(log, header.data(), static_cast<int>(header.size()), 0) == SQLITE_OK &&
-           header == header_ && read_log_header(log_) == header_;
+    if (log->pMethods->xRead(log, header.data(), static_cast<int>(header.size()), 0) != SQLITE_OK ||
+        header != header_ || read_log_header(log_) != header_ || identity_of(log_) != identity) {
+        return false;
+    }
+    seen_ = identity;
+    return true;
 }
 
 bool PrefsFile::is_log_long() const { return written_size_ > long_log_pages * (page_size + 24); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -83,8 +84,9 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     std::filesystem::path log_;
     std::uint64_t file_hash_;
-    std::int64_t written_size_ = 0;  ///< of the log, after this connection's last commit
-    std::string header_;             ///< of the log, once this connection has begun it
+    std::int64_t written_size_ = 0;             ///< of the log, after this connection's last commit
+    std::string header_;                        ///< of the log, once this connection has begun it
+    mutable std::optional<FileIdentity> seen_;  ///< of the log in place, as last found to be this connection's
 };
 
 }  // namespace engine
