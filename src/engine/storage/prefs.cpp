@@ -125,11 +125,11 @@ bool is_log_ours() {
 /// The file written anew with all that the game holds, in one piece: this game's memory holds all that was played.
 /// A file and a log that are not this game's are kept beside it, never overwritten; a log that came alone names a file
 /// that is not here, and is dropped with the game's own.
-void write_all_anew(bool is_file_ours, bool is_log_ours) {
+void write_all_anew(bool is_log_ours) {
     Store& state = store();
     state.file.reset();
-    if (!is_file_ours && is_present(state.path)) PrefsFile::keep_aside(state.path, "replaced", true, !is_log_ours);
-    const PrefsFile::Made made = PrefsFile::create(state.path, state.values);
+    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours};
+    const PrefsFile::Made made = PrefsFile::create(state.path, state.values, &own);
     state.identity = made.identity;
     state.file_hash = made.hash;
     state.is_rewrite_due = false;
@@ -138,7 +138,7 @@ void write_all_anew(bool is_file_ours, bool is_log_ours) {
 void write_changes() {
     Store& state = store();
     const bool is_file = is_file_ours(), is_log = is_log_ours();
-    if (!is_file || !is_log || !state.identity || state.is_rewrite_due) return write_all_anew(is_file, is_log);
+    if (!is_file || !is_log || !state.identity || state.is_rewrite_due) return write_all_anew(is_log);
     if (state.changed_keys.empty()) return;
     // Opened after the looks, so that a log put in place meanwhile is found by the connection itself.
     if (!state.file) state.file.emplace(state.path, state.file_hash);
@@ -217,11 +217,6 @@ void Prefs::commit() {
     try {
         write_changes();
         state.changed_keys.clear();
-        // The log moves into the file as the file is written anew.
-        const bool is_checkpoint_due = std::exchange(state.is_checkpoint_due, false);
-        if (state.file && (is_checkpoint_due || state.file->is_log_long())) {
-            write_all_anew(true, true);
-        }
         if (std::exchange(state.is_write_failing, false)) {
             state.notices.push_back({NoticeKind::write_recovered, "Progress is being saved again."});
         }
@@ -230,6 +225,15 @@ void Prefs::commit() {
             state.notices.push_back({NoticeKind::write_failing, fmt::format("Progress cannot be saved to {}: {}.",
                                                                             state.path.string(), error.what())});
         }
+        return;
+    }
+    // The log moves into the file as the file is written anew.
+    const bool is_checkpoint_due = std::exchange(state.is_checkpoint_due, false);
+    if (!state.file || !(is_checkpoint_due || state.file->is_log_long())) return;
+    try {
+        write_all_anew(true);
+    } catch (const PrefsFile::Error&) {
+        state.is_checkpoint_due = is_checkpoint_due;  // the log still holds it all; tried again at the next commit
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -234,6 +235,46 @@ void sync_folder_of(const fs::path& path) {
                  path.parent_path().string());
 }
 
+/// Keeps `from` as `path.KIND-N`, never over a name that is taken: moved when `is_moved`, else linked or, without
+/// hard links, copied, so that it stays in place too. A `log` that holds something goes beside it. Said on stderr.
+void keep_aside(const fs::path& path, std::string_view kind, const fs::path& from, bool is_moved, const fs::path& log) {
+    std::error_code error;
+    fs::path kept;
+    for (int number = next_kept_number(path, kind);; ++number) {
+        kept = with_suffix(path, fmt::format(".{}-{}", kind, number));
+        if (link(from.c_str(), kept.c_str()) == 0) {
+            if (is_moved) fs::remove(from, error);
+            break;
+        }
+        if (errno == EEXIST) continue;
+        if (is_moved) {
+            if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) break;
+            if (errno == EEXIST) continue;
+            if (is_present(kept)) continue;
+            fs::rename(from, kept, error);  // where neither links nor renames that refuse a taken name are known
+            check(error);
+            break;
+        }
+        if (fs::copy_file(from, kept, fs::copy_options::none, error)) break;
+        if (error != std::errc::file_exists) check(error);
+    }
+    const bool with_log = !log.empty() && fs::file_size(log, error) > 0 && !error;
+    if (with_log) fs::rename(log, PrefsFile::log_of(kept), error);
+    sync_folder_of(path);
+    fmt::print(stderr,
+               "vorn: {} that something else put in place of the save is kept as {} (only the {} newest are "
+               "kept)\n",
+               with_log ? "a file and its log" : "a file", kept.string(), PrefsFile::kept_copies);
+}
+
+bool is_own(const fs::path& file, const PrefsFile::Replacing& own) {
+    const auto identity = identity_of(file);
+    if (!identity || !own.identity) return false;
+    if (identity == own.identity) return true;
+    const auto bytes = read_small_file(file, any_size);
+    return bytes && hash_of(*bytes) == own.hash;
+}
+
 }  // namespace
 
 fs::path PrefsFile::log_of(const fs::path& path) { return with_suffix(path, "-wal"); }
@@ -270,15 +311,14 @@ PrefsFile::Contents PrefsFile::read_with_log(const fs::path& path) {
     return contents;
 }
 
-PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& values) {
+PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& values, const Replacing* replacing) {
     const fs::path draft = draft_of(path);
     remove_draft(path);
     {
         const Database database = connect(draft, SQLITE_OPEN_CREATE);
         execute(database.get(),
                 "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, "
-                "value) WITHOUT ROWID; "
-                "CREATE TABLE log_base (file_hash INTEGER)");
+                "value) WITHOUT ROWID; CREATE TABLE log_base (file_hash INTEGER)");
         for (const auto& [key, value] : values) write_key(database.get(), key, values);
         // Marked for the log already, so that the first connection to the file writes nothing into it.
         execute(database.get(), "COMMIT; PRAGMA journal_mode = WAL");
@@ -290,38 +330,28 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     const auto identity = identity_of(draft);
     if (!bytes || !identity) throw Error("the new file cannot be read back", false);
     if (!sync_file(draft)) throw Error("the new file cannot be written to the disk", false);
-    fs::rename(draft, path, error);
-    check(error);
-    // Only now: until the rename, the log still belonged to the file in place. Left by a kill, it names that file, so
-    // it is not replayed into this one.
+
+    const fs::path log = replacing && !replacing->is_log_ours ? log_of(path) : fs::path();
+    // Swapped in one step, so that what is kept is exactly the file that the new one took the place of.
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        if (replacing && !is_own(draft, *replacing)) {
+            keep_aside(path, "replaced", draft, true, log);
+        } else {
+            fs::remove(draft, error);
+        }
+    } else {
+        // No file in place, or a file system that cannot swap: the file is kept first, and stays in place meanwhile.
+        if (errno != ENOENT && replacing && is_present(path) && !is_own(path, *replacing)) {
+            keep_aside(path, "replaced", path, false, log);
+        }
+        fs::rename(draft, path, error);
+        check(error);
+    }
+    // Only now: until the new file was in place, the log still belonged to the file before it. Left by a kill, it
+    // names that file, so it is not replayed into this one.
     fs::remove(log_of(path), error);
     sync_folder_of(path);
     return {*identity, hash_of(*bytes)};
-}
-
-fs::path PrefsFile::keep_aside(const fs::path& path, std::string_view kind, bool with_file, bool with_log) {
-    with_file = with_file && is_present(path);
-    with_log = with_log && !is_log_empty(path);
-    if (!with_file && !with_log) return {};
-    std::error_code error;
-    fs::path kept;
-    for (int number = next_kept_number(path, kind);; ++number) {
-        kept = with_suffix(path, fmt::format(".{}-{}", kind, number));
-        if (!with_file) break;
-        // A hard link keeps the file under its name until a new one takes its place; without links, a copy does.
-        if (link(path.c_str(), kept.c_str()) == 0) break;
-        if (errno == EEXIST) continue;
-        if (fs::copy_file(path, kept, fs::copy_options::none, error)) break;
-        if (error != std::errc::file_exists) check(error);
-    }
-    if (with_log) {
-        fs::rename(log_of(path), log_of(kept), error);
-        check(error);
-    }
-    sync_folder_of(path);
-    fmt::print(stderr, "vorn: {} found in place of the save is kept as {} (only the {} newest such copies are kept)\n",
-               with_file ? (with_log ? "a file and its log" : "a file") : "a log", kept.string(), kept_copies);
-    return kept;
 }
 
 fs::path PrefsFile::set_aside(const fs::path& path) {

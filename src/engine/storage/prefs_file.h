@@ -50,13 +50,20 @@ public:
     /// Checks the whole file, and the log beside it, and reads them, without changing either.
     static Contents read_with_log(const std::filesystem::path& path);
     static Prefs::Values read(const std::filesystem::path& path) { return read_with_log(path).values; }
-    /// Makes a file that holds exactly these values, with no log; it appears whole or not at all. The log of the file
-    /// that it takes the place of is removed once it is in place.
-    static Made create(const std::filesystem::path& path, const Prefs::Values& values);
-    /// Keeps the file (its bytes stay in place too), its log (moved), or both, as `path.KIND-N`, N one more than the
-    /// newest kept so, and removes those of that kind beyond the newest `kept_copies`. Says so on stderr.
-    static std::filesystem::path keep_aside(const std::filesystem::path& path, std::string_view kind, bool with_file,
-                                            bool with_log);
+    /// The game's own file, as it last left it, for `create` to tell it from one that something else put in place.
+    struct Replacing {
+        std::optional<FileIdentity> identity;
+        std::uint64_t hash = 0;   ///< of its bytes
+        bool is_log_ours = true;  ///< the log beside it is the game's own
+    };
+    /// Makes a file that holds exactly these values, with no log; it appears whole or not at all. The file that it
+    /// takes the place of is kept as `path.replaced-N` when it is not the game's own, with the log beside it when that
+    /// is not the game's own either; the log that remains is removed once the new file is in place. Without
+    /// `replacing`, nothing is kept.
+    static Made create(const std::filesystem::path& path, const Prefs::Values& values,
+                       const Replacing* replacing = nullptr);
+    /// Of each kind of kept copies, as many of the newest stay.
+    static constexpr int kept_copies = 5;
     /// Moves the file and its log aside as `path.damaged-N`, and returns that name.
     static std::filesystem::path set_aside(const std::filesystem::path& path);
     /// Removes the draft that a process killed inside `create` left.
@@ -64,7 +71,6 @@ public:
     static std::filesystem::path log_of(const std::filesystem::path& path);
     /// A log that holds no commit: none, or an empty file.
     static bool is_log_empty(const std::filesystem::path& path);
-    static constexpr int kept_copies = 5;
 
     /// Opens a file that `create` made, whose bytes have `file_hash`, for `update`. Refuses when a log already lies
     /// beside it: that one was not begun by this connection. Only `create` writes the file itself.
