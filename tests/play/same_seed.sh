@@ -4,13 +4,31 @@
 #
 # With "sector" after the driver it plays the whole first sector instead, with its turrets and supply drops, and then
 # the orchard of the third sector, whose mage draws how long it chases before each rest, and compares only what is
-# played, with what is seen and heard seeded and shown otherwise.
+# played, with what is seen and heard seeded three other ways and shown otherwise.
 set -eu
 playtest=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-play_of() { echo "$1" | sed -n 's/.*"play":"\([0-9a-f]*\)".*/\1/p'; }
+# The value of the state's KEY, a hash; the test fails where a state has none.
+hash_of() {
+    value=$(echo "$2" | sed -n "s/.*\"$1\":\"\([0-9a-f]*\)\".*/\1/p")
+    if [ -z "$value" ]; then
+        echo "no $1 in the state: $2" >&2
+        exit 1
+    fi
+    echo "$value"
+}
+# Both states hold KEY, and it reads the same in both (with "!=", differently).
+compare() {
+    key=$1 relation=$2
+    first=$(hash_of "$key" "$3") || exit 1
+    second=$(hash_of "$key" "$4") || exit 1
+    if ! test "$first" "$relation" "$second"; then
+        echo "$key: $first and $second, where $relation was wanted" >&2
+        exit 1
+    fi
+}
 
 if [ "${2:-}" = sector ]; then
     through_sector() { printf 'autoplay 1500 until sector 1\nstate\n' | "$playtest" --seed "$@" -; }
@@ -22,9 +40,16 @@ if [ "${2:-}" = sector ]; then
     for seed in 1 7; do
         for run in through_sector in_orchard; do
             plain=$($run "$seed")
-            shown_otherwise=$($run "$seed" --show-seed "$((seed + 50))" --show-otherwise)
-            printf '%s\n' "$plain" "$shown_otherwise"
-            test "$(play_of "$plain")" = "$(play_of "$shown_otherwise")"
+            printf '%s\n' "$plain"
+            # A draw of a few outcomes, as the deaths until a room's key falls, can come out the same under another
+            # show seed: under three, one of two outcomes is missed on both seeds once in 64.
+            for show_seed in $((seed + 50)) $((seed + 51)) $((seed + 52)); do
+                shown_otherwise=$($run "$seed" --show-seed "$show_seed" --show-otherwise)
+                printf '%s\n' "$shown_otherwise"
+                # What is shown did change, and what is played did not.
+                compare digest != "$plain" "$shown_otherwise"
+                compare play = "$plain" "$shown_otherwise"
+            done
         done
     done
     exit 0
@@ -43,7 +68,6 @@ play() {
     } | "$playtest" --seed "$seed" --size 740x360 "$@" -
 }
 
-digest_of() { echo "$1" | sed -n 's/.*"digest":"\([0-9a-f]*\)".*/\1/p'; }
 plain=$(play 7 "" 0)
 drawn=$(play 7 "shot $scratch/picture.png" 0)
 muted=$(play 7 "" 1 --quality 0)
@@ -56,10 +80,11 @@ other_shown_otherwise=$(play 8 "" 1 --show-seed 80 --show-otherwise)
 printf '%s\n' "$plain" "$drawn" "$muted" "$other" "$other_muted" "$shown_otherwise" "$other_shown_otherwise"
 
 test -s "$scratch/picture.png"
-test "$(digest_of "$plain")" = "$(digest_of "$drawn")"
-test "$(digest_of "$plain")" = "$(digest_of "$muted")"
-test "$(digest_of "$other")" = "$(digest_of "$other_muted")"
-test "$(digest_of "$plain")" != "$(digest_of "$other")"
-test "$(digest_of "$plain")" != "$(digest_of "$shown_otherwise")"
-test "$(play_of "$plain")" = "$(play_of "$shown_otherwise")"
-test "$(play_of "$other")" = "$(play_of "$other_shown_otherwise")"
+compare digest = "$plain" "$drawn"
+compare digest = "$plain" "$muted"
+compare digest = "$other" "$other_muted"
+compare digest != "$plain" "$other"
+compare digest != "$plain" "$shown_otherwise"
+compare digest != "$other" "$other_shown_otherwise"
+compare play = "$plain" "$shown_otherwise"
+compare play = "$other" "$other_shown_otherwise"

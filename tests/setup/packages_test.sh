@@ -70,4 +70,17 @@ output=$(make_target package)
 line=$(grep 'as root, run apt-get install' <<<"$output")
 [[ $line == *" cmake "* && $line == *dpkg-dev* && $line != *"g++"* && $line != *clang-format* && $line != *" file"* ]] ||
     fail "the installed packages were named again: $line"
-echo "every package named in one line"
+
+# As root, with packages missing, each of apt-get's two slow steps is told before it starts, in the order they run.
+stand_in id 'echo 0'
+stand_in apt-get 'echo "(apt-get $1)" >>"'"$scratch"'/told"'
+: >"$scratch/installed"
+: >"$scratch/told"
+make_target packages >>"$scratch/told" || fail "make packages failed as root: $(cat "$scratch/told")"
+told=$(cat "$scratch/told")
+[[ $(grep -c '^(apt-get' <<<"$told") == 2 ]] || fail "apt-get did not run twice: $told"
+[[ $(grep -B1 -x '(apt-get update)' <<<"$told" | head -1) == *"package lists"*"may take"* ]] ||
+    fail "the update of the package lists was not told before it: $told"
+[[ $(grep -B1 -x '(apt-get install)' <<<"$told" | head -1) == Installing*g++*"may take"* ]] ||
+    fail "the install was not told before it: $told"
+echo "every package named in one line, and each slow step told"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The test run of `make test` ends with a short summary of every build folder's tests, and fails when any test failed,
-# whichever folder it was in. Usage: summary_test.sh SOURCE_DIR
+# whichever folder it was in. A test that was skipped is counted and named, and never told as passed. Usage: summary_test.sh SOURCE_DIR
 set -uo pipefail
 run_tests=$(realpath "$1")/tools/scripts/run-tests
 scratch=$(mktemp -d)
@@ -8,7 +8,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "FAILED: $*"; exit 1; }
 
-# A build folder of CTest's own making, with a test for each word: "ok" passes, "bad" fails, "slow" runs too long.
+# A build folder of CTest's own making, with a test for each word: "ok" passes, "bad" fails, "slow" runs too long, "skip"
+# is skipped as a test is where the machine does not let it make a network of its own, and "off" is disabled.
 folder() {
     local dir=$scratch/$1 word number=0
     shift
@@ -21,12 +22,17 @@ folder() {
         bad) echo "add_test($word$number false)" ;;
         slow) echo "add_test($word$number sleep 5)
 set_tests_properties($word$number PROPERTIES TIMEOUT 1)" ;;
+        skip) echo "add_test($word$number sh -c \"echo unshare failed; exit 1\")
+set_tests_properties($word$number PROPERTIES SKIP_REGULAR_EXPRESSION \"unshare failed\")" ;;
+        off) echo "add_test($word$number true)
+set_tests_properties($word$number PROPERTIES DISABLED TRUE)" ;;
         esac >>"$dir/CTestTestfile.cmake"
     done
 }
 folder passing ok ok
 folder failing ok bad slow
 folder empty
+folder skipping ok skip off ok
 
 # folders, expected status, expected last lines
 cases=(
@@ -37,6 +43,12 @@ cases=(
     "passing -- passing -R ok1|0|==== All 3 tests passed: 2 in passing, 1 in passing."
     "passing -- empty|1|==== The tests FAILED
 ====   in empty, CTest ran no tests; its output is above"
+    "passing -- skipping|0|==== 4 passed, 2 skipped
+====   in skipping, 2 passed, 2 skipped: skip2, off3 (Disabled)"
+    "skipping -- failing -- skipping -R skip|1|==== 2 of 8 tests FAILED, 3 skipped
+====   in skipping, 2 passed, 2 skipped: skip2, off3 (Disabled)
+====   in failing, 2 of 3: bad2 (Failed), slow3 (Timeout)
+====   in skipping, 0 passed, 1 skipped: skip2"
 )
 cd "$scratch" || exit 1
 for case in "${cases[@]}"; do

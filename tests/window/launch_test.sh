@@ -164,6 +164,40 @@ timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' >/dev/null || fai
 : >"$scratch/playing/share/vorn/documents.pack"
 box_closed "Vorn has stopped" "documents.pack is damaged" $game || fail "damage in play showed no box, or succeeded"
 [[ $(tail -1 "$scratch/said") == *"documents.pack is damaged"* ]] || fail "damage in play was not told: $(<"$scratch/said")"
+# SIGTERM and SIGINT end a game whose box is open, and the box with it, as they would have without one. Here the
+# stand-in for the desktop's dialog program stays until it is ended, and the game is started to heed SIGINT, which a
+# shell's background job ignores.
+mkdir "$scratch/desktop-open"
+printf '#!/bin/sh\necho $$ >"%s/asked"\nexec sleep 600\n' "$scratch" >"$scratch/desktop-open/zenity"
+chmod +x "$scratch/desktop-open/zenity"
+for signal in TERM INT; do
+    rm -rf "$scratch/asked" "$scratch/playing/share/vorn"
+    cp -r "$1/share/vorn" "$scratch/playing/share"
+    PATH="$scratch/desktop-open:$PATH" env --default-signal=INT "$scratch/playing/bin/vorn" --data-dir "$scratch/played" \
+        --size 640x360 >"$scratch/said" 2>&1 &
+    game=$!
+    timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' >/dev/null || fail "no window opened"
+    : >"$scratch/playing/share/vorn/documents.pack"
+    box=
+    for _ in $(seq 300); do
+        box=$(window_named "Vorn has stopped")
+        [[ -n $box || -s $scratch/asked ]] && break
+        sleep 0.2
+    done
+    [[ -n $box || -s $scratch/asked ]] || fail "damage in play showed no box before SIG$signal"
+    sleep 1
+    kill -$signal $game
+    for _ in $(seq 50); do
+        kill -0 $game 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 $game 2>/dev/null && { kill -KILL $game; fail "SIG$signal did not end the game while its box was open"; }
+    wait $game
+    status=$?
+    ((status == 128 + $(kill -l $signal))) || fail "the game ended by SIG$signal with status $status: $(<"$scratch/said")"
+    [[ -z $(window_named "Vorn has stopped") ]] || fail "the box stayed open after SIG$signal"
+    [[ -s $scratch/asked ]] && kill -0 "$(<"$scratch/asked")" 2>/dev/null && fail "the dialog stayed open after SIG$signal"
+done
 
 # With no sound device at all, the game plays silent and says so in one line, though the sound layer would say more.
 empty_config="$scratch/no-cards.conf"

@@ -11,6 +11,7 @@
 #include "game/characters/base/gun_go.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
 #include "game/combat/boxes/gun_box.h"
+#include "game/combat/boxes/vorn_box.h"
 #include "game/combat/buildings/gun_bd.h"
 #include "game/combat/items/vorn_weapon.h"
 #include "game/combat/pickups/field_item.h"
@@ -85,6 +86,47 @@ void append_targets(std::string& bytes, const std::vector<Ref<Thing>>& things) {
     append(bytes, things.size());
     for (const Ref<Thing> thing : things) {
         if (thing && thing->isEnableTargetting()) append_place(bytes, thing->object());
+    }
+}
+
+/// The boxes, and which of them hold enemies: a tomb that releases some is drawn when its room is built.
+void append_boxes(std::string& bytes, const std::vector<Ref<GunBox>>& boxes) {
+    append_targets(bytes, boxes);
+    for (const Ref<GunBox> box : boxes) {
+        const Ref<VornBox> tomb = box.as<VornBox>();
+        append(bytes, tomb && tomb->callback_crashed_func);
+    }
+}
+
+/// What the campaign has drawn and goes on from, though it may change nothing that stands until a later room: the
+/// stage and room being played, the rooms left before a themed stage, the themed stage itself, the room last played at
+/// each sub-stage, and what the room set up for its mission, as the deaths until its key falls.
+void append_campaign(std::string& bytes) {
+    if (!DontDestroyRes::IsAlreadyExit() || !DontDestroyRes::Instance()->sector_manager) return;
+    const VornSectorManager& sectors = *DontDestroyRes::Instance()->sector_manager;
+    append(bytes, VornSectorManager::scenario_sector_kind());
+    append(bytes, VornSectorManager::scenario_stage_idx());
+    append(bytes, VornSectorManager::QUARN_MODE());
+    bytes += sectors.GetSceneName();
+    append(bytes, sectors.sub_stage_idx());
+    append(bytes, VornSectorManager::result_term());
+    for (const int room : VornSectorManager::last_room_idx()) append(bytes, room);
+    bytes += sectors.IsRunningTheme() ? sectors.GetTargetThemeStageName() : "-";
+
+    const Ref<VornRunner> runner = VornRunner::Instance();
+    if (!runner) return;
+    append(bytes, runner->mission.mission_type);
+    append(bytes, runner->mission.mission_time);
+    for (const Ref<Object> goal : runner->mission.mission_objs) {
+        if (goal) append_place(bytes, *goal);
+    }
+    append(bytes, runner->final_dropper.drop_type);
+    append(bytes, runner->final_dropper.death_num);
+    append(bytes, runner->final_dropper.already_final_dropped);
+    for (const int limit : {runner->MAX_ENEMYS, runner->MAX_BOX}) append(bytes, limit);
+    append(bytes, runner->OUTRAGE_TICK);
+    for (const float value : {runner->settle_coord.x, runner->settle_coord.y, runner->settle_coord.z}) {
+        append(bytes, std::lround(value * 256.f));
     }
 }
 
@@ -195,8 +237,9 @@ void note_play_frame() {
         const AiManager& ai = *AiManager::Instance();
         append_targets(bytes, ai.characters());
         append_targets(bytes, ai.buildings());
-        append_targets(bytes, ai.boxes());
+        append_boxes(bytes, ai.boxes());
     }
+    append_campaign(bytes);
     play_trail = checksum(bytes);
 }
 

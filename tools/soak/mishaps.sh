@@ -45,27 +45,26 @@ trial_keys() {
     echo "keys: $(count_runs) runs over ${#stored_keys[@]} keys and ${#damaged_values[@]} kinds of damage"
 }
 
-readonly timers=(ROG ExchangeXP VornUnlimit VornDeathT ADreward)
-# How many seconds each may lie ahead of the clock: a daily gift or a trade counts as tomorrow's at the latest.
-readonly timers_ahead=(86400 86400 0 0 0)
+# The timers that a stored time holds. The daily gift and the trade are held instead by the days that they paid on,
+# whose rule the page tests go through, so their times of the last claim may lie ahead of a clock set back.
+readonly timers=(VornUnlimit VornDeathT ADreward)
 
 # A day on, the longest that a timer's own rule lasts, prints the stored times after a restart, which reads them all.
 a_day_on() { printf '%s\n' 'clock 86400' restart 'autoplay 60 until page TOP' "print ${timers[*]/#/pref:}"; }
 
-# Each time that a_day_on printed must lie before the clock of that moment, or as far ahead as timers_ahead allows.
+# Each time that a_day_on printed must lie before the clock of that moment.
 # The driver's clock starts at 1750248000000; RUN.moves holds, for each print, how far the jumps and a_day_on had moved
 # it, and the bot's play adds a few hours at most.
 check_timers() {
-    local run moved times time timer ahead
+    local run moved times time timer
     for run in $(seq "$1"); do
         while read -r moved <&3 && read -r times <&4; do
             timer=0
             for time in $(tr ' ' '\n' <<<"$times" | cut -d, -f1); do
-                ahead=${timers_ahead[timer]}
                 timer=$((timer + 1))
                 [[ $time == none ]] && continue
                 [[ $time =~ ^[0-9]+(\.[0-9]*)?$ ]] &&
-                    ((${time%.*} < 1750248000000 + (moved + ahead + 4 * 3600) * 1000)) ||
+                    ((${time%.*} < 1750248000000 + (moved + 4 * 3600) * 1000)) ||
                     fail "$run.play kept ${timers[timer - 1]} running to $time, a day after the clock moved by $moved s"
             done
         done 3<"$run.moves" 4<"$run.out"

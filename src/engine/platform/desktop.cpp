@@ -1,8 +1,13 @@
 #include "engine/platform/desktop.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -104,6 +109,45 @@ private:
     std::array<std::optional<SDL_FingerID>, 10> fingers_;
 };
 
+/// Where the kernel lists the processes that the thread showing the box has started: the window library shows the box
+/// through one of them, and waits for it.
+char box_processes[64];
+
+/// Ends the box's process, then the game as the signal would have without a handler. Only what a signal handler may
+/// call.
+extern "C" void end_with_the_box(int signal_number) {
+    if (const int file = open(box_processes, O_RDONLY | O_CLOEXEC); file >= 0) {
+        char text[256];
+        const ssize_t length = read(file, text, sizeof text);
+        close(file);
+        pid_t process = 0;
+        for (ssize_t i = 0; i <= length; ++i) {
+            if (i < length && text[i] >= '0' && text[i] <= '9') {
+                process = process * 10 + (text[i] - '0');
+            } else if (process > 0) {
+                kill(process, SIGKILL);
+                process = 0;
+            }
+        }
+    }
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+/// The window library's own handlers only queue a request to quit, which no one reads while the box waits. A signal
+/// that the game was started to ignore stays ignored.
+void end_on_signals_while_shown() {
+    std::snprintf(box_processes, sizeof box_processes, "/proc/self/task/%ld/children", syscall(SYS_gettid));
+    for (const int signal_number : {SIGTERM, SIGINT}) {
+        struct sigaction current {};
+        if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction ending {};
+        ending.sa_handler = end_with_the_box;
+        sigemptyset(&ending.sa_mask);
+        sigaction(signal_number, &ending, nullptr);
+    }
+}
+
 }  // namespace
 
 void run_in_window(Window& window) {
@@ -135,6 +179,7 @@ std::filesystem::path user_data_folder(std::string_view application) {
 
 void show_refusal(std::string_view title, std::string_view message) {
     const std::string title_text(title), message_text(message);
+    end_on_signals_while_shown();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_text.c_str(), message_text.c_str(), nullptr);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -111,12 +113,19 @@ class TextMesh : public Renderer {
     FIELDS(text, color, size, alignment, anchor, outline, outline_color, wrap_width, fit_width)
 
     Bounds local_bounds() const override;
+    /// What is drawn, in local units: the letters' own ink with their outline, descenders and all, where
+    /// `local_bounds` is the box of the lines that they are set in. Nothing for a text without ink.
+    std::optional<Bounds> ink_bounds() const;
     void draw(DrawList& list) const override;
 
 private:
     const TextLayout& layout() const;
     /// Local units to one unit of the layout.
     float drawn_size() const;
+    /// How far the outline reaches past the ink, before it is swelled and hung low, in font heights.
+    float outline_swell() const;
+    /// Each letter that has ink, with its pen on the baseline in font heights, the whole text set `drop` lower.
+    void each_letter(float drop, const std::function<void(const Vec4& box, const Vec4& uv, Vec2 pen)>& visit) const;
 
     mutable std::shared_ptr<const TextLayout> layout_;
 };

@@ -34,6 +34,19 @@ Rect on_screen(Ref<Object> root) {
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+/// Fails where two numbers of the world lie so close that they read as one, as "166" beside "166" would read "166166".
+void expect_numbers_apart(Ref<Qop_StageView> display, const std::string& when) {
+    const auto labels = display->object().get_all_in_children<DamageEffect>();
+    for (std::size_t one = 0; one < labels.size(); ++one) {
+        for (std::size_t other = one + 1; other < labels.size(); ++other) {
+            Rect apart = on_screen(&labels[one]->object());
+            const float space = apart.height * .15f;
+            apart = {apart.x - space, apart.y - space, apart.width + 2 * space, apart.height + 2 * space};
+            EXPECT_FALSE(overlap(apart, on_screen(&labels[other]->object()))) << "two numbers run into one " << when;
+        }
+    }
+}
+
 class DisplayTest : public WithPages<StageTest> {
 protected:
     void SetUp() override {
@@ -139,17 +152,8 @@ TEST_F(DisplayTest, NumbersOfTheWorldGiveWayToNoticesAndBarsAndNeverCoverOneAnot
             EXPECT_FALSE(overlap(seen, notice)) << "a number covers the notice at frame " << frame;
             EXPECT_FALSE(overlap(seen, bar)) << "a number covers the boss's bar at frame " << frame;
         }
-        // Nor, as they wobble, do two numbers run into one, as "166" beside "166" would read "166166".
-        const auto labels = display->object().get_all_in_children<DamageEffect>();
-        for (std::size_t one = 0; one < labels.size(); ++one) {
-            for (std::size_t other = one + 1; other < labels.size(); ++other) {
-                Rect apart = on_screen(&labels[one]->object());
-                const float space = apart.height * .15f;
-                apart = {apart.x - space, apart.y - space, apart.width + 2 * space, apart.height + 2 * space};
-                EXPECT_FALSE(overlap(apart, on_screen(&labels[other]->object())))
-                    << "two numbers run into one at frame " << frame;
-            }
-        }
+        // Nor, as they wobble, do two numbers run into one.
+        expect_numbers_apart(display, "at frame " + std::to_string(frame));
     }
     std::vector<Bounds> grown;
     for (const auto label : display->object().get_all_in_children<DamageEffect>())
@@ -240,15 +244,28 @@ INSTANTIATE_TEST_SUITE_P(, ShapedDisplayTest,
                          shape_name);
 
 /// A number over a foe at the top edge, where going up leaves the screen and nothing is in the way to send it down,
-/// is brought down into the screen, as beside the top panel's parts and under them.
+/// is brought down into the screen, as beside the top panel's parts and under them, and two held there are kept
+/// apart.
 TEST_P(ShapedDisplayTest, ANumberAtTheTopEdgeStaysOnTheScreen) {
-    for (const float across : {.02f, .3f, .5f, .7f, .98f}) {
-        for (const float up : {.99f, 1.02f}) display->ShowDamageEffect(world_at({across, up}), 1600, false);
-    }
-    for (int frame = 0; frame < 12; ++frame) {
-        step();
-        for (const auto label : display->object().get_all_in_children<DamageEffect>())
-            expect_within_screen(on_screen(&label->object()), "a number at frame " + std::to_string(frame));
+    const std::vector<std::vector<Vec2>> cases = {{{.02f, .99f}, {.02f, 1.02f}},
+                                                  {{.3f, .99f}, {.3f, 1.02f}},
+                                                  {{.5f, .99f}, {.5f, 1.02f}},
+                                                  {{.7f, .99f}, {.7f, 1.02f}},
+                                                  {{.98f, .99f}, {.98f, 1.02f}},
+                                                  // Held in from beyond the side, one would land on the other.
+                                                  {{.025f, 1.02f}, {-.01f, 1.02f}},
+                                                  {{.975f, 1.02f}, {1.01f, 1.02f}}};
+    for (const std::vector<Vec2>& places : cases) {
+        for (const Vec2& place : places) display->ShowDamageEffect(world_at(place), 1600, false);
+        for (int frame = 0; frame < 12; ++frame) {
+            step();
+            const std::string when = "from " + std::to_string(places[0].x) + ", " + std::to_string(places[0].y) +
+                                     ", frame " + std::to_string(frame);
+            for (const auto label : display->object().get_all_in_children<DamageEffect>())
+                expect_within_screen(on_screen(&label->object()), "a number " + when);
+            expect_numbers_apart(display, when);
+        }
+        run(3.f);
     }
 }
 

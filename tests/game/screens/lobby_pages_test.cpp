@@ -5,6 +5,7 @@
 #include "engine/storage/prefs_file.h"
 #include "game/foundation/defs/qv_def.h"
 #include "game/foundation/hub/dont_destroy_res.h"
+#include "game/foundation/platform/env_info.h"
 #include "game/foundation/sprites/normal_plane.h"
 #include "game/foundation/util/etc_util.h"
 #include "game/screens/armoury/qop_weapon_top_view.h"
@@ -18,9 +19,11 @@
 #include "game/screens/settings/qop_mailbox_view.h"
 #include "game/screens/shop/shop_cards.h"
 #include "game/screens/wealth/qop_buy_dialog.h"
+#include "game/screens/wealth/qop_price_rect_inst.h"
 #include "game/screens/wealth/qop_rects.h"
 #include "game/services/adverts/ad_reward_info.h"
 #include "game/services/mail/mail_box_manager.h"
+#include "game/services/saves/file_io.h"
 #include "game/services/saves/user_data_manager.h"
 #include "game/ui/text/localized_string_script.h"
 #include "page_helpers.h"
@@ -281,34 +284,69 @@ TEST_F(PageTest, ExperienceIsTradedOnceInAUtcDayAtTheRateOfTheHealthLevel) {
     EXPECT_EQ(card->getRemainTime(), 0.f);
     EXPECT_TRUE(Prefs::has("ExchangeXP")) << "the trade is kept past its day";
 
-    // A trade under a clock a year ahead, once the clock is set right, holds only until the end of the next day.
+    // A trade under a clock a year ahead holds nothing once the clock is set right.
     WallClock::simulate(20'365 * day - 60'000.);
     card->saveDiskTime();
     WallClock::simulate(20'000 * day);
-    EXPECT_NEAR(card->getRemainTime(), 2 * 86'400.f, 1.f);
-    WallClock::simulate(20'002 * day);
     EXPECT_EQ(card->getRemainTime(), 0.f);
 }
 
-// A cloud copy's level beyond the top is shown as the top, as loading it would give it; a missing one as level 0.
-TEST_F(PageTest, TheCloudPageShowsACopysLevelBeyondTheTopAsTheTop) {
+// A cloud copy may hold any value. The cloud page shows each, and loading it stores each, as the save's own loader
+// reads it: wealth and experience below 0 as 0, a level or a buff's time beyond the top as the top, a level below 0 as
+// none, and a stage that is gone as its sector's first.
+TEST_F(PageTest, ACloudCopyIsShownAndLoadedAsTheSavesLoaderReadsIt) {
     open_lobby();
     sign_in();
-    Services::set_saved_game(R"({"E":"1","K":"0,7FFFFFFF,FFFFFFFF,0,5,0"})");
+    Services::set_saved_game(R"({"E":"1","S":"1,gone,False","W":"FFFFFFFF,80000000",)"
+                             R"("K":"FFFFFFFF,7FFFFFFF,FFFFFFFF,0,5,80000000","B":"7FFFFFFF,FFFFFFFE,FFFFFFFF,100",)"
+                             R"("I":"191=1/7FFFFFFF,1F5=1/FFFFFFFF,66=FFFFFFFF,1F4=1","V":"191,1F4"})");
     const auto page = open<Qop_CloudPage>(Page::CLOUD);
     run(3.f);
-    std::vector<std::string> levels;
+    std::vector<std::string> wealth, levels;
+    for (const auto rect : page->cloud_card->pivot_wealth_info->get_all_in_children<QopPriceRectInst>()) {
+        wealth.push_back(rect->tm_num->text);
+    }
     for (const auto rect : page->cloud_card->pivot_skill_info->get_all_in_children<QopSkillRect>()) {
         levels.push_back(rect->level_text->text);
     }
-    const std::string top = std::to_string(DontDestroyRes::Skill_AIM->MAX_LEVEL);
-    EXPECT_EQ(levels, (std::vector<std::string>{top, "1", "6", "1", "0"}));
+    EXPECT_EQ(wealth, (std::vector<std::string>{"0", "0", "0"}));
+    const int top = DontDestroyRes::Skill_AIM->MAX_LEVEL - 1;
+    EXPECT_EQ(levels, (std::vector<std::string>{std::to_string(top + 1), "1", "6", "1", "1"}));
+    EXPECT_EQ(page->cloud_card->scenario_stage_text->text, hub().sector_manager->GetUserSeeSenarioStage(1, 0, false));
+
+    const int top_upgrade = weapon(Item::ASSULT_RF_01)->max_upgrade_level;
+    press("cloud_load");
+    press("ok");
+    run(3.f);
+    const std::map<std::string, std::optional<Prefs::Value>> stored{
+        {"COI", 0},
+        {"ZAM", 0},
+        {"EXP", 0},
+        {"SKI-0", top},
+        {"SKI-1", {}},
+        {"SKI-3", 5},
+        {"SKI-4", {}},
+        {"BUF-0", 255},
+        {"BUF-1", 0},
+        {"BUF-2", 0},
+        {"BUF-3", 255},
+        {"ITM-401", 1},
+        {"ITU-401", top_upgrade},
+        {"ITU-501", {}},
+        {"ITM-102", {}},
+        {"STA", "1," + stage_uid(1, 0) + ",False"},
+    };
+    for (const auto& [key, value] : stored) {
+        EXPECT_EQ(Prefs::has(key) ? std::optional(Prefs::all().at(key)) : std::nullopt, value) << key;
+    }
 }
 
 // However the clock moves, the daily gift and the experience trade never pay twice on a day that the game's clock has
-// already paid on, and a clock set right after it ran ahead holds either for two days at most.
+// already paid on, nor on the day before one; a clock set right after it ran ahead frees either within two days.
+// Each step is a new start, which reads both from the store.
 TEST_F(PageTest, TheDailyGiftAndTheTradePayOnceOnEachDayThatTheClockShows) {
     constexpr double hour = 3'600'000., day = 24 * hour;
+    constexpr double epoch = -noon, year_10000 = 253'402'300'800'000. - noon;
     open_lobby();
     open(Page::SHOP);
     const auto card = Scene::find_object("buy_experience")->get<QopXPCard>();
@@ -332,16 +370,45 @@ TEST_F(PageTest, TheDailyGiftAndTheTradePayOnceOnEachDayThatTheClockShows) {
         {0., false, false},  // a clock a year ahead is set right
         {36 * hour - 1000., false, false},
         {36 * hour, true, false},
+        // Set back two days, and set right.
+        {10 * day, true, true},
+        {8 * day, true, true},
+        {10 * day, false, false},
+        {8 * day + hour, false, false},
+        // A run of moves, and back over each day that paid.
+        {9 * day, false, false},
+        {5 * day, true, true},
+        {11 * day, true, true},
+        {7 * day, false, false},
+        {11 * day + 12 * hour - 1000., false, false},
+        {4 * day, false, false},
+        {10 * day + hour, false, false},
+        {5 * day + hour, false, false},
+        {12 * day, true, false},
+        // Before 1970, and after the year 9999.
+        {epoch - 3 * day, true, true},
+        {epoch - 3 * day + hour, false, false},
+        {epoch - 4 * day, false, false},
+        {epoch - 2 * day, true, false},
+        {year_10000, true, true},
+        {year_10000 + hour, false, false},
+        {year_10000 + 36 * hour, true, false},
+        {12 * day, true, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.clock / hour);
         WallClock::simulate(noon + step.clock);
+        UserDataManager::Instance()->LoadAllFromDisk();
         gift.SetFirst(UserDataManager::Instance()->GetRewardOneDay());
+        card->initCard(EnvInfo::UI);
         EXPECT_EQ(gift.GetState() == ADRewardInfo::State::Enable, step.is_free) << "gift";
         EXPECT_EQ(card->getRemainTime() == 0.f, step.is_free) << "trade";
         if (step.claims) {
             gift.SaveOneDayRewardNow();
             card->saveDiskTime();
+            // The claim's own time stays a date, which the loaders, older games and the cloud copy read.
+            EXPECT_TRUE(FileIO::GetDateTime("ROG"));
+            EXPECT_TRUE(FileIO::GetDateTime(QopXPCard::TAG_INFO));
         }
     }
 }

@@ -100,8 +100,8 @@ TEST_F(AdvertsTest, TheDailyGiftRenewsAtMidnightUtc) {
 }
 
 // A gift or a gem's lowered weight read from a copy dated in the far future, or taken under a clock that ran a year
-// ahead and is set right, waits at most until its own end: the gem's weight two hours, the gift until the end of the
-// day after.
+// ahead and is set right, waits at most until its own end: the gem's weight two hours, and the gift not at all, as the
+// days that it paid on are far off.
 TEST_F(AdvertsTest, AClockAYearAwayDelaysTheGiftAndTheGemsWeightNoLongerThanTheirRules) {
     constexpr double hour = 3'600'000.0, year = 8760 * hour;
     boot({{"ROG", "100000000000000"}, {"ADreward", "100000000000000,0.5"}});
@@ -117,14 +117,10 @@ TEST_F(AdvertsTest, AClockAYearAwayDelaysTheGiftAndTheGemsWeightNoLongerThanThei
             rewards().DiceRandomReward();
         }
         WallClock::simulate(noon);
-        EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Disable);
+        EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Enable);
         EXPECT_EQ(rewards().calculateGemDice(), 10);
         WallClock::simulate(noon + 2 * hour + 1000.0);
         EXPECT_EQ(rewards().calculateGemDice(), 20);
-        WallClock::simulate(noon + 36 * hour - 1000.0);
-        EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Disable);
-        WallClock::simulate(noon + 36 * hour);
-        EXPECT_EQ(rewards().GetState(), ADRewardInfo::State::Enable);
     }
 }
 

@@ -1,11 +1,17 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/prefs.h"
+#include "game/ai/ai_manager.h"
 #include "game/combat/boxes/gun_box.h"
+#include "game/effects/rings/spread.h"
 #include "game/foundation/input/vorn_new_pad.h"
+#include "game/foundation/platform/env_info.h"
 #include "game/stage/tutorials/hinter.h"
+#include "game/stage/tutorials/hinter_hand_control.h"
 #include "game/stage/tutorials/thumb_hint.h"
+#include "game/ui/notices/notice_line.h"
 #include "game/ui/root/just_btn.h"
+#include "support/screen_shape.h"
 #include "support/stage_test.h"
 
 namespace vorn {
@@ -22,6 +28,37 @@ protected:
             const Ref<Tutorial> lesson = runner()->cur_tutorial();
             return tag_of(lesson) == tag && lesson->act() == Tutorial::ACT::CheckClear;
         });
+    }
+
+    /// Stage 0-1 at its reload lesson, the barrel's lesson behind it.
+    static bool reach_the_reload_lesson() {
+        load_scene("stage_0_1");
+        lessons()->LoadDiskAll();
+        if (!wait_for_lesson("lesson_barrel")) return false;
+        runner()->crashWith_Box(1000.f, runner()->cur_tutorial()->shot_target()->get<GunBox>(), {}, axis::up);
+        return wait_for_lesson("lesson_reload");
+    }
+
+    /// Stage 0-1 at its last lesson, with both of its thumbs out.
+    static bool reach_the_run_and_gun_lesson() {
+        load_scene("stage_0_1");
+        for (const char* done : {"lesson_barrel", "lesson_reload"}) lessons()->SaveDisk(done);
+        lessons()->LoadDiskAll();
+        return wait_for_lesson("lesson_run_and_gun");
+    }
+
+    static void press_back() {
+        Input::set_key(Key::back, true);
+        step();
+        Input::set_key(Key::back, false);
+        step();
+    }
+
+    /// The lessons' thumbs that are drawn.
+    static int shown_thumbs() {
+        return static_cast<int>(std::ranges::count_if(Scene::find_all<ThumbHint>(), [](Ref<ThumbHint> thumb) {
+            return bool(thumb->object().get_in_children<SpriteRenderer>());
+        }));
     }
 };
 
@@ -89,6 +126,122 @@ TEST_F(Lessons, TheHandFollowsTheReloadButtonUntilAReloadEnds) {
     EXPECT_TRUE(wait_for_lesson("lesson_run_and_gun"));
     EXPECT_FALSE(hinter);
 }
+
+/// The reload lesson darkens all of the screen but a hole at the hand, whatever the window's shape.
+class ShapedLessons : public OnScreenShape<Lessons> {};
+
+TEST_P(ShapedLessons, TheReloadLessonDarkensAllButTheHand) {
+    ASSERT_TRUE(reach_the_reload_lesson());
+    const auto hinter = Scene::find<Hinter>();
+    const Rect shade = seen_by(EnvInfo::Instance()->GetCamera(EnvInfo::POP), hinter->hole_renderer->bounds());
+    EXPECT_LE(shade.x, 0.f);
+    EXPECT_LE(shade.y, 0.f);
+    EXPECT_GE(shade.x + shade.width, Screen::size().x);
+    EXPECT_GE(shade.y + shade.height, Screen::size().y);
+
+    const Vec2 hole = hinter->hole_renderer->own_material().vectors.at("_Center");
+    const float longer_side = std::max(Screen::size().x, Screen::size().y);
+    const Vec2 ring = screen_position(hinter->spread_ex->object());
+    EXPECT_LT(glm::distance((hole - .5f) * longer_side + Screen::size() / 2.f, ring), 2.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShapedLessons,
+                         testing::Values(ScreenShape(720, 1480), ScreenShape(1024, 768), ScreenShape(1280, 720),
+                                         ScreenShape(2400, 1080)),
+                         shape_name);
+
+TEST_F(Lessons, TheReloadLessonComesBackWithItsPageAfterThePause) {
+    ASSERT_TRUE(reach_the_reload_lesson());
+    const auto hinter = Scene::find<Hinter>();
+    const Ref<JustBtn> button = runner()->cur_tutorial()->hinted_button();
+    const auto shown = [&] {
+        return std::pair(hinter->hand_point->object().is_active(), hinter->hole_renderer->object().is_active());
+    };
+    ASSERT_EQ(shown(), std::pair(true, true));
+
+    press_back();
+    run(.5f);
+    ASSERT_TRUE(VornUI::Instance()->IsEqualCurPage(VornView::TYPE::OPTION));
+    EXPECT_EQ(shown(), std::pair(false, false)) << "nothing of the lesson lies over the pause";
+    press_back();
+    run(.5f);
+    ASSERT_TRUE(VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE));
+    EXPECT_EQ(shown(), std::pair(true, true)) << "the hand and the hole are back";
+    EXPECT_TRUE(Scene::find<NoticeLine>()) << "and so is its line";
+
+    tap(button->object());
+    run(.5f);
+    EXPECT_TRUE(Scene::find<ThumbHint>()) << "the lesson still answers the button";
+}
+
+/// Whatever takes play off the screen takes the lesson's thumbs with it, and brings them back if play comes back.
+TEST_F(Lessons, TheThumbsAreDrawnOnlyOverPlay) {
+    const struct {
+        const char* away;
+        std::function<void()> leave;
+        std::function<bool()> is_away;
+        bool comes_back;
+    } cases[] = {
+        {"the pause", press_back, [] { return VornUI::Instance()->IsEqualCurPage(VornView::TYPE::OPTION); }, true},
+        {"a defeat", [] { runner()->playerHurtMax(); },
+         [] { return Qop_Pop::TOP_POP() && Qop_Pop::TOP_POP()->pop_kind() == Qop_Pop::KIND::MISSION; }, false},
+    };
+    for (const auto& [away, leave, is_away, comes_back] : cases) {
+        ASSERT_TRUE(reach_the_run_and_gun_lesson()) << away;
+        ASSERT_EQ(shown_thumbs(), 2) << away;
+        leave();
+        ASSERT_TRUE(run_until(is_away, 10.f)) << away;
+        run(1.f);
+        EXPECT_EQ(shown_thumbs(), 0) << away;
+        if (!comes_back) continue;
+        press_back();
+        run(.5f);
+        EXPECT_EQ(shown_thumbs(), 2) << away;
+    }
+}
+
+/// A newcomer who stops to read meets no foe while a lesson holds a stick or the trigger. Each case is a stage, its
+/// lesson and where the hero stands for it.
+struct HeldLesson {
+    const char* stage;
+    const char* lesson;
+    std::optional<Vec3> place;
+};
+
+class HeldLessons : public Lessons, public testing::WithParamInterface<HeldLesson> {};
+
+TEST_P(HeldLessons, NoFoeComesWhileALessonHoldsTheHero) {
+    const auto& [stage, lesson, place] = GetParam();
+    load_scene(stage);
+    for (const auto& entry : lessons()->arStageTutorial) {
+        const std::string& tag = entry.tutorial_template->tutorial_tag;
+        if (tag == lesson) break;
+        lessons()->SaveDisk(tag);
+    }
+    lessons()->LoadDiskAll();
+    ASSERT_TRUE(tap_until([] { return runner()->cur_state() == VornRunner::State::StageRunning; }));
+    if (place) move_player(*place);
+    ASSERT_TRUE(wait_for_lesson(lesson));
+    float nearest = 100.f;
+    const auto is_beaten = [&] {
+        for (const Ref<GunCh> foe : runner()->ai_manager->characters()) {
+            if (foe == player() || foe->is_die()) continue;
+            nearest = std::min(nearest, glm::distance(foe->object().position(), player()->object().position()));
+        }
+        return player()->is_die();
+    };
+    EXPECT_FALSE(run_until(is_beaten, 90.f));
+    EXPECT_GT(nearest, 2.f);
+    EXPECT_EQ(hit_points(player()), player()->stats->hp().getMaxFLT());
+    EXPECT_EQ(tag_of(runner()->cur_tutorial()), lesson) << "the lesson still waits";
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeldLessons,
+                         testing::Values(HeldLesson{"stage_0_0", "lesson_move"},
+                                         HeldLesson{"stage_0_0", "lesson_shoot", Vec3(2.7f, 0.f, -6.2f)},
+                                         HeldLesson{"stage_0_1", "lesson_barrel"},
+                                         HeldLesson{"stage_0_1", "lesson_reload"}),
+                         [](const auto& info) { return std::string(info.param.lesson); });
 
 }  // namespace
 }  // namespace vorn

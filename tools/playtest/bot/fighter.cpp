@@ -1,5 +1,6 @@
 #include "playtest/bot/fighter.h"
 
+#include "engine/render/camera.h"
 #include "game/ai/ai_manager.h"
 #include "game/characters/base/gun_ch.h"
 #include "game/characters/player/player_kesp_ch_ai.h"
@@ -140,8 +141,17 @@ void Fighter::play(VornRunner& runner, Hands& hands) {
         DontDestroyRes::Instance()->equipped_weapon_item()->wk_kind == VornWeapon::WK_KIND::WK_ROCKET;
     frames_aimed_ = target_ && !(fires_on_release && frames_aimed_ > 20) ? frames_aimed_ + 1 : 0;
     const Vec3 aim_point = frames_aimed_ > 0 ? aimed_at_.value_or(place_of(*target_)) : Vec3(0.f);
-    const Vec3 to_target = frames_aimed_ > 0 ? aim_point - place_of(player) : Vec3(0.f);
+    Vec3 to_target = frames_aimed_ > 0 ? aim_point - place_of(player) : Vec3(0.f);
+    // A reload pressed with a full magazine asks for a shot first, and the lesson's thumb slides to the screen's right.
+    if (frames_aimed_ == 0 && is_asked_to_fire_first(runner)) to_target = flattened(Camera::main()->object().right());
     hands.aim(player.right_pad, angle_axis(aim_error_, axis::up) * to_target);
+}
+
+bool Fighter::is_asked_to_fire_first(const VornRunner& runner) {
+    const Ref<Tutorial> lesson = runner.cur_tutorial();
+    const Ref<Weapon> weapon = runner.player_inst->cur_weapon();
+    return lesson && lesson->act() == Tutorial::ACT::CheckClear && lesson->hinted_button() &&
+           weapon->remain_count() == weapon->fire_count_per_round();
 }
 
 void Fighter::think(VornRunner& runner) {

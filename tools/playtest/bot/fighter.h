@@ -45,6 +45,7 @@ private:
     };
 
     void think(VornRunner& runner);
+    static bool is_asked_to_fire_first(const VornRunner& runner);
     /// Sets the target aside once it has gone unharmed for a while, until the bot has moved.
     void watch_harm(const Situation& now);
     bool is_futile(const GunGo& thing, Vec3 here) const;

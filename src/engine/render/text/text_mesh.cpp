@@ -41,6 +41,36 @@ Bounds TextMesh::local_bounds() const {
     return {Vec3(Vec2(.5f - share_left(alignment), share_above(anchor) - .5f) * whole, 0.f), Vec3(whole, 0.f)};
 }
 
+float TextMesh::outline_swell() const { return outline > 0.f ? std::min(outline, Font::field_reach * .7f) : 0.f; }
+
+void TextMesh::each_letter(float drop, const std::function<void(const Vec4&, const Vec4&, Vec2)>& visit) const {
+    Font& font = Font::shared();
+    float baseline = layout().height() * share_above(anchor) - .5f - Font::capital_height / 2.f - drop;
+    for (const TextLayout::Line& line : layout().lines) {
+        for (const TextLayout::Letter& letter : line.letters) {
+            const Font::Glyph& glyph = font.glyph(letter.code);
+            if (glyph.box.z > glyph.box.x)
+                visit(glyph.box, glyph.uv, Vec2(letter.x - line.width * share_left(alignment), baseline));
+        }
+        baseline -= TextLayout::line_step;
+    }
+}
+
+std::optional<Bounds> TextMesh::ink_bounds() const {
+    if (text.empty()) return std::nullopt;
+    // A letter's field reaches past its ink by the field's reach, and the outline past the ink by its swell, hung low.
+    const float width = outline_swell(), swell = width * 1.15f, drop = width * .35f;
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+    each_letter(0.f, [&](const Vec4& field, const Vec4&, Vec2 pen) {
+        low = glm::min(low, pen + Vec2(field) + Font::field_reach - Vec2(swell, swell + drop));
+        high = glm::max(high, pen + Vec2(field.z, field.w) - Font::field_reach + swell);
+    });
+    if (low.x > high.x) return std::nullopt;
+    low *= drawn_size();
+    high *= drawn_size();
+    return Bounds{Vec3((low + high) / 2.f, 0.f), Vec3(high - low, 0.f)};
+}
+
 void TextMesh::draw(DrawList& list) const {
     const Bounds box = world_bounds();
     if (text.empty() || color.a <= 0.f || !list.frustum().touches(box.center, box.extents())) return;
@@ -52,24 +82,17 @@ void TextMesh::draw(DrawList& list) const {
     const auto draw_letters = [&](Color ink, float swell, float drop) {
         const glm::u8vec4 colour = flat_colour(look, ink);
         const float ink_edge = .5f - .5f * swell / Font::field_reach;
-        float baseline = layout().height() * share_above(anchor) - .5f - Font::capital_height / 2.f - drop;
-        for (const TextLayout::Line& line : layout().lines) {
-            for (const TextLayout::Letter& letter : line.letters) {
-                const auto [field, uv] = font.glyph(letter.code);
-                const Vec2 half = (Vec2(field.z, field.w) - Vec2(field)) / 2.f;
-                const Vec2 centre = Vec2(letter.x - line.width * share_left(alignment), baseline) + Vec2(field) + half;
-                if (half.x > 0.f)
-                    list.add_quad(origin + right * centre.x + up * centre.y, right * half.x, up * half.y, uv, colour,
-                                  ink_edge);
-            }
-            baseline -= TextLayout::line_step;
-        }
+        each_letter(drop, [&](const Vec4& field, const Vec4& uv, Vec2 pen) {
+            const Vec2 half = (Vec2(field.z, field.w) - Vec2(field)) / 2.f;
+            const Vec2 centre = pen + Vec2(field) + half;
+            list.add_quad(origin + right * centre.x + up * centre.y, right * half.x, up * half.y, uv, colour, ink_edge);
+        });
     };
 
     list.begin_flat({FlatShading::text, &font.atlas(), flat_style(look, nullptr).hidden_by_models}, origin, order);
     if (outline > 0.f) {
         // Hung a little low, the outline doubles as a drop shadow.
-        const float width = std::min(outline, Font::field_reach * .7f);
+        const float width = outline_swell();
         draw_letters(outline_color.with_alpha(outline_color.a * color.a), width * 1.15f, width * .35f);
     }
     draw_letters(shader_kind(look) == Shader::Kind::grey ? greyed(color) : color, 0.f, 0.f);

@@ -92,43 +92,67 @@ void FantasyNPCAi::run_call_outs() {
 
 void FantasyNPCAi::hide_call_out() { set_shown(cry_text_mesh, false); }
 
-// Once the camera has followed the hero and shaken in this frame, so that the line is placed in the view that draws it.
-void FantasyNPCAi::on_late_update() {
-    if (cry_text_mesh) keep_call_out_in_view();
+namespace {
+
+/// Where the corners of a flat drawing lie on the screen, in pixels from the lower left, as `camera` sees them.
+Rect seen_flat(const Object& object, const Bounds& box, const Camera& camera) {
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, 0.f);
+        const Vec2 at(camera.world_to_screen(object.point_to_world(box.center + box.extents() * sign)));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-// A line called out from beside the screen's edge would be cut there: it slides in along the view. Called out from
-// the foot of the screen, or from below it, it rises into the screen and over the sticks and the weapon bar, which
-// would hide it.
-void FantasyNPCAi::keep_call_out_in_view() {
+/// Where the hero's body is seen, in pixels; nothing while it shows none.
+std::optional<Rect> seen_hero(const Camera& camera) {
+    const Ref<VornRunner> runner = VornRunner::Instance();
+    if (!runner || !runner->player_inst) return std::nullopt;
+    std::optional<Bounds> body;
+    for (const Ref<MeshRenderer> piece : runner->player_inst->object().get_all_in_children<MeshRenderer>()) {
+        if (piece->is_visible()) body = body ? body->merged(piece->bounds()) : piece->bounds();
+    }
+    if (!body) return std::nullopt;
+    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+        const Vec2 at(camera.world_to_screen(body->center + body->extents() * sign));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+// The line is drawn at the hero's depth, as large as over the hero's head wherever she stands: from beside the hero
+// or from beyond the screen's foot, nearer the camera, alike. It stands nearest to where she calls from, whole within
+// the screen, and clear of the hero, the panels and the sticks.
+std::optional<Rect> FantasyNPCAi::keep_call_out_in_view() {
+    if (!cry_text_mesh) return std::nullopt;
     Object& line = cry_text_mesh->object();
     if (!_call_out_place) _call_out_place = line.local_position();
     line.set_local_position(*_call_out_place);
     const Ref<Camera> camera = Camera::main();
-    if (!camera || !line.is_active()) return;
+    const Ref<VornRunner> runner = VornRunner::Instance();
+    if (!camera || !line.is_active() || !runner || !runner->player_inst) return std::nullopt;
+    const Vec3 over_hero = player_position() + (line.position() - object().position());
+    const float depth = camera->world_to_screen(over_hero).z;
+    const Vec3 at = camera->world_to_screen(line.position());
+    line.set_position(camera->screen_to_world({at.x, at.y, depth}));
     // A line shown in this frame has not turned to the camera yet: it is measured as it will be drawn.
     if (const Ref<BillboardDir> facing = line.get<BillboardDir>()) facing->face();
-    // The corners of the text itself: the box of the world around a turned line is larger than what is drawn.
-    const Bounds box = cry_text_mesh->local_bounds();
-    Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, 0.f);
-        const Vec2 at(camera->world_to_screen(line.point_to_world(box.center + box.extents() * sign)));
-        low = glm::min(low, at);
-        high = glm::max(high, at);
-    }
-    const float width = Screen::size().x;
-    const float shift = high.x - low.x >= width ? 0.f : low.x < 0.f ? -low.x : high.x > width ? width - high.x : 0.f;
-    const float into_view = std::max(-low.y, 0.f);
-    const Ref<VornRunner> runner = VornRunner::Instance();
-    const Ref<Qop_StageView> display = runner ? runner->stage_view() : nullptr;
-    const float rise =
-        into_view +
-        (display ? display->rise_clear_of_controls({low.x + shift, low.y + into_view, high.x - low.x, high.y - low.y})
-                 : 0.f);
-    if (shift == 0.f && rise == 0.f) return;
-    const Vec3 at = camera->world_to_screen(line.position());
-    line.set_position(camera->screen_to_world({at.x + shift, at.y + rise, at.z}));
+    const std::optional<Bounds> ink = cry_text_mesh->ink_bounds();
+    if (!ink) return std::nullopt;
+    const Rect seen = seen_flat(line, *ink, *camera);
+    const std::optional<Rect> hero = seen_hero(*camera);
+    const Ref<Qop_StageView> display = runner->stage_view();
+    const Rect place =
+        display ? display->clear_place(seen, hero ? std::span(&*hero, 1) : std::span<const Rect>()) : seen;
+    line.set_position(camera->screen_to_world({at.x + place.x - seen.x, at.y + place.y - seen.y, depth}));
+    return place;
 }
 
 bool FantasyNPCAi::isTalkNow(Vec3 world_position) const {

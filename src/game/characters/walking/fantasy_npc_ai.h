@@ -45,8 +45,12 @@ class FantasyNPCAi : public StageCh {
     void finishTalk();
     void runTalking(float /*tick*/) {}
 
+    /// Places the called-out line for this frame's view, once the camera has followed the hero and shaken; where it is
+    /// shown on the screen, in pixels from the lower left, by its ink and outline, or nothing while no line shows. The
+    /// head-up display calls it before it moves its numbers off the line.
+    std::optional<Rect> keep_call_out_in_view();
+
 private:
-    void on_late_update() override;
     void callbackJustArrivedFinalTarget(int /*code*/) override { setPursuitIdle(); }
     void callbackAniFinish_die() { _zi_act = ZI_ACT::GO_DIRTY; }
     void check_talk();
@@ -54,7 +58,6 @@ private:
     void run_following();
     void decide_following();
     void hide_call_out();
-    void keep_call_out_in_view();
 
     ZI_ACT _zi_act = ZI_ACT::NO_ACTIVE;
     float _cry_say_run_tick = 0.f;        // seconds that the shown line stays up

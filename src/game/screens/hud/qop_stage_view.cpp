@@ -80,8 +80,8 @@ void Qop_StageView::closeNow(callbackClosed closed) {
 // After the labels have grown and risen for this frame.
 void Qop_StageView::on_late_update() {
     labels_pivot();
-    keep_labels_clear();
     keep_lesson_line_between_sticks();
+    keep_labels_clear();
 }
 
 void Qop_StageView::runBackKey() { open_toolbox(TYPE::OPTION); }

@@ -56,6 +56,8 @@ class Qop_StageView : public ScreenPage {
     void BlockOtherButtonsWithoutPads();
     void SetLeftPadEnable() { _left_pad_enable = true; }
     void SetRightPadEnable() { _right_pad_enable = true; }
+    /// A lesson keeps the player from walking or from shooting.
+    bool holds_a_stick() const { return !_left_pad_enable || !_right_pad_enable; }
     float horizon_tab_pad() const { return _horizon_tab_pad; }
     float vertical_tab_pad() const { return _vertical_tab_pad; }
     void autoDefaultPadTab();
@@ -74,9 +76,10 @@ class Qop_StageView : public ScreenPage {
     void Check_n_Hide_EnemyHPbar(Ref<Object> owner);
     void Check_n_Hide_NamedEnemyHPbar(Ref<Object> owner);
 
-    /// How many pixels a rectangle of the screen must rise to stand clear of the sticks and the weapon bar that are
-    /// shown; 0 when it covers none of them.
-    float rise_clear_of_controls(const Rect& seen) const;
+    /// The place nearest to `seen`, a rectangle of the screen in pixels, where a line of the world stands whole within
+    /// the screen and clear of the panels, the sticks, the lesson's line and `also`; `seen` brought within the screen
+    /// where no place is clear.
+    Rect clear_place(const Rect& seen, std::span<const Rect> also) const;
 
 private:
     /// Whom a hit-point bar follows.
@@ -92,8 +95,10 @@ private:
 
     /// The lowest point of the hero's own bar and of the row of buffs below it, which no bar of the world may cover.
     float top_panel_floor() const;
-    /// Moves the numbers and messages of the world off the notices, the foes' bars, the panels, the sticks and each
-    /// other.
+    /// Where the panels, the sticks and the lesson's line are shown, in pixels.
+    std::vector<Rect> panel_rects() const;
+    /// Places the companions' called-out lines, then moves the numbers and messages of the world off the notices, the
+    /// foes' bars, the panels, the sticks, those lines and each other.
     void keep_labels_clear() const;
     void keep_lesson_line_between_sticks() const;
     /// The parent of the numbers and messages of the world, sized to the window.

@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/characters/walking/fantasy_npc_ai.h"
 #include "game/effects/labels/damage_effect.h"
 #include "game/effects/labels/damage_effect_ex.h"
 #include "game/foundation/defs/qv_def.h"
@@ -16,6 +17,7 @@
 #include "game/screens/hud/qop_stage_r.h"
 #include "game/screens/hud/qop_stage_top.h"
 #include "game/screens/panels/buff_rows.h"
+#include "game/stage/runner/vorn_runner.h"
 #include "game/ui/bars/prog_bar.h"
 #include "game/ui/notices/notice_line.h"
 #include "game/ui/pops/qop_pop_manager.h"
@@ -47,22 +49,65 @@ bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+Rect grown(const Rect& rect, float by) {
+    return {rect.x - by, rect.y - by, rect.width + 2.f * by, rect.height + 2.f * by};
+}
+
+/// `at` moved as little as it must to bring `size` within `low` to `high`, or to `low` where it is too large for that.
+float held_within(float at, float size, float low, float high) {
+    return std::clamp(at, low, std::max(high - size, low));
+}
+
+/// The place nearest to `rect` that lies within `room` and covers nothing `taken`, `margin` away from each: beside one
+/// of them or at its own place within the room, across, up or down. Nothing where no such place is clear.
+std::optional<Rect> nearest_clear_place(const Rect& rect, std::span<const Rect> taken, const Rect& room, float margin) {
+    std::vector<float> xs{held_within(rect.x, rect.width, room.x, room.x + room.width)};
+    std::vector<float> ys{held_within(rect.y, rect.height, room.y, room.y + room.height)};
+    for (const Rect& other : taken) {
+        for (const float x : {other.x - rect.width - margin, other.x + other.width + margin}) {
+            if (x >= room.x && x + rect.width <= room.x + room.width) xs.push_back(x);
+        }
+        for (const float y : {other.y - rect.height - margin, other.y + other.height + margin}) {
+            if (y >= room.y && y + rect.height <= room.y + room.height) ys.push_back(y);
+        }
+    }
+    std::optional<Rect> nearest;
+    float least = std::numeric_limits<float>::infinity();
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const float moved = (x - rect.x) * (x - rect.x) + (y - rect.y) * (y - rect.y);
+            const Rect place{x, y, rect.width, rect.height};
+            if (moved >= least || std::ranges::any_of(taken, [&](const Rect& other) { return overlap(place, other); }))
+                continue;
+            nearest = place;
+            least = moved;
+        }
+    }
+    return nearest;
+}
+
 /// Moves a label up or down, as the first thing that it covers is nearer its top or its foot, on past whatever else it
 /// covers then, and within the screen's sides, and takes its place. Where that way would take it off the screen's top
 /// or bottom, as past a stick at the foot of the screen, it goes the other way. A label that is off the screen either
-/// way, as one shown over a foe at the top edge, starts again from within the screen, and stays within it.
+/// way, as one shown over a foe at the top edge, starts again from within the screen, and stays within it. Where it
+/// still covers something then, as another number held at the same edge, it takes the nearest clear place. Each label
+/// keeps some room about it, so that two numbers side by side never read as one.
 void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
-    const std::optional<Rect> start = screen_rect(label);
-    if (!start) return;
-    const auto within_height = [](const Rect& rect) {
-        return rect.y >= 0.f && rect.y + rect.height <= Screen::size().y;
+    const std::optional<Rect> seen = screen_rect(label);
+    if (!seen) return;
+    const float space = seen->height * .15f;
+    const Rect start = grown(*seen, space);
+    // Where its room may lie: the label itself stays within the screen.
+    const Rect room = grown({0.f, 0.f, Screen::size().x, Screen::size().y}, space);
+    const auto within_height = [&](const Rect& rect) {
+        return rect.y >= room.y && rect.y + rect.height <= room.y + room.height;
     };
+    constexpr float margin = 1.f;  // a pixel
     const auto moved_from = [&](Rect rect, std::optional<bool> upward) {
         for (std::size_t tries = 0; tries < taken.size(); ++tries) {
             const auto covered = std::ranges::find_if(taken, [&](const Rect& other) { return overlap(rect, other); });
             if (covered == taken.end()) break;
             if (!upward) upward = rect.y + rect.height * .5f > covered->y + covered->height * .5f;
-            constexpr float margin = 1.f;  // a pixel
             rect.y = *upward ? covered->y + covered->height + margin : covered->y - rect.height - margin;
         }
         return std::pair(rect, upward.value_or(true));
@@ -73,20 +118,23 @@ void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
         const Rect other = moved_from(from, !upward).first;
         return within_height(other) ? other : rect;
     };
-    Rect rect = clear_within(*start);
+    Rect rect = clear_within(start);
     if (!within_height(rect)) {
-        Rect inside = *start;
-        inside.y = std::clamp(inside.y, 0.f, std::max(Screen::size().y - inside.height, 0.f));
+        Rect inside = start;
+        inside.y = held_within(inside.y, inside.height, room.y, room.y + room.height);
         rect = clear_within(inside);
-        rect.y = std::clamp(rect.y, 0.f, std::max(Screen::size().y - rect.height, 0.f));
+        rect.y = held_within(rect.y, rect.height, room.y, room.y + room.height);
     }
     // Nor is it cut by the screen's sides.
-    rect.x = std::clamp(rect.x, 0.f, std::max(Screen::size().x - rect.width, 0.f));
+    rect.x = held_within(rect.x, rect.width, room.x, room.x + room.width);
+    if (std::ranges::any_of(taken, [&](const Rect& other) { return overlap(rect, other); })) {
+        if (const std::optional<Rect> clear = nearest_clear_place(rect, taken, room, margin)) rect = *clear;
+    }
     taken.push_back(rect);
-    if (rect.x == start->x && rect.y == start->y) return;
+    if (rect.x == start.x && rect.y == start.y) return;
     const Ref<Camera> camera = EtcUtil::GetEnableCamera(label->layer());
     const Vec3 at = camera->world_to_screen(label->position());
-    label->set_position(camera->screen_to_world({at.x + rect.x - start->x, at.y + rect.y - start->y, at.z}));
+    label->set_position(camera->screen_to_world({at.x + rect.x - start.x, at.y + rect.y - start.y, at.z}));
 }
 
 }  // namespace
@@ -178,20 +226,11 @@ Ref<Object> Qop_StageView::labels_pivot() {
     return _labels_pivot;
 }
 
-void Qop_StageView::keep_labels_clear() const {
+std::vector<Rect> Qop_StageView::panel_rects() const {
     std::vector<Rect> taken;
     const auto take = [&taken](Ref<Object> object) {
         if (const auto rect = screen_rect(object)) taken.push_back(*rect);
     };
-    if (const Ref<Qop_PopManager> pops = pop_manager()) {
-        for (const Ref<NoticeLine> line : pops->notice_lines()) {
-            if (line) take(&line->object());
-        }
-        if (const Ref<NoticeLine> line = pops->bottom_notice_line()) take(&line->object());
-    }
-    for (const Ref<ProgBar> bar : {enemy_bar, named_enemy_bar}) {
-        if (bar) take(&bar->object());
-    }
     if (top_ui) {
         if (const Ref<Object> row = EtcUtil::FindChild("row", &top_ui->object())) {
             for (const Ref<Object> part : row->children()) take(part);
@@ -201,6 +240,43 @@ void Qop_StageView::keep_labels_clear() const {
     if (ui_stage_right) take(&ui_stage_right->object());
     for (const Ref<VornNewPad> pad : {left_pad, right_pad}) {
         if (pad) take(&pad->object());
+    }
+    if (const Ref<Qop_PopManager> pops = pop_manager()) {
+        if (const Ref<NoticeLine> line = pops->bottom_notice_line()) take(&line->object());
+    }
+    return taken;
+}
+
+Rect Qop_StageView::clear_place(const Rect& seen, std::span<const Rect> also) const {
+    std::vector<Rect> taken = panel_rects();
+    taken.insert(taken.end(), also.begin(), also.end());
+    constexpr float margin = 4.f;  // pixels, from the screen's edges too
+    const Rect room = grown({0.f, 0.f, Screen::size().x, Screen::size().y}, -margin);
+    if (const auto place = nearest_clear_place(seen, taken, room, margin)) return *place;
+    return {held_within(seen.x, seen.width, room.x, room.x + room.width),
+            held_within(seen.y, seen.height, room.y, room.y + room.height), seen.width, seen.height};
+}
+
+void Qop_StageView::keep_labels_clear() const {
+    std::vector<Rect> taken = panel_rects();
+    const auto take = [&taken](Ref<Object> object) {
+        if (const auto rect = screen_rect(object)) taken.push_back(*rect);
+    };
+    if (const Ref<Qop_PopManager> pops = pop_manager()) {
+        for (const Ref<NoticeLine> line : pops->notice_lines()) {
+            if (line) take(&line->object());
+        }
+    }
+    for (const Ref<ProgBar> bar : {enemy_bar, named_enemy_bar}) {
+        if (bar) take(&bar->object());
+    }
+    // The lines that the companions call out are placed first, within the view that has moved in this frame.
+    if (const Ref<VornRunner> runner = VornRunner::Instance()) {
+        for (const Ref<GunCh> character : runner->npcs()) {
+            if (const Ref<FantasyNPCAi> companion = character.as<FantasyNPCAi>()) {
+                if (const auto line = companion->keep_call_out_in_view()) taken.push_back(*line);
+            }
+        }
     }
 
     for (const LabelPool* pool : {&_damage_effect, &_attacked_effect, &_miss_effect_inst}) {
@@ -230,23 +306,6 @@ void Qop_StageView::keep_lesson_line_between_sticks() const {
         room = std::min(room, 2.f * (apart - margin));
     }
     if (room > 0.f && room < std::numeric_limits<float>::infinity()) line->FitWithin(room / pixels);
-}
-
-float Qop_StageView::rise_clear_of_controls(const Rect& seen) const {
-    std::vector<Rect> controls;
-    for (const Ref<Object> part : {left_pad ? &left_pad->object() : nullptr, right_pad ? &right_pad->object() : nullptr,
-                                   ui_stage_right ? &ui_stage_right->object() : nullptr}) {
-        if (const auto rect = screen_rect(part)) controls.push_back(*rect);
-    }
-    constexpr float margin = 4.f;  // pixels, for the text's outline
-    Rect risen = seen;
-    for (std::size_t tries = 0; tries < controls.size(); ++tries) {
-        const auto covered =
-            std::ranges::find_if(controls, [&](const Rect& control) { return overlap(risen, control); });
-        if (covered == controls.end()) break;
-        risen.y = covered->y + covered->height + margin;
-    }
-    return risen.y - seen.y;
 }
 
 void Qop_StageView::ShowEnemyHPbar(Ref<Object> owner, float hp, float max_hp) { _enemy = {owner, hp, max_hp}; }

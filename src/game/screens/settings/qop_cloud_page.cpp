@@ -97,21 +97,18 @@ void Qop_CloudPage::refreshLocalCard() {
 }
 
 void Qop_CloudPage::refreshCloudCard() {
-    const auto& json = UserDataManager::Instance()->last_user_json();
-    cloud_card->setActiveOthers(json.has_value());
-    if (!json) return;
-    UserData copy;
-    copy.JsonToMine(*json);
-    cloud_card->version_text->text = copy.GetUserSeeVersionCode();
+    const auto copy = UserDataManager::Instance()->last_cloud_copy();
+    cloud_card->setActiveOthers(copy.has_value());
+    if (!copy) return;
+    cloud_card->version_text->text = copy->GetUserSeeVersionCode();
     cloud_card->scenario_stage_text->text =
-        hub()->sector_manager->GetUserSeeSenarioStage(copy.GetSector(), copy.GetStage(), copy.IsQuarnMode());
-    cloud_card->createWealth(VornItem::KIND::XP, copy.GetExp());
-    cloud_card->createWealth(VornItem::KIND::COIN, copy.GetCoin());
-    cloud_card->createWealth(VornItem::KIND::GEM, copy.GetGem());
-    // A copy may hold any level: one beyond the top shows as the top, which is what loading it would give.
-    for (const VornSkill::KIND kind : shown_skills) {
-        cloud_card->createSkill(kind, std::min(copy.GetSkillLevel(kind), hub()->searchSkill(kind)->MAX_LEVEL - 1));
-    }
+        hub()->sector_manager->GetUserSeeSenarioStage(copy->GetSector(), copy->GetStage(), copy->IsQuarnMode());
+    // A copy may hold any value: each shows as loading it would give it.
+    cloud_card->createWealth(VornItem::KIND::XP, std::max(copy->GetExp(), 0));
+    cloud_card->createWealth(VornItem::KIND::COIN, std::max(copy->GetCoin(), 0));
+    cloud_card->createWealth(VornItem::KIND::GEM, std::max(copy->GetGem(), 0));
+    for (const VornSkill::KIND kind : shown_skills)
+        cloud_card->createSkill(kind, std::max(copy->GetSkillLevel(kind), 0));
 }
 
 // Only a look: grey buttons still answer, to say what is wrong.

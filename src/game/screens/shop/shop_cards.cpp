@@ -16,7 +16,6 @@
 namespace vorn {
 namespace {
 constexpr float exchange_icon_scale = .008f;
-constexpr double milliseconds_a_day = 86'400'000.;
 }  // namespace
 
 REGISTER_COMPONENT(ShopCard)
@@ -51,16 +50,7 @@ std::string QopCoinCard::GetQuestion() const { return compose(localized("Q_EXCHA
 void QopXPCard::initCard(int camera_role) {
     set_up(camera_role, exchange_icon_scale);
     _exchange_one_day = FileIO::LoadStringToDouble(TAG_INFO);
-    bound_trade_time();
-}
-
-void QopXPCard::bound_trade_time() {
-    // It counts from tomorrow at the latest, as the daily gift does: a clock set back by a day still finds the day that
-    // it paid on, and one that ran further ahead and is set right holds the trade two days at most.
-    if (const double taken = FileIO::bounded_end(_exchange_one_day, milliseconds_a_day); taken < _exchange_one_day) {
-        _exchange_one_day = taken;
-        FileIO::SaveDoubleToString(TAG_INFO, _exchange_one_day);
-    }
+    _paid_days.load(_exchange_one_day);
 }
 
 std::string QopXPCard::GetQuestion() const { return compose(localized("Q_EXCHANGE_XP"), GEM_TO_XP_BY_LEVEL); }
@@ -77,13 +67,8 @@ void QopXPCard::createPrice() {
     show_rate(xp_info_templates, VornItem::KIND::XP, GEM_TO_XP_BY_LEVEL);
 }
 
-float QopXPCard::getRemainTime() {
-    if (_exchange_one_day <= 0.) return 0.f;
-    bound_trade_time();
-    const double next_midnight = (std::floor(_exchange_one_day / milliseconds_a_day) + 1.) * milliseconds_a_day;
-    // The trade is kept once its day is over, so that a clock set back to that day still finds it.
-    return std::max(static_cast<float>((next_midnight - WallClock::now_ms()) / 1000.), 0.f);
-}
+// The trades are kept once their day is over, so that a clock set back to such a day still finds it.
+float QopXPCard::getRemainTime() { return _paid_days.seconds_to_wait(); }
 
 QopXPCard::State QopXPCard::GetState(float& seconds) {
     seconds = getRemainTime();
@@ -91,12 +76,13 @@ QopXPCard::State QopXPCard::GetState(float& seconds) {
 }
 
 void QopXPCard::saveDiskTime() {
-    _exchange_one_day = WallClock::now_ms();
+    _exchange_one_day = _paid_days.pay_now();
     FileIO::SaveDoubleToString(TAG_INFO, _exchange_one_day);
 }
 
 void QopXPCard::deleteDisk() {
     _exchange_one_day = 0.;
+    _paid_days.forget();
     FileIO::DeleteKey(TAG_INFO);
 }
 

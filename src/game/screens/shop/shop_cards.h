@@ -3,6 +3,7 @@
 #include "game/combat/items/vorn_item.h"
 #include "game/prelude.h"
 #include "game/screens/wealth/price_column.h"
+#include "game/services/saves/paid_days.h"
 #include "game/ui/root/just_btn.h"
 
 namespace vorn {
@@ -68,6 +69,8 @@ class QopXPCard : public ExchangeCard {
     ENUM(State, Enable, Disable);
 
     static constexpr const char* TAG_INFO = "ExchangeXP";
+    /// The days on which the trade paid, beside the last one's time.
+    static constexpr const char* TAG_PAID_DAYS = "ExchangeXP_days";
 
     Ref<TextMesh> tm_alpha;  // the wait
     Ref<QopPriceRectInst> xp_info_templates;
@@ -80,7 +83,7 @@ class QopXPCard : public ExchangeCard {
     /// Works the rate out again and shows it.
     void createPrice();
 
-    /// Seconds to the next exchange. A wait that is over is also taken out of the preferences.
+    /// Seconds to the next exchange; the exchanges are kept after their day.
     float getRemainTime();
     State GetState(float& seconds);
     void saveDiskTime();
@@ -90,11 +93,11 @@ class QopXPCard : public ExchangeCard {
 
 private:
     void calculate();
-    void bound_trade_time();
 
     int PAY_GEM_BY_LEVEL = 1;
     int GEM_TO_XP_BY_LEVEL = 1000;
     double _exchange_one_day = 0.;  // Unix milliseconds of the last exchange; 0 for none
+    PaidDays _paid_days{TAG_PAID_DAYS};
 };
 
 /// The daily gem for an advert.

@@ -15,7 +15,6 @@ namespace {
 using Item = VornItem::KIND;
 using Closed = Callback<void()>;
 
-constexpr double day_ms = 86'400'000.0;
 constexpr float thumbnail_scale = 0.03f;
 
 void pay_and_show(const ItemNeed& amount, Closed closed) {
@@ -34,6 +33,7 @@ int ADRewardInfo::DICE_INFO::GetQuantity() const {
 
 void ADRewardInfo::SetFirst(double date_time) {
     _reward_time_one_day = date_time;
+    _paid_days.load(date_time);
     _default_coin_info = last_row_of(Item::COIN);
     _gem_info = last_row_of(Item::GEM);
     loadDiskRndReward();
@@ -62,13 +62,7 @@ void ADRewardInfo::loadDiskRndReward() {
 }
 
 void ADRewardInfo::bound_times() {
-    // The gift counts from tomorrow at the latest: a clock set back by a day still finds the day that it paid on, and a
-    // claim further ahead was stored under a clock that ran ahead, which once set right waits two days at most. The
-    // gem's weight counts from a moment gone by.
-    if (const double taken = FileIO::bounded_end(_reward_time_one_day, day_ms); taken < _reward_time_one_day) {
-        _reward_time_one_day = taken;
-        UserDataManager::Instance()->SaveDiskOneDayReward(_reward_time_one_day);
-    }
+    // The gem's weight counts from a moment gone by.
     if (const double reset = FileIO::bounded_end(_gem_factor_reset_time, 0.0); reset < _gem_factor_reset_time) {
         _gem_factor_reset_time = reset;
         saveDiskRndReward();
@@ -81,21 +75,17 @@ void ADRewardInfo::saveDiskRndReward() const {
 
 // ---- The daily gift ----
 
-float ADRewardInfo::getRemainTime() {
-    if (_reward_time_one_day <= 0.0) return 0.f;
-    bound_times();
-    const double next_midnight = (std::floor(_reward_time_one_day / day_ms) + 1.0) * day_ms;
-    // The claim is kept once its day is over, so that a clock set back to that day still finds it.
-    return std::max(static_cast<float>((next_midnight - WallClock::now_ms()) / 1000.0), 0.f);
-}
+// The claims are kept once their day is over, so that a clock set back to such a day still finds it.
+float ADRewardInfo::getRemainTime() { return _paid_days.seconds_to_wait(); }
 
 void ADRewardInfo::SaveOneDayRewardNow() {
-    _reward_time_one_day = WallClock::now_ms();
+    _reward_time_one_day = _paid_days.pay_now();
     UserDataManager::Instance()->SaveDiskOneDayReward(_reward_time_one_day);
 }
 
 void ADRewardInfo::deleteDiskOneDayReward() {
     _reward_time_one_day = 0.0;
+    _paid_days.forget();
     UserDataManager::Instance()->SaveDiskOneDayReward(_reward_time_one_day);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/combat/progression/vorn_buff.h"
+#include "game/services/saves/paid_days.h"
 
 namespace vorn {
 
@@ -25,6 +26,8 @@ class ADRewardInfo : public Component {
     static constexpr int MAX_NO_ZAM = 10;
     static constexpr std::string_view TAG_INFO_RAND_REWARD = "ADreward";
     static constexpr std::string_view TAG_INFO_RAND_REWARD_NO_GEM = "ADreward_no";
+    /// The days on which the daily gift paid, beside its last time in the player data.
+    static constexpr std::string_view TAG_PAID_DAYS = "ROG_days";
 
     int _gem_start_dice = 15;
     float _gem_multi_factor = 1.f;          // each gem drawn scales the gem's weight by this...
@@ -71,6 +74,7 @@ private:
 
     int _no_zam_count = 0;
     double _reward_time_one_day = 0.0;
+    PaidDays _paid_days{std::string(TAG_PAID_DAYS)};
     std::optional<std::size_t> _gem_info;  // places in the table
     std::optional<std::size_t> _default_coin_info;
     float _cur_gem_factor = 1.f;

@@ -51,8 +51,6 @@ protected:
     delegateRequestAchievements _callback_requestAchievements;
     delegateReportScoreResult _callback_ReportScoreResult;
     delegateReportProgressResult _callback_ReportProgressResult;
-    delegateLoadCloudData _callback_LoadCloudData;
-    delegateSaveCloudData _callback_SaveCloudData;
     std::string _user_data;
 
 private:

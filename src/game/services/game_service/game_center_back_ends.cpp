@@ -53,13 +53,11 @@ void GoogleGamecenter::showAchievement() { Services::game().show_achievements();
 
 void GoogleGamecenter::LoadFromCloud(delegateLoadCloudData callback) {
     using Bytes = std::optional<std::string>;
-    _callback_LoadCloudData = callback;
     const auto answer = [callback](const Bytes& bytes) { callback(bytes.has_value(), bytes.value_or(""), 0); };
     Services::game().read_saved_game(m_saveFileName, Callback<void(Bytes)>(this, answer));
 }
 
 bool GoogleGamecenter::SaveToCloud(std::string bytes, delegateSaveCloudData callback) {
-    _callback_SaveCloudData = callback;
     const auto answer = [callback](bool is_success) { callback(is_success, 0); };
     Services::game().write_saved_game(m_saveFileName, std::move(bytes), Callback<void(bool)>(this, answer));
     return true;
@@ -145,13 +143,10 @@ void AppleGamecenter::requestLeaderBoard(const std::string& leaderboard_sku) {
 
 void AppleGamecenter::showAchievement() { Services::game().show_achievements(); }
 
-void AppleGamecenter::LoadFromCloud(delegateLoadCloudData callback) {
-    _callback_LoadCloudData = callback;
-    _user_data.clear();
-}
+// It has no saved game, and never answers.
+void AppleGamecenter::LoadFromCloud(delegateLoadCloudData /*callback*/) { _user_data.clear(); }
 
-bool AppleGamecenter::SaveToCloud(std::string bytes, delegateSaveCloudData callback) {
-    _callback_SaveCloudData = callback;
+bool AppleGamecenter::SaveToCloud(std::string bytes, delegateSaveCloudData /*callback*/) {
     _user_data = std::move(bytes);
     return false;
 }

@@ -34,6 +34,30 @@ void UserData::DoReset() {
     *this = std::move(empty);
 }
 
+void UserData::keep_within(const Tops& tops) {
+    const auto bounded = [](int value, int top) { return std::clamp(value, 0, std::max(top, 0)); };
+    if (_stage_info && _stage_info->stage < 0) _stage_info->stage = 0;  // a stage that is gone: the sector's first
+    if (_wealth_info) {
+        _wealth_info->coin = bounded(_wealth_info->coin, INT_MAX);
+        _wealth_info->zam = bounded(_wealth_info->zam, INT_MAX);
+    }
+    if (_skill_info) {
+        _skill_info->exp = bounded(_skill_info->exp, INT_MAX);
+        // A level below 0 is none, which the save leaves out.
+        for (std::size_t kind = 0; kind < _skill_info->level.size(); ++kind) {
+            int& level = _skill_info->level[kind];
+            if (level >= 0) level = std::min(level, tops.skill_level(static_cast<VornSkill::KIND>(kind)));
+        }
+    }
+    if (_buff_info) {
+        const int top = ceil_to_int(VornBuff::full_time / 60.f);
+        for (int& minutes : _buff_info->data) minutes = minutes < 0 ? -1 : std::min(minutes, top);  // -1 is none
+    }
+    for (HaveItem& item : _have_item_list) {
+        item.upgrade_level = bounded(item.upgrade_level, tops.upgrade_level(static_cast<VornItem::KIND>(item.kind)));
+    }
+}
+
 void UserData::SetExp(int exp) { made(_skill_info).exp = exp; }
 void UserData::SetSkillLevel(VornSkill::KIND kind, int level) { made(_skill_info).level.at(to_int(kind)) = level; }
 void UserData::SetBuffMin(VornBuff::KIND kind, int minutes) { made(_buff_info).data.at(to_int(kind)) = minutes; }

@@ -66,6 +66,12 @@ public:
         bool SetWithHexa(std::string_view text);
     };
 
+    /// The highest levels that the game's skills and weapons hold; by default, none.
+    struct Tops {
+        std::function<int(VornSkill::KIND)> skill_level = [](VornSkill::KIND) { return INT_MAX; };
+        std::function<int(VornItem::KIND)> upgrade_level = [](VornItem::KIND) { return INT_MAX; };  // 0 for no upgrades
+    };
+
     /// Stage texts hold uids, which these tables turn into places. The hub hands them over before it loads.
     static void use_sectors(Ref<VornSectorManager> sectors);
 
@@ -100,6 +106,10 @@ public:
     std::string GetByteArray_WithNewVersionCode();
     /// Replaces all but the sync time. A damaged copy answers false and changes nothing.
     bool JsonToMine(const UserDataJson& json);
+    /// Holds each value as the store's loader reads it: wealth, experience and an upgrade level below 0 as 0, a skill's
+    /// level or a buff's minutes below 0 as none, each beyond its top as the top, and a stage that the sector lacks as
+    /// its first. For a copy from elsewhere, before it is shown or stored.
+    void keep_within(const Tops& tops);
 
 protected:
     void SetStageInfo(int sector, int stage, bool quarn_mode) { _stage_info = StageInfo{sector, stage, quarn_mode}; }

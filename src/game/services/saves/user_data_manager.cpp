@@ -190,9 +190,32 @@ void UserDataManager::ResultSaveToCloud(bool is_success, int code) {
     answer(Result::Success);
 }
 
+UserData::Tops UserDataManager::game_tops() {
+    const auto hub = DontDestroyRes::Instance();
+    if (!hub) return {};
+    const auto skill_level = [hub](VornSkill::KIND kind) {
+        const auto skill = hub->searchSkill(kind);
+        return skill ? skill->MAX_LEVEL - 1 : 0;
+    };
+    const auto upgrade_level = [hub](Item kind) {
+        const auto weapon = hub->searchItemInfo(kind).as<VornWeapon>();
+        return weapon ? weapon->max_upgrade_level : 0;
+    };
+    return {skill_level, upgrade_level};
+}
+
+std::optional<UserData> UserDataManager::last_cloud_copy() const {
+    UserData copy;
+    if (!_last_user_data_json || !copy.JsonToMine(*_last_user_data_json)) return std::nullopt;
+    copy.keep_within(game_tops());
+    return copy;
+}
+
+// The copy comes from elsewhere: what it holds is stored only as the save's own loader would read it.
 bool UserDataManager::OverwriteNow() {
     if (_last_sync_result != Result::Success || !_last_user_data_json || !has_record()) return false;
     if (!_user_data_disk->JsonToMine(*_last_user_data_json)) return false;
+    _user_data_disk->keep_within(game_tops());
     _user_data_disk->SaveAll();
     return true;
 }

@@ -62,12 +62,16 @@ class UserDataManager : public Component {
     /// Of the last load, or of a later save that succeeded.
     CloudSyncResult last_sync_result() const { return _last_sync_result; }
     const std::optional<UserDataJson>& last_user_json() const { return _last_user_data_json; }
+    /// The copy of `last_user_json`, each value as loading it gives it; none without one.
+    std::optional<UserData> last_cloud_copy() const;
 
 private:
     /// Logs when there is none.
     bool has_record() const;
     /// The record, or an empty one.
     const UserData& record() const;
+    /// What the hub's skills and weapons hold at most; none without a hub.
+    static UserData::Tops game_tops();
     /// Gives the request its number.
     int await_cloud(callbackTryToCloud callback, bool is_load);
     void answer(CloudSyncResult result);

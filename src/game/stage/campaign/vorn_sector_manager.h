@@ -91,6 +91,10 @@ class VornSectorManager : public Component {
     int GetLastRoomIndex() const;
     bool IsRunningTheme() const { return _run_theme_info.info() != nullptr; }
     std::string GetTargetThemeStageName() const;
+    /// Rooms still to pass before a themed stage takes the place of one; -1 while none is drawn.
+    static int result_term() { return _result_term; }
+    /// The room played last at each sub-stage, for the stage whose rooms were played last.
+    static const std::vector<int>& last_room_idx() { return _last_room_idx; }
 
     void SetCurrentSubStage(int idx);
     void RememberLastRoomIndex(int room_info_idx);

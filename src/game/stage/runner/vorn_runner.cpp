@@ -224,6 +224,8 @@ void VornRunner::runGame() {
 }
 
 void VornRunner::runGenerators() {
+    // While a lesson holds the player's stick or trigger, no foe rises to come at them: the clocks wait too.
+    if (_stage_view && _stage_view->holds_a_stick()) return;
     int spawned = z_gens ? z_gens->run() : 0;
     if (_room_enemy_gen) spawned += _room_enemy_gen->run();
     showEnemiesRisen(spawned);

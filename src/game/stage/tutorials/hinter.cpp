@@ -33,11 +33,11 @@ bool has_strayed(const Object& part, Vec3 place) {
 
 }  // namespace
 
+// The overlay is square: as wide as the screen's longer side, it darkens the whole screen in either shape.
 void Hinter::on_create() {
-    if (Screen::height() >= Screen::width()) return;
     Object& overlay = hole_renderer->object();
-    const float scale =
-        overlay.local_scale().x * EtcUtil::GetOrthoCameraSize(pop_camera()).x / hole_renderer->bounds().size.x;
+    const Vec2 screen = EtcUtil::GetOrthoCameraSize(pop_camera());
+    const float scale = overlay.local_scale().x * std::max(screen.x, screen.y) / hole_renderer->bounds().size.x;
     overlay.set_local_scale({scale, scale, 1.f});
 }
 
@@ -47,6 +47,7 @@ Vec3 Hinter::GetPoint_Position() const { return spread_ex->object().position(); 
 
 void Hinter::Show(const TutorialStep& step) {
     _act = ACT::VISIBLE;
+    _has_hand = step.show_hand;
     _view_type = step.view_type;
     _sub_page = step.view_sub_page;
     _hinter_page = nullptr;
@@ -86,10 +87,15 @@ void Hinter::showHand(const TutorialStep& step, Vec3 position) {
 
 void Hinter::showPointer(bool is_shown) {
     _act = is_shown ? ACT::VISIBLE : ACT::INVISIBLE;
-    set_shown(spread_ex, is_shown);
-    set_shown(hand_point, is_shown);
+    set_shown(spread_ex, is_shown && _has_hand);
+    set_shown(hand_point, is_shown && _has_hand);
     set_shown(hole_renderer, is_shown && _has_hole);
     set_shown(_notice_line, is_shown);
+}
+
+void Hinter::waitForPage() {
+    if (_act == ACT::VISIBLE) showPointer(false);
+    if (rect_line && rect_line->is_active()) set_shown(rect_line, false);
 }
 
 void Hinter::createText(const TutorialStep& step) {
@@ -141,7 +147,8 @@ std::optional<Vec3> Hinter::getHandPos(Ref<Object> button) {
 void Hinter::on_update() {
     if (_view_type != VornView::TYPE::UNKNOWN) {
         const Ref<VornUI> ui = VornUI::Instance();
-        if (!ui->IsEqualCurOrOpenPage(_view_type)) return Hide();
+        // Another page, such as the pause, stands in for the step's. The step comes back with its page.
+        if (!ui->IsEqualCurOrOpenPage(_view_type)) return waitForPage();
         if (_sub_page >= 0) ui->cur_page()->ChangeSubPage(_sub_page);
         const bool was_hidden = _act == ACT::INVISIBLE;
         if (was_hidden && !_hinter_page->IsShowHandPoint()) return;

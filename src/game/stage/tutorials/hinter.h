@@ -38,6 +38,8 @@ private:
     static std::optional<Vec3> getHandPos(Ref<Object> button);
     void showHand(const TutorialStep& step, Vec3 position);
     void showPointer(bool is_shown);
+    /// Hides what the step shows until its page is current again.
+    void waitForPage();
     void followButton(bool is_just_shown);
     void updateHandPos(Vec3 position);
     void updateRectPos(Vec3 position);
@@ -47,6 +49,7 @@ private:
     ACT _act = ACT::INVISIBLE;
     VornView::TYPE _view_type = VornView::TYPE::UNKNOWN;
     int _sub_page = -1;
+    bool _has_hand = false;
     bool _has_hole = false;
     Vec3 _delta_rect_pos;
     Ref<VornView> _hinter_page;

@@ -4,6 +4,8 @@
 #include "game/foundation/platform/env_info.h"
 #include "game/foundation/util/etc_util.h"
 #include "game/foundation/util/scene_helpers.h"
+#include "game/ui/pops/qop_pop.h"
+#include "game/ui/root/vorn_ui.h"
 
 namespace vorn {
 
@@ -57,6 +59,7 @@ bool ThumbHint::Show(Ref<Object> center_ui, Ref<Object> start_3d, Vec3 target_po
 void ThumbHint::Show() {
     object().set_active(true);
     setMove();
+    keepToPlay();
 }
 
 void ThumbHint::Hide() {
@@ -89,8 +92,21 @@ void ThumbHint::setStay() {
     if (_stay_particle) _stay_particle->play();
 }
 
+// It belongs to the stage's display: another page or a pop over it, such as the pause or a defeat, hides it until play
+// comes back.
+bool ThumbHint::keepToPlay() {
+    const Ref<VornUI> ui = VornUI::Instance();
+    const bool is_in_play = !ui || (ui->IsEqualCurPage(VornView::TYPE::STAGE) && !Qop_Pop::TOP_POP());
+    if (std::exchange(_is_in_play, is_in_play) == is_in_play) return is_in_play;
+    const Ref<Object> particle = object_of(_stay_particle);
+    for (const Ref<Object> part : object().children()) {
+        part->set_active(is_in_play && (part != particle || _act == ACT::Stay));
+    }
+    return is_in_play;
+}
+
 void ThumbHint::on_update() {
-    if (_act == ACT::None) return;
+    if (_act == ACT::None || !keepToPlay()) return;
     if (!without_target && !_target) return Hide();
     const bool is_phase_over = _ticker.runTick(Time::delta());
     if (_act == ACT::Move) {

@@ -31,6 +31,8 @@ class ThumbHint : public Component {
 
 private:
     void on_update() override;
+    /// False while play is not on the screen.
+    bool keepToPlay();
     void refreshDir();
     void setMove();
     void setStay();
@@ -41,6 +43,7 @@ private:
     Vec3 _dir;
     float _radius = 0.f;
     bool without_target = true;
+    bool _is_in_play = true;
     Ref<Object> _center_ui;
     Ref<Object> _start_3d;
     Ref<Object> _target;
