@@ -15,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/loop.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/prefs_file.h"
@@ -502,13 +503,17 @@ TEST_F(PrefsTest, TheGamesOwnFileIsNeverKeptAside) {
     }
 }
 
-// A tool that puts its copy back again and again: only the newest few are kept, the newest of all among them, and
-// each is said on stderr.
+// A tool that puts its copy back again and again, beside many copies that an earlier game kept: only the newest few
+// are kept, the newest of all among them, each numbered past all those before it, and each is said on stderr.
 TEST_F(PrefsTest, OnlyTheNewestCopiesKeptAsideStay) {
     ASSERT_EQ(reopen(), Status::ok);
     Prefs::set_int("coins", 1);
     Prefs::close();
     fs::copy_file(folder / "prefs.db", folder / "older.db");
+    constexpr int earlier = 300;
+    for (int number = 1; number <= earlier; ++number) {
+        ASSERT_TRUE(replace_file(folder / fmt::format("prefs.db.replaced-{}", number), "kept by an earlier game"));
+    }
     ASSERT_EQ(reopen(), Status::ok);
     testing::internal::CaptureStderr();
     constexpr int restores = 12;
@@ -528,11 +533,12 @@ TEST_F(PrefsTest, OnlyTheNewestCopiesKeptAsideStay) {
     }
     std::set<std::string> newest;
     constexpr int kept_copies = 5;  // as the docs say
-    for (int number = restores - kept_copies + 1; number <= restores; ++number) {
+    for (int number = earlier + restores - kept_copies + 1; number <= earlier + restores; ++number) {
         newest.insert(fmt::format("prefs.db.replaced-{}", number));
     }
     EXPECT_EQ(kept, newest);
-    EXPECT_NE(said.find(fmt::format("prefs.db.replaced-{}", restores)), std::string::npos) << said;
+    EXPECT_EQ(PrefsFile::read(folder / *newest.rbegin()), (Prefs::Values{{"coins", 1}}));
+    EXPECT_NE(said.find(fmt::format("prefs.db.replaced-{}", earlier + restores)), std::string::npos) << said;
 }
 
 // A name that is taken, though by nothing that can be read, is never written over: the copy goes to the next.
@@ -592,12 +598,14 @@ TEST_F(PrefsTest, AFolderThatCannotBeSyncedMakesNoCopies) {
     const pid_t game = fork();
     if (game == 0) {
         if (setgid(nobody) != 0 || setuid(nobody) != 0) std::_Exit(2);
+        int said = 0;
+        Log::listen([&](Log::Level, std::string_view line) { said += line.find("cannot be synced") != line.npos; });
         if (!Prefs::open(folder.path())) std::_Exit(3);
         for (int frame = 1; frame <= 30; ++frame) {
             Prefs::set_int("coins", frame);
             frame % 10 == 0 ? Prefs::checkpoint() : Prefs::commit();
         }
-        std::_Exit(Prefs::take_notice() ? 4 : 0);
+        std::_Exit(Prefs::take_notice() ? 4 : said != 1 ? 5 : 0);
     }
     waitpid(game, &status, 0);
     EXPECT_EQ(status, 0);
