@@ -140,8 +140,16 @@ void write_changes() {
     const bool is_file = is_file_ours(), is_log = is_log_ours();
     if (!is_file || !is_log || !state.identity || state.is_rewrite_due) return write_all_anew(is_log);
     if (state.changed_keys.empty()) return;
-    // Opened after the looks, so that a log put in place meanwhile is found by the connection itself.
-    if (!state.file) state.file.emplace(state.path, state.file_hash);
+    // Opened after the looks, so that a log put in place meanwhile is found by the connection itself: that is no
+    // failed write, but a log that is not the game's.
+    if (!state.file) {
+        try {
+            state.file.emplace(state.path, state.file_hash);
+        } catch (const PrefsFile::Error&) {
+            if (PrefsFile::is_log_empty(state.path)) throw;
+            return write_all_anew(false);
+        }
+    }
     state.file->update(state.changed_keys, state.values);
 }
 
