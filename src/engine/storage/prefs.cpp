@@ -205,6 +205,9 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
         // The folder is this game's now, so no other process is writing these drafts.
         PrefsFile::remove_draft(state.path);
         PrefsFile::remove_draft(folder / copy_name);
+        // At the start rather than in a frame that keeps a copy, however many an earlier game left.
+        PrefsFile::thin_kept_copies(state.path);
+        PrefsFile::thin_kept_copies(folder / copy_name);
         // Taken before the file is read, so that a file put in its place meanwhile is found a stranger.
         state.identity = identity_of(state.path);
         const OpenResult result = load(folder);

@@ -201,28 +201,52 @@ std::optional<int> kept_number(std::string_view name, std::string_view prefix) {
     return number;
 }
 
+/// The copies of one kind kept beside a file, `path.KIND-N`, by their numbers.
+class KeptCopies {
+public:
+    KeptCopies(const fs::path& path, std::string_view kind)
+        : folder_(path.parent_path()), prefix_(fmt::format("{}.{}-", path.filename().string(), kind)) {}
+
+    /// The numbers in the folder, read once; none where it cannot be read.
+    std::set<int> numbers() const {
+        std::set<int> kept;
+        std::error_code error;
+        for (auto entry = fs::directory_iterator(folder_, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            if (const auto number = kept_number(entry->path().filename().string(), prefix_)) kept.insert(*number);
+        }
+        return kept;
+    }
+    /// Removes those of `numbers` below `oldest_kept`, with their logs.
+    void remove_below(const std::set<int>& numbers, int oldest_kept) const {
+        std::error_code error;
+        for (const int number : numbers) {
+            if (number >= oldest_kept) break;
+            fs::remove(name(number), error);
+            fs::remove(PrefsFile::log_of(name(number)), error);
+        }
+    }
+    fs::path name(int number) const { return folder_ / fmt::format("{}{}", prefix_, number); }
+
+private:
+    fs::path folder_;
+    std::string prefix_;
+};
+
+constexpr std::string_view kept_kinds[] = {"replaced", "damaged"};
+
 /// The number for the next copy to keep, past every one kept so far; the older ones beyond the bound are removed. The
 /// folder is read once; where it cannot be, the numbers tried start past the last that this process took.
 int next_kept_number(const fs::path& path, std::string_view kind) {
     static std::map<std::string, int> last_taken;
-    const std::string prefix = fmt::format("{}.{}-", path.filename().string(), kind);
-    const auto name = [&](int number) { return path.parent_path() / fmt::format("{}{}", prefix, number); };
-    int& last = last_taken[name(0).string()];
-    std::error_code error;
-    std::set<int> kept;
-    for (auto entry = fs::directory_iterator(path.parent_path(), error); !error && entry != fs::directory_iterator();
-         entry.increment(error)) {
-        if (const auto number = kept_number(entry->path().filename().string(), prefix)) kept.insert(*number);
-    }
+    const KeptCopies copies(path, kind);
+    int& last = last_taken[copies.name(0).string()];
+    std::set<int> kept = copies.numbers();
     int next = std::max(kept.empty() ? 0 : *kept.rbegin(), last) + 1;
-    while (is_present(name(next)) || is_present(PrefsFile::log_of(name(next)))) ++next;
+    while (is_present(copies.name(next)) || is_present(PrefsFile::log_of(copies.name(next)))) ++next;
     const int oldest_kept = next - PrefsFile::kept_copies + 1;
     kept.insert(oldest_kept - 1);  // removed by name, where the folder cannot be read
-    for (const int number : kept) {
-        if (number >= oldest_kept) break;
-        fs::remove(name(number), error);
-        fs::remove(PrefsFile::log_of(name(number)), error);
-    }
+    copies.remove_below(kept, oldest_kept);
     last = next;
     return next;
 }
@@ -362,6 +386,15 @@ fs::path PrefsFile::set_aside(const fs::path& path) {
     fs::rename(log_of(path), log_of(target), error);  // there need not be a log
     sync_folder_of(path);
     return target;
+}
+
+void PrefsFile::thin_kept_copies(const fs::path& path) {
+    for (const std::string_view kind : kept_kinds) {
+        const KeptCopies copies(path, kind);
+        const std::set<int> kept = copies.numbers();
+        if (kept.size() > static_cast<std::size_t>(kept_copies))
+            copies.remove_below(kept, *std::next(kept.rbegin(), kept_copies - 1));
+    }
 }
 
 void PrefsFile::remove_draft(const fs::path& path) {

@@ -66,6 +66,8 @@ public:
     static constexpr int kept_copies = 5;
     /// Moves the file and its log aside as `path.damaged-N`, and returns that name.
     static std::filesystem::path set_aside(const std::filesystem::path& path);
+    /// Removes the oldest copies of each kind beyond the bound, such as an earlier game may have left in any number.
+    static void thin_kept_copies(const std::filesystem::path& path);
     /// Removes the draft that a process killed inside `create` left.
     static void remove_draft(const std::filesystem::path& path);
     static std::filesystem::path log_of(const std::filesystem::path& path);

@@ -514,7 +514,16 @@ TEST_F(PrefsTest, OnlyTheNewestCopiesKeptAsideStay) {
     for (int number = 1; number <= earlier; ++number) {
         ASSERT_TRUE(replace_file(folder / fmt::format("prefs.db.replaced-{}", number), "kept by an earlier game"));
     }
+    const auto count_kept = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            count += entry.path().filename().string().starts_with("prefs.db.replaced");
+        }
+        return count;
+    };
+    constexpr int kept_copies = 5;  // as the docs say
     ASSERT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(count_kept(), kept_copies) << "thinned as the game starts, not in the frame that keeps the next";
     testing::internal::CaptureStderr();
     constexpr int restores = 12;
     for (int restore = 1; restore <= restores; ++restore) {
@@ -532,7 +541,6 @@ TEST_F(PrefsTest, OnlyTheNewestCopiesKeptAsideStay) {
         if (entry.path().filename().string().starts_with("prefs.db.replaced")) kept.insert(entry.path().filename());
     }
     std::set<std::string> newest;
-    constexpr int kept_copies = 5;  // as the docs say
     for (int number = earlier + restores - kept_copies + 1; number <= earlier + restores; ++number) {
         newest.insert(fmt::format("prefs.db.replaced-{}", number));
     }
