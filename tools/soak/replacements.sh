@@ -277,10 +277,12 @@ make_other_copy() {
     fi
 }
 
-# The older save renamed over the store as fast as a tool can, until the game has printed all that it prints.
+# The older save renamed over the store as fast as a tool can, until the game has printed all but its last ten lines,
+# which come within a moment at the end of the stage. Some seconds of play follow, so that a put still under way lands
+# while the game plays, not after it has ended.
 put_back_often() {
     local data=$PWD/often puts=0 kept lines
-    lines=$(wc -l <whole.out)
+    lines=$(($(wc -l <whole.out) - 10))
     cp -r prepared often
     : >often.seen
     "$driver" --data-dir "$data" --cloud-dir "$data/cloud" "$here/errands.play" >often.seen 2>often.err &
