@@ -132,7 +132,7 @@ steps_of() {
     esac
 }
 
-# check_next NAME ROUND STOP: plays the next start of folder NAME, and checks it and the copies kept beside it. With
+# check_next NAME ROUND STOP [before-read]: plays the next start of folder NAME, and checks it and the copies kept beside it. With
 # the other copy's file put in place after the game, that copy may be what the next start holds.
 check_next() {
     local name=$1 round=$2 stop=$3 data=$PWD/$1 next seen file kept=0 most=1
@@ -149,8 +149,9 @@ check_next() {
         touch "$name.lost"
         fail "$name lost what was played, after $stop: $(ledgers "$name-next.out"), where the game printed $seen last"
     fi
-    # The game prints the same as when nothing is put in place, unless it took in what it had not written.
-    if [[ $(holdings "$name.seen") != "$(holdings whole.out)" ]]; then
+    # The game prints the same as when nothing is put in place, unless it took in what it had not written. A file put in
+    # place before the game first read the store is the store that it starts from.
+    if [[ $(holdings "$name.seen") != "$(holdings whole.out)" && ${4:-} != before-read ]]; then
         touch "$name.strayed"
         fail "$name took in what it had not written, after $stop:" \
             "$(diff <(holdings whole.out) <(holdings "$name.seen") | grep -m 1 '^>')"
@@ -230,7 +231,14 @@ replace_and_check() {
         touch "$name.broke"
         fail "$name ended with status $status, after $stop: $(head -n 2 "$name.err" | paste -sd ' ')"
     fi
-    check_next "$name" "$round" "$stop"
+    local first_read at
+    first_read=$(grep -n -m 1 '^openat ' points | cut -d: -f1)
+    at=$(grep -nxF -m 1 "$3 $4 $5" points | cut -d: -f1)
+    if ((${at:-first_read} < first_read)); then
+        check_next "$name" "$round" "$stop" before-read
+    else
+        check_next "$name" "$round" "$stop"
+    fi
 }
 
 # after_the_end NAME log|both: the other copy's log, or its file and then its log, put in place after the game.
@@ -277,10 +285,12 @@ make_other_copy() {
     fi
 }
 
-# The older save renamed over the store as fast as a tool can, until the game has printed all that it prints.
+# The older save renamed over the store as fast as a tool can, until the game has printed all but its last ten lines,
+# which come within a moment at the end of the stage. Some seconds of play follow, so that a put still under way lands
+# while the game plays, not after it has ended.
 put_back_often() {
     local data=$PWD/often puts=0 kept lines
-    lines=$(wc -l <whole.out)
+    lines=$(($(wc -l <whole.out) - 10))
     cp -r prepared often
     : >often.seen
     "$driver" --data-dir "$data" --cloud-dir "$data/cloud" "$here/errands.play" >often.seen 2>often.err &

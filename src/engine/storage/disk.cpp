@@ -47,6 +47,13 @@ bool is_running(pid_t process) { return process != getpid() && (kill(process, 0)
 
 }  // namespace
 
+bool sync_file(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool is_synced = fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && is_synced;
+}
+
 bool sync_folder(const fs::path& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return false;
@@ -71,6 +78,23 @@ std::optional<FileIdentity> identity_of(const fs::path& path) {
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
     return FileIdentity{status.st_dev, status.st_ino, status.st_size,
                         static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+std::uint64_t hash_of(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
+}
+
+fs::path resolve_links(const fs::path& path) {
+    fs::path target = path;
+    std::error_code error;
+    for (int hop = 0; hop < 40 && fs::is_symlink(target, error); ++hop) {
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.lexically_normal();
 }
 
 bool is_present(const fs::path& path) {

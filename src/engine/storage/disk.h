@@ -16,9 +16,18 @@ bool is_present(const std::filesystem::path& path);
 /// Empty when the file cannot be read or is larger than `size_limit` bytes.
 std::optional<std::string> read_small_file(const std::filesystem::path& path, std::size_t size_limit = 4 << 20);
 
+/// A short digest of the bytes, the same on every machine and in every build.
+std::uint64_t hash_of(std::string_view bytes);
+
+/// The file that a chain of symbolic links ends at, or `path` itself when it is no link. The target need not exist.
+std::filesystem::path resolve_links(const std::filesystem::path& path);
+
 /// Replaces the file, making its folder when missing. After a failure, a crash or a power cut the old content or the
 /// new is whole.
 bool replace_file(const std::filesystem::path& path, std::string_view bytes);
+
+/// Waits until the file's content is on the disk.
+bool sync_file(const std::filesystem::path& path);
 
 /// Makes the names in the folder, as renames left them, last through a power cut.
 bool sync_folder(const std::filesystem::path& folder);

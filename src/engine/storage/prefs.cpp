@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <limits>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/prefs_file.h"
 
@@ -23,12 +25,14 @@ struct Store {
     Prefs::Values values;
     PrefsFile::Keys changed_keys;
     std::deque<Prefs::Notice> notices;
-    fs::path path;
+    fs::path path;                 // of the file itself, where a link stands at the store's name
     std::optional<FileLock> lock;  // held exactly while the store is open
     std::optional<PrefsFile> file;
     std::optional<FileIdentity> identity;  // of the file as this game last left it
+    std::uint64_t file_hash = 0;           // of its bytes
     bool is_write_failing = false;
     bool is_checkpoint_due = false;
+    bool is_rewrite_due = false;  // the file is the game's own, but of an older form or with a log that is done with
 };
 
 Store& store() {
@@ -55,10 +59,10 @@ void mark_all_changed() {
 }
 
 /// Empty when the file is missing or damaged. A damaged one is set aside, and `damage` says so.
-std::optional<Prefs::Values> read_if_sound(const fs::path& path, std::string& damage) {
+std::optional<PrefsFile::Contents> read_if_sound(const fs::path& path, std::string& damage) {
     if (!is_present(path)) return std::nullopt;
     try {
-        return PrefsFile::read(path);
+        return PrefsFile::read_with_log(path);
     } catch (const PrefsFile::Error& error) {
         if (!error.is_damage) throw;
         damage += fmt::format(" The damaged file is kept as {}.", PrefsFile::set_aside(path).string());
@@ -75,14 +79,22 @@ void refresh_copy(const fs::path& path, const Prefs::Values& values) {
 }
 
 Prefs::OpenResult load(const fs::path& folder) {
+    Store& state = store();
     std::string damage;
-    if (auto values = read_if_sound(folder / file_name, damage)) {
-        refresh_copy(folder / copy_name, *values);
-        store().values.merge(*values);
+    if (auto contents = read_if_sound(state.path, damage)) {
+        using LogState = PrefsFile::Contents::Log;
+        if (contents->log == LogState::refused) {
+            Log::warning("The log beside {} was not begun on that file, so it is left out", state.path.string());
+        }
+        state.file_hash = contents->hash;
+        // A log is done with once its file has been written anew, and an older file gets the present form.
+        state.is_rewrite_due = contents->log != LogState::none || contents->is_older_form;
+        refresh_copy(folder / copy_name, contents->values);
+        state.values.merge(contents->values);
         return {};
     }
-    if (auto values = read_if_sound(folder / copy_name, damage)) {
-        store().values.merge(*values);
+    if (auto contents = read_if_sound(folder / copy_name, damage)) {
+        state.values.merge(contents->values);
         mark_all_changed();
         return {Status::restored, "The save could not be read; the copy from the last start was restored." + damage};
     }
@@ -90,70 +102,55 @@ Prefs::OpenResult load(const fs::path& folder) {
     return {Status::started_afresh, "The save could not be read and there is no copy; a new one was begun." + damage};
 }
 
-/// Whether the file in place is the one that this game last left there. One deleted, put in place by a rename or
-/// written over by something else holds none of what was played since.
-bool is_file_ours() { return identity_of(store().path) == store().identity; }
-
-/// After this game moved its log into the file. A file that has taken its name since, or that something else wrote
-/// over in the meantime, stays a stranger: the file must hold exactly what this game wrote.
-void note_own_write() {
+/// Whether the file in place is the one that this game last left there. One deleted, or put in place or written over
+/// by something else, holds none of what was played since; one that only looks touched holds the same bytes.
+bool is_file_ours() {
     Store& state = store();
     const auto identity = identity_of(state.path);
-    if (!identity || !state.identity || identity->device != state.identity->device ||
-        identity->node != state.identity->node) {
-        return;
-    }
-    // Read up to the size of what was written, however large: a longer file is not the same anyway.
-    const std::string image = state.file->image();
-    if (read_small_file(state.path, image.size()) == image && identity_of(state.path) == identity) {
-        state.identity = identity;
-    }
+    if (!identity || !state.identity) return false;
+    if (identity == state.identity) return true;
+    const auto bytes = read_small_file(state.path, std::numeric_limits<std::size_t>::max());
+    if (!bytes || hash_of(*bytes) != state.file_hash || identity_of(state.path) != identity) return false;
+    state.identity = identity;
+    return true;
 }
 
-/// In place of a file that is not this game's, one of all that the game holds: this game's memory holds all that was
-/// played. The other file is kept beside it, never overwritten.
-void write_all_anew() {
+/// Whether the log at the file's name is the one that this game writes. Before the game has begun one, any log that
+/// holds a commit was put there by something else.
+bool is_log_ours() {
+    const Store& state = store();
+    return state.file ? state.file->is_log_ours() : PrefsFile::is_log_empty(state.path);
+}
+
+/// The file written anew with all that the game holds, in one piece: this game's memory holds all that was played.
+/// A file and a log that are not this game's are kept beside it, never overwritten; a log that came alone names a file
+/// that is not here, and is dropped with the game's own.
+void write_all_anew(bool is_log_ours) {
     Store& state = store();
-    state.file.reset();  // its log goes with the file that it was written for
-    const fs::path keep_as = is_present(state.path) ? PrefsFile::free_name(state.path, "replaced") : fs::path();
-    state.identity = PrefsFile::create(state.path, state.values, keep_as);
+    state.file.reset();
+    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours};
+    const PrefsFile::Made made = PrefsFile::create(state.path, state.values, &own);
+    state.identity = made.identity;
+    state.file_hash = made.hash;
+    state.is_rewrite_due = false;
 }
 
 void write_changes() {
     Store& state = store();
-    const bool is_ours = is_file_ours();
-    if (is_ours && state.changed_keys.empty()) return;
-    if (!is_ours || !state.identity) return write_all_anew();  // also the first file of a new player
-    // Opened after the look, so that a file put in place meanwhile is the one that it writes, and the next look finds
-    // it a stranger.
-    if (!state.file) state.file.emplace(state.path);
+    const bool is_file = is_file_ours(), is_log = is_log_ours();
+    if (!is_file || !is_log || !state.identity || state.is_rewrite_due) return write_all_anew(is_log);
+    if (state.changed_keys.empty()) return;
+    // Opened after the looks, so that a log put in place meanwhile is found by the connection itself: that is no
+    // failed write, but a log that is not the game's.
+    if (!state.file) {
+        try {
+            state.file.emplace(state.path, state.file_hash);
+        } catch (const PrefsFile::Error&) {
+            if (PrefsFile::is_log_empty(state.path)) throw;
+            return write_all_anew(false);
+        }
+    }
     state.file->update(state.changed_keys, state.values);
-}
-
-/// Moves the log into the file, when the file is still this game's.
-void move_log_into_file() {
-    Store& state = store();
-    if (!state.file || !is_file_ours()) return;
-    try {
-        state.file->checkpoint();
-        note_own_write();
-    } catch (const PrefsFile::Error&) {
-        // The log still holds it all; the next commit reports a disk that fails.
-    }
-}
-
-/// A log deleted by something else still holds commits that the file lacks: they go into the file, and the next
-/// commit begins a new log.
-void save_a_deleted_log() {
-    Store& state = store();
-    if (!state.file || state.file->has_log() || !is_file_ours()) return;
-    try {
-        state.file->checkpoint();
-        note_own_write();
-        state.file.reset();
-    } catch (const PrefsFile::Error&) {
-        // Kept open, the connection still holds the log; the next frame tries again.
-    }
 }
 
 Prefs::OpenResult refuse(const fs::path& folder, std::string_view reason) {
@@ -203,10 +200,14 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
     if (error) return refuse(folder, error.message());
 
     try {
-        state.path = folder / file_name;
+        // A store linked into another folder stays linked: the game works beside the file itself.
+        state.path = resolve_links(folder / file_name);
         // The folder is this game's now, so no other process is writing these drafts.
         PrefsFile::remove_draft(state.path);
         PrefsFile::remove_draft(folder / copy_name);
+        // At the start rather than in a frame that keeps a copy, however many an earlier game left.
+        PrefsFile::thin_kept_copies(state.path);
+        PrefsFile::thin_kept_copies(folder / copy_name);
         // Taken before the file is read, so that a file put in its place meanwhile is found a stranger.
         state.identity = identity_of(state.path);
         const OpenResult result = load(folder);
@@ -224,7 +225,6 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
 void Prefs::commit() {
     Store& state = store();
     if (!state.lock) return;
-    save_a_deleted_log();
     try {
         write_changes();
         state.changed_keys.clear();
@@ -238,8 +238,13 @@ void Prefs::commit() {
         }
         return;
     }
-    if (std::exchange(state.is_checkpoint_due, false) || (state.file && state.file->is_log_long())) {
-        move_log_into_file();
+    // The log moves into the file as the file is written anew.
+    const bool is_checkpoint_due = std::exchange(state.is_checkpoint_due, false);
+    if (!state.file || !(is_checkpoint_due || state.file->is_log_long())) return;
+    try {
+        write_all_anew(true);
+    } catch (const PrefsFile::Error&) {
+        state.is_checkpoint_due = is_checkpoint_due;  // the log still holds it all; tried again at the next commit
     }
 }
 
@@ -252,7 +257,10 @@ void Prefs::request_checkpoint() { store().is_checkpoint_due = true; }
 
 void Prefs::close() {
     checkpoint();
-    store().file.reset();  // before the lock goes
+    // Before the lock goes. Nothing is left beside the file then, so a copy of the folder, file by file, is whole.
+    store().file.reset();
+    std::error_code error;
+    if (store().lock && PrefsFile::is_log_empty(store().path)) fs::remove(PrefsFile::log_of(store().path), error);
     store() = {};
 }
 

@@ -3,12 +3,19 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <set>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/storage/disk.h"
 
 namespace engine {
@@ -19,11 +26,12 @@ using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 fs::path with_suffix(fs::path path, std::string_view suffix) { return path += suffix; }
-fs::path log_of(const fs::path& path) { return with_suffix(path, "-wal"); }
 fs::path draft_of(const fs::path& path) { return with_suffix(path, ".new"); }
 
 constexpr int page_size = 4096;  // the library's own
 constexpr int long_log_pages = 100;
+constexpr std::size_t log_header_size = 32;  // it holds the numbers that each new log draws afresh
+constexpr std::size_t any_size = std::numeric_limits<std::size_t>::max();
 
 int check(sqlite3* database, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
@@ -101,70 +109,292 @@ void check_integrity(sqlite3* database) {
     if (column_text(verdict.get(), 0) != "ok") throw PrefsFile::Error("the integrity check failed", true);
 }
 
-}  // namespace
-
-Prefs::Values PrefsFile::read(const fs::path& path) {
-    // The library would take an empty file for a new database, and delete its log.
-    std::error_code error;
-    if (fs::file_size(path, error) == 0) throw Error("the file is empty", true);
-    check(error);
-
-    const Database database = connect(path);
-    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    check_integrity(database.get());
+/// The values of a file, checked whole, and the hash of the file that its log was begun on: none when the file is of
+/// the older form that has no place for it, 0 when no log has named one.
+struct Reading {
     Prefs::Values values;
-    const Statement rows = prepare(database.get(), "SELECT key, value FROM prefs");
-    while (check(database.get(), sqlite3_step(rows.get())) == SQLITE_ROW) {
-        values[column_text(rows.get(), 0)] = column_value(rows.get(), 1);
+    std::optional<std::uint64_t> log_base;
+};
+
+Reading read_database(sqlite3* database) {
+    check_integrity(database);
+    Reading reading;
+    const Statement rows = prepare(database, "SELECT key, value FROM prefs");
+    while (check(database, sqlite3_step(rows.get())) == SQLITE_ROW) {
+        reading.values[column_text(rows.get(), 0)] = column_value(rows.get(), 1);
     }
-    return values;
+    const Statement table = prepare(database, "SELECT 1 FROM sqlite_schema WHERE name = 'log_base'");
+    if (check(database, sqlite3_step(table.get())) != SQLITE_ROW) return reading;
+    reading.log_base = 0;
+    const Statement base = prepare(database, "SELECT file_hash FROM log_base");
+    if (check(database, sqlite3_step(base.get())) == SQLITE_ROW) {
+        reading.log_base = static_cast<std::uint64_t>(sqlite3_column_int64(base.get(), 0));
+    }
+    return reading;
 }
 
-FileIdentity PrefsFile::create(const fs::path& path, const Prefs::Values& values, const fs::path& keep_as) {
-    const fs::path draft = draft_of(path);
+/// Reads the bytes of a file in memory, without any log, and without writing anything anywhere.
+Reading read_database(std::string_view file) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const Database database(handle, sqlite3_close);
+    check(handle, code);
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(file.size()));
+    if (!bytes) throw PrefsFile::Error("no memory to read the save in", false);
+    std::copy(file.begin(), file.end(), bytes);
+    // Marked as a file without a log, which memory cannot hold.
+    if (file.size() > 19 && bytes[18] == 2 && bytes[19] == 2) bytes[18] = bytes[19] = 1;
+    check(handle, sqlite3_deserialize(handle, "main", bytes, file.size(), file.size(),
+                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+    return read_database(handle);
+}
+
+bool write_whole(const fs::path& path, std::string_view bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
+}
+
+/// A place outside the data folder where a file and a log can be read together without touching either.
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = fs::temp_directory_path() / "vorn-store-XXXXXX";
+        const int descriptor = mkstemp(pattern.data());
+        if (descriptor < 0) throw PrefsFile::Error("no room to check the save in", false);
+        ::close(descriptor);
+        path_ = pattern;
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() {
+        std::error_code error;
+        fs::remove(path_, error);
+        fs::remove(PrefsFile::log_of(path_), error);
+    }
+    /// Reads `file` with `log` beside it.
+    Reading read(std::string_view file, std::string_view log) const {
+        if (!write_whole(path_, file) || !write_whole(PrefsFile::log_of(path_), log)) {
+            throw PrefsFile::Error("no room to read the save's log in", false);
+        }
+        return read_database(connect(path_).get());
+    }
+
+private:
+    fs::path path_;
+};
+
+std::string read_log_header(const fs::path& log) {
+    std::string header(log_header_size, '\0');
+    std::ifstream file(log, std::ios::binary);
+    if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
+    return header;
+}
+
+/// The number of a kept file's name, `path.KIND-N` or its log, when `name` is one.
+std::optional<int> kept_number(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    if (name.ends_with("-wal")) name.remove_suffix(4);
+    int number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc() || end != name.data() + name.size() || number <= 0) return std::nullopt;
+    return number;
+}
+
+/// The copies of one kind kept beside a file, `path.KIND-N`, by their numbers.
+class KeptCopies {
+public:
+    KeptCopies(const fs::path& path, std::string_view kind)
+        : folder_(path.parent_path()), prefix_(fmt::format("{}.{}-", path.filename().string(), kind)) {}
+
+    /// The numbers in the folder, read once; none where it cannot be read.
+    std::set<int> numbers() const {
+        std::set<int> kept;
+        std::error_code error;
+        for (auto entry = fs::directory_iterator(folder_, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            if (const auto number = kept_number(entry->path().filename().string(), prefix_)) kept.insert(*number);
+        }
+        return kept;
+    }
+    /// Removes those of `numbers` below `oldest_kept`, with their logs.
+    void remove_below(const std::set<int>& numbers, int oldest_kept) const {
+        std::error_code error;
+        for (const int number : numbers) {
+            if (number >= oldest_kept) break;
+            fs::remove(name(number), error);
+            fs::remove(PrefsFile::log_of(name(number)), error);
+        }
+    }
+    fs::path name(int number) const { return folder_ / fmt::format("{}{}", prefix_, number); }
+
+private:
+    fs::path folder_;
+    std::string prefix_;
+};
+
+constexpr std::string_view kept_kinds[] = {"replaced", "damaged"};
+
+/// The number for the next copy to keep, past every one kept so far; the older ones beyond the bound are removed. The
+/// folder is read once; where it cannot be, the numbers tried start past the last that this process took.
+int next_kept_number(const fs::path& path, std::string_view kind) {
+    static std::map<std::string, int> last_taken;
+    const KeptCopies copies(path, kind);
+    int& last = last_taken[copies.name(0).string()];
+    std::set<int> kept = copies.numbers();
+    int next = std::max(kept.empty() ? 0 : *kept.rbegin(), last) + 1;
+    while (is_present(copies.name(next)) || is_present(PrefsFile::log_of(copies.name(next)))) ++next;
+    const int oldest_kept = next - PrefsFile::kept_copies + 1;
+    kept.insert(oldest_kept - 1);  // removed by name, where the folder cannot be read
+    copies.remove_below(kept, oldest_kept);
+    last = next;
+    return next;
+}
+
+/// A failed sync of the folder leaves every write whole; only a power cut could still undo a rename. Said once.
+void sync_folder_of(const fs::path& path) {
+    static bool is_said = false;
+    if (sync_folder(path.parent_path()) || std::exchange(is_said, true)) return;
+    Log::warning("The folder {} cannot be synced: a power cut may undo the save's last rename",
+                 path.parent_path().string());
+}
+
+/// Keeps `from` as `path.KIND-N`, never over a name that is taken: moved when `is_moved`, else linked or, without
+/// hard links, copied, so that it stays in place too. A `log` that holds something goes beside it. Said on stderr.
+void keep_aside(const fs::path& path, std::string_view kind, const fs::path& from, bool is_moved, const fs::path& log) {
     std::error_code error;
-    fs::remove(draft, error);
+    fs::path kept;
+    for (int number = next_kept_number(path, kind);; ++number) {
+        kept = with_suffix(path, fmt::format(".{}-{}", kind, number));
+        if (link(from.c_str(), kept.c_str()) == 0) {
+            if (is_moved) fs::remove(from, error);
+            break;
+        }
+        if (errno == EEXIST) continue;
+        if (is_moved) {
+            if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) break;
+            if (errno == EEXIST) continue;
+            if (is_present(kept)) continue;
+            fs::rename(from, kept, error);  // where neither links nor renames that refuse a taken name are known
+            check(error);
+            break;
+        }
+        if (fs::copy_file(from, kept, fs::copy_options::none, error)) break;
+        if (error != std::errc::file_exists) check(error);
+    }
+    const bool with_log = !log.empty() && fs::file_size(log, error) > 0 && !error;
+    if (with_log) fs::rename(log, PrefsFile::log_of(kept), error);
+    sync_folder_of(path);
+    fmt::print(stderr,
+               "vorn: {} that something else put in place of the save is kept as {} (only the {} newest are "
+               "kept)\n",
+               with_log ? "a file and its log" : "a file", kept.string(), PrefsFile::kept_copies);
+}
+
+bool is_own(const fs::path& file, const PrefsFile::Replacing& own) {
+    const auto identity = identity_of(file);
+    if (!identity || !own.identity) return false;
+    if (identity == own.identity) return true;
+    const auto bytes = read_small_file(file, any_size);
+    return bytes && hash_of(*bytes) == own.hash;
+}
+
+}  // namespace
+
+fs::path PrefsFile::log_of(const fs::path& path) { return with_suffix(path, "-wal"); }
+
+bool PrefsFile::is_log_empty(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(log_of(path), error);
+    return error ? !is_present(log_of(path)) : size == 0;
+}
+
+PrefsFile::Contents PrefsFile::read_with_log(const fs::path& path) {
+    // The library would take an empty file for a new database, and delete its log.
+    const auto file = read_small_file(path, any_size);
+    if (!file) throw Error(fmt::format("{} cannot be read", path.string()), false);
+    if (file->empty()) throw Error("the file is empty", true);
+    Reading alone = read_database(*file);
+    Contents contents{std::move(alone.values), hash_of(*file)};
+    contents.is_older_form = !alone.log_base;
+    if (is_log_empty(path)) return contents;
+    const auto log = read_small_file(log_of(path), any_size);
+    if (!log) throw Error(fmt::format("{} cannot be read", log_of(path).string()), false);
+    try {
+        Reading with_log = Scratch().read(*file, *log);
+        if (contents.is_older_form || with_log.log_base == contents.hash) {
+            contents.values = std::move(with_log.values);
+            contents.log = Contents::Log::replayed;
+            return contents;
+        }
+    } catch (const Error& error) {
+        // An older file's log is the only record of its last commits: damaged, the file counts as damaged.
+        if (!error.is_damage || contents.is_older_form) throw;
+    }
+    contents.log = Contents::Log::refused;
+    return contents;
+}
+
+PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& values, const Replacing* replacing) {
+    const fs::path draft = draft_of(path);
+    remove_draft(path);
     {
         const Database database = connect(draft, SQLITE_OPEN_CREATE);
         execute(database.get(),
-                "PRAGMA journal_mode = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, "
+                "value) WITHOUT ROWID; CREATE TABLE log_base (file_hash INTEGER)");
         for (const auto& [key, value] : values) write_key(database.get(), key, values);
         // Marked for the log already, so that the first connection to the file writes nothing into it.
         execute(database.get(), "COMMIT; PRAGMA journal_mode = WAL");
     }
+    std::error_code error;
     fs::remove(log_of(draft), error);
     // Nothing writes into the draft any more, so the file as it stands is the file as it will be found.
+    const auto bytes = read_small_file(draft, any_size);
     const auto identity = identity_of(draft);
-    if (!identity) throw Error("the new file cannot be found", false);
-    // A hard link keeps the old file under its name until the new one takes its place; without one it is moved.
-    if (!keep_as.empty() && link(path.c_str(), keep_as.c_str()) != 0 && errno != ENOENT) {
-        fs::rename(path, keep_as, error);
+    if (!bytes || !identity) throw Error("the new file cannot be read back", false);
+    if (!sync_file(draft)) throw Error("the new file cannot be written to the disk", false);
+
+    const fs::path log = replacing && !replacing->is_log_ours ? log_of(path) : fs::path();
+    // Swapped in one step, so that what is kept is exactly the file that the new one took the place of.
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        if (replacing && !is_own(draft, *replacing)) {
+            keep_aside(path, "replaced", draft, true, log);
+        } else {
+            fs::remove(draft, error);
+        }
+    } else {
+        // No file in place, or a file system that cannot swap: the file is kept first, and stays in place meanwhile.
+        if (errno != ENOENT && replacing && is_present(path) && !is_own(path, *replacing)) {
+            keep_aside(path, "replaced", path, false, log);
+        }
+        fs::rename(draft, path, error);
         check(error);
     }
-    fs::remove(log_of(path), error);  // a log left by an earlier file would be replayed into this one
-    fs::rename(draft, path, error);
-    check(error);
-    if (!sync_folder(path.parent_path())) throw Error("the folder cannot be synced", false);
-    return *identity;
-}
-
-fs::path PrefsFile::free_name(const fs::path& path, std::string_view kind) {
-    std::error_code error;
-    fs::path name;
-    for (int number = 1; name.empty() || fs::exists(name, error); ++number) {
-        name = with_suffix(path, fmt::format(".{}-{}", kind, number));
-    }
-    return name;
+    // Only now: until the new file was in place, the log still belonged to the file before it. Left by a kill, it
+    // names that file, so it is not replayed into this one.
+    fs::remove(log_of(path), error);
+    sync_folder_of(path);
+    return {*identity, hash_of(*bytes)};
 }
 
 fs::path PrefsFile::set_aside(const fs::path& path) {
-    const fs::path target = free_name(path, "damaged");
+    const fs::path target = with_suffix(path, fmt::format(".damaged-{}", next_kept_number(path, "damaged")));
     std::error_code error;
     fs::rename(path, target, error);
     check(error);
     fs::rename(log_of(path), log_of(target), error);  // there need not be a log
-    sync_folder(path.parent_path());
+    sync_folder_of(path);
     return target;
+}
+
+void PrefsFile::thin_kept_copies(const fs::path& path) {
+    for (const std::string_view kind : kept_kinds) {
+        const KeptCopies copies(path, kind);
+        const std::set<int> kept = copies.numbers();
+        if (kept.size() > static_cast<std::size_t>(kept_copies))
+            copies.remove_below(kept, *std::next(kept.rbegin(), kept_copies - 1));
+    }
 }
 
 void PrefsFile::remove_draft(const fs::path& path) {
@@ -173,40 +403,76 @@ void PrefsFile::remove_draft(const fs::path& path) {
     fs::remove(log_of(draft_of(path)), error);
 }
 
-PrefsFile::PrefsFile(const fs::path& path) : database_(connect(path)), log_(log_of(path)) {
-    // With a log, a commit is whole after any crash; synced, it also outlasts a power cut. The file itself changes
-    // only when the store says, so that the store can tell its own writes from those of others.
+PrefsFile::PrefsFile(const fs::path& path, std::uint64_t file_hash)
+    : database_(connect(path)), log_(log_of(path)), file_hash_(file_hash) {
+    // With a log, a commit is whole after any crash; synced, it also outlasts a power cut. The file itself is never
+    // written through the connection: the library's own checkpoints are off.
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
+    // The log that the connection opened must be one that it begins itself.
+    if (log_size() != 0) throw Error("a log that this game did not begin lies beside the file", false);
 }
 
-void PrefsFile::checkpoint() { execute(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)"); }
+sqlite3_file* PrefsFile::log_file() const {
+    sqlite3_file* log = nullptr;
+    sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log);
+    return log && log->pMethods ? log : nullptr;
+}
+
+std::int64_t PrefsFile::log_size() const {
+    sqlite3_file* log = log_file();
+    sqlite3_int64 size = -1;
+    if (!log || log->pMethods->xFileSize(log, &size) != SQLITE_OK) return -1;
+    return size;
+}
 
 void PrefsFile::update(const Keys& keys, const Prefs::Values& values) {
     try {
         execute(database_.get(), "BEGIN");
+        if (header_.empty()) {
+            // The first commit of the log names the file that it is begun on.
+            const Statement base = prepare(database_.get(), "INSERT INTO log_base VALUES (?1)");
+            check(database_.get(), sqlite3_bind_int64(base.get(), 1, static_cast<sqlite3_int64>(file_hash_)));
+            check(database_.get(), sqlite3_step(base.get()));
+        }
         for (const std::string& key : keys) write_key(database_.get(), key, values);
         execute(database_.get(), "COMMIT");
     } catch (const Error&) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    written_size_ = log_size();
+    seen_.reset();
+    if (header_.empty()) {
+        sqlite3_file* log = log_file();
+        std::string header(log_header_size, '\0');
+        if (!log || log->pMethods->xRead(log, header.data(), static_cast<int>(header.size()), 0) != SQLITE_OK) {
+            throw Error("the log cannot be read back", false);
+        }
+        header_ = std::move(header);
+    }
 }
 
-bool PrefsFile::has_log() const { return is_present(log_); }
-
-std::string PrefsFile::image() const {
-    sqlite3_int64 size = 0;
-    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(database_.get(), "main", &size, 0),
-                                                                sqlite3_free);
-    if (!bytes) throw Error("the file cannot be read back", false);
-    return {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)};
-}
-
-bool PrefsFile::is_log_long() const {
+bool PrefsFile::is_log_ours() const {
+    const std::int64_t size = log_size();
     std::error_code error;
-    const auto size = fs::file_size(log_, error);
-    return !error && size > long_log_pages * (page_size + 24);  // each page with its frame's header
+    const auto size_in_place = fs::file_size(log_, error);
+    if (error || size != written_size_ || static_cast<std::int64_t>(size_in_place) != size) return false;
+    if (size == 0) return true;
+    // Looked at closely once after each commit, and again only when the log in place has changed since.
+    const auto identity = identity_of(log_);
+    if (identity && identity == seen_) return true;
+    // What this connection writes to, and what lies at the log's name, both begun as this connection began it.
+    std::string header(log_header_size, '\0');
+    sqlite3_file* log = log_file();
+    if (log->pMethods->xRead(log, header.data(), static_cast<int>(header.size()), 0) != SQLITE_OK ||
+        header != header_ || read_log_header(log_) != header_ || identity_of(log_) != identity) {
+        return false;
+    }
+    seen_ = identity;
+    return true;
 }
+
+bool PrefsFile::is_log_long() const { return written_size_ > long_log_pages * (page_size + 24); }
 
 }  // namespace engine

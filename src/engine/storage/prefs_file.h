@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -10,10 +12,15 @@
 #include "engine/storage/prefs.h"
 
 struct sqlite3;
+struct sqlite3_file;
 
 namespace engine {
 
-/// One database file of preferences. Every operation throws `PrefsFile::Error` when it fails.
+/// One database file of preferences and the log beside it. Every operation throws `PrefsFile::Error` when it fails.
+///
+/// The file is never written in place: it is written whole as a draft and renamed in. Commits go to the log, and the
+/// first commit of each log names the file that it was begun on by the hash of its bytes, so that a log is replayed
+/// only onto that very file.
 class PrefsFile {
 public:
     struct Error : std::runtime_error {
@@ -22,35 +29,72 @@ public:
     };
     using Keys = std::set<std::string, std::less<>>;
 
-    /// Checks the whole file and reads it, without changing it.
-    static Prefs::Values read(const std::filesystem::path& path);
-    /// Makes a file that holds exactly these values; it appears whole or not at all. The file that it takes the place
-    /// of is kept as `keep_as`, when that is given. Returns the made file as it stands.
-    static FileIdentity create(const std::filesystem::path& path, const Prefs::Values& values,
-                               const std::filesystem::path& keep_as = {});
-    /// Moves the file and its log to a name that is not taken, and returns that name.
+    /// What a file holds, with the log beside it when that log was begun on exactly this file.
+    struct Contents {
+        enum class Log {
+            none,      ///< no log, or an empty one
+            replayed,  ///< the log was begun on this file, and what it holds is in `values`
+            refused,   ///< the log was begun on another file, or cannot be read with this one: it is left out
+        };
+        Prefs::Values values;
+        std::uint64_t hash = 0;  ///< of the file's bytes, without the log
+        Log log = Log::none;
+        bool is_older_form = false;  ///< written before logs named their file: its log is replayed unchecked
+    };
+    /// A file as `create` left it.
+    struct Made {
+        FileIdentity identity;
+        std::uint64_t hash = 0;
+    };
+
+    /// Checks the whole file, and the log beside it, and reads them, without changing either.
+    static Contents read_with_log(const std::filesystem::path& path);
+    static Prefs::Values read(const std::filesystem::path& path) { return read_with_log(path).values; }
+    /// The game's own file, as it last left it, for `create` to tell it from one that something else put in place.
+    struct Replacing {
+        std::optional<FileIdentity> identity;
+        std::uint64_t hash = 0;   ///< of its bytes
+        bool is_log_ours = true;  ///< the log beside it is the game's own
+    };
+    /// Makes a file that holds exactly these values, with no log; it appears whole or not at all. The file that it
+    /// takes the place of is kept as `path.replaced-N` when it is not the game's own, with the log beside it when that
+    /// is not the game's own either; the log that remains is removed once the new file is in place. Without
+    /// `replacing`, nothing is kept.
+    static Made create(const std::filesystem::path& path, const Prefs::Values& values,
+                       const Replacing* replacing = nullptr);
+    /// Of each kind of kept copies, as many of the newest stay.
+    static constexpr int kept_copies = 5;
+    /// Moves the file and its log aside as `path.damaged-N`, and returns that name.
     static std::filesystem::path set_aside(const std::filesystem::path& path);
-    /// `path` followed by `.KIND-N`, with the first N whose name is not taken.
-    static std::filesystem::path free_name(const std::filesystem::path& path, std::string_view kind);
+    /// Removes the oldest copies of each kind beyond the bound, such as an earlier game may have left in any number.
+    static void thin_kept_copies(const std::filesystem::path& path);
     /// Removes the draft that a process killed inside `create` left.
     static void remove_draft(const std::filesystem::path& path);
+    static std::filesystem::path log_of(const std::filesystem::path& path);
+    /// A log that holds no commit: none, or an empty file.
+    static bool is_log_empty(const std::filesystem::path& path);
 
-    /// Opens an existing file for `update`. Only `checkpoint` writes into the file itself: closing leaves the log.
-    explicit PrefsFile(const std::filesystem::path& path);
+    /// Opens a file that `create` made, whose bytes have `file_hash`, for `update`. Refuses when a log already lies
+    /// beside it: that one was not begun by this connection. Only `create` writes the file itself.
+    PrefsFile(const std::filesystem::path& path, std::uint64_t file_hash);
     /// In one transaction, writes each of the keys that `values` holds and deletes the others. Only the log changes.
     void update(const Keys& keys, const Prefs::Values& values);
-    /// Moves what the log holds into the file itself, so that it no longer depends on the log.
-    void checkpoint();
-    /// The bytes of the file as this connection has written it, once its log is moved into it.
-    std::string image() const;
-    /// True once the log holds so many pages that it should be moved into the file.
+    /// True while the log at the file's name is the very one that this connection writes, as it last left it: not
+    /// deleted, renamed over nor written over by something else.
+    bool is_log_ours() const;
+    /// True once the log holds so many pages that the file should be written anew.
     bool is_log_long() const;
-    /// False once something else has deleted the log, which is then written on unseen and lost with the process.
-    bool has_log() const;
 
 private:
+    sqlite3_file* log_file() const;
+    std::int64_t log_size() const;
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     std::filesystem::path log_;
+    std::uint64_t file_hash_;
+    std::int64_t written_size_ = 0;             ///< of the log, after this connection's last commit
+    std::string header_;                        ///< of the log, once this connection has begun it
+    mutable std::optional<FileIdentity> seen_;  ///< of the log in place, as last found to be this connection's
 };
 
 }  // namespace engine

@@ -6,11 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/loop.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/prefs_file.h"
@@ -60,6 +65,18 @@ public:
 private:
     rlimit before_;
 };
+
+/// Runs `game` in another process, which ends as a kill would: nothing is closed that `game` does not close.
+void play_apart(const std::function<void()>& game) {
+    const pid_t process = fork();
+    if (process == 0) {
+        game();
+        std::_Exit(0);
+    }
+    waitpid(process, nullptr, 0);
+}
+
+std::string bytes_of(const fs::path& path) { return read_small_file(path, 64 << 20).value_or("(none)"); }
 
 class PrefsTest : public testing::Test {
 protected:
@@ -227,6 +244,7 @@ TEST_F(PrefsTest, ASaveReplacedWhileTheGameRunsIsKeptBesideAllThatWasPlayed) {
             if (game == 0) {
                 Prefs::open(data.path());
                 Prefs::set_int("coins", 7);
+                Prefs::checkpoint();  // the file holds more than the older save now
                 Prefs::set_int("weapon", 1);
                 Prefs::commit();
                 replace(data / "older.db", data / "prefs.db");
@@ -301,6 +319,310 @@ TEST_F(PrefsTest, ADraftOfAKilledGameIsRemovedAtTheNextStart) {
         Prefs::close();
         expect_no_draft(fmt::format(" in round {}", round));
     }
+}
+
+// Two copies of one save: this game's, and another played on from the same file elsewhere, whose file and log a sync
+// tool brings in, apart or together, while the game runs or while it is closed. The game replays only a log begun on
+// the very file beside it, keeps aside only what it did not write, and holds what was played wherever that still lies.
+TEST_F(PrefsTest, OnlyALogBegunOnTheFileBesideItIsEverReplayed) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    const std::string ancestor = bytes_of(folder / "prefs.db");
+    const TemporaryFolder elsewhere;
+    ASSERT_TRUE(replace_file(elsewhere / "prefs.db", ancestor));
+    play_apart([&] {
+        Prefs::open(elsewhere.path());
+        Prefs::set_int("coins", 100);
+        Prefs::set_int("other", 1);
+        Prefs::checkpoint();
+        Prefs::set_int("coins", 200);
+        Prefs::commit();  // and killed: its log stays
+    });
+    const std::string their_file = bytes_of(elsewhere / "prefs.db"), their_log = bytes_of(elsewhere / "prefs.db-wal");
+    ASSERT_GT(their_log.size(), 32u);
+    const Prefs::Values ours{{"coins", 7}, {"gems", 3}, {"weapon", 1}}, theirs{{"coins", 200}, {"other", 1}},
+        their_file_alone{{"coins", 100}, {"other", 1}};
+
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> while_running, while_closed;
+        bool is_killed;
+        Prefs::Values held;
+        std::optional<Prefs::Values> kept;  // what the kept copy reads as, with its log
+    };
+    const auto file_in = [&](const fs::path& data) { ASSERT_TRUE(replace_file(data / "prefs.db", their_file)); };
+    const auto log_in = [&](const fs::path& data) { ASSERT_TRUE(replace_file(data / "prefs.db-wal", their_log)); };
+    const auto log_over = [&](const fs::path& data) {
+        std::ofstream(data / "prefs.db-wal", std::ios::binary | std::ios::in | std::ios::out) << their_log;
+    };
+    const auto nothing = [](const fs::path&) {};
+    const Case cases[] = {
+        {"its log renamed in alone, then the game closed", log_in, nothing, false, ours, std::nullopt},
+        {"its log renamed in alone, then a kill", log_in, nothing, true, ours, std::nullopt},
+        {"its log written over the game's, then a kill", log_over, nothing, true, ours, std::nullopt},
+        {"its file renamed in, then its log after the next frame, then a kill",
+         [&](const fs::path& data) {
+             file_in(data);
+             Prefs::commit();
+             log_in(data);
+         },
+         nothing, true, ours, their_file_alone},
+        {"its file and then its log renamed in, then the game closed",
+         [&](const fs::path& data) {
+             file_in(data);
+             log_in(data);
+         },
+         nothing, false, ours, theirs},
+        {"its log put beside the game's file while the game is closed", nothing, log_in, false, ours, std::nullopt},
+        {"its file and then its log put in while the game is closed", nothing,
+         [&](const fs::path& data) {
+             file_in(data);
+             log_in(data);
+         },
+         false, theirs, std::nullopt},
+    };
+    for (const auto& [name, while_running, while_closed, is_killed, held, kept] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder data;
+        ASSERT_TRUE(replace_file(data / "prefs.db", ancestor));
+        play_apart([&] {
+            Prefs::open(data.path());
+            Prefs::set_int("coins", 7);
+            Prefs::checkpoint();
+            Prefs::set_int("weapon", 1);
+            Prefs::commit();
+            while_running(data.path());
+            Prefs::set_int("gems", 3);
+            Prefs::commit();
+            if (!is_killed) Prefs::close();
+        });
+        if (!is_killed) {
+            EXPECT_FALSE(is_present(data / "prefs.db-wal")) << "a quit leaves the file alone";
+        }
+        while_closed(data.path());
+        ASSERT_EQ(Prefs::open(data.path()).status, Status::ok);
+        EXPECT_EQ(Prefs::all(), held);
+        Prefs::close();
+        if (kept) {
+            EXPECT_EQ(PrefsFile::read(data / "prefs.db.replaced-1"), *kept);
+        } else {
+            EXPECT_FALSE(is_present(data / "prefs.db.replaced-1"));
+        }
+    }
+}
+
+// A kill in the frame after another file took the store's name, before the game has seen it: the game's log is not
+// replayed onto that file, which is no damage, and it is read as it stands.
+TEST_F(PrefsTest, AKillBeforeTheGameSeesAnotherFileLeavesThatFileWhole) {
+    ASSERT_EQ(reopen(), Status::ok);
+    for (int key = 0; key < 50; ++key) Prefs::set_text(fmt::format("other-{}", key), std::string(300, 'o'));
+    Prefs::close();
+    fs::rename(folder / "prefs.db", folder / "other.db");
+    const Prefs::Values other = PrefsFile::read(folder / "other.db");
+    play_apart([&] {
+        Prefs::open(folder.path());
+        Prefs::set_int("coins", 7);
+        Prefs::checkpoint();
+        for (int key = 0; key < 50; ++key) Prefs::set_int(fmt::format("mine-{}", key), key);
+        Prefs::commit();
+        fs::rename(folder / "other.db", folder / "prefs.db");
+    });
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::all(), other);
+    EXPECT_EQ(take_notices(), std::vector<NoticeKind>{});
+}
+
+// What the game wrote itself is never kept aside as another's, however it comes to look different.
+TEST_F(PrefsTest, TheGamesOwnFileIsNeverKeptAside) {
+    struct Case {
+        const char* name;
+        std::function<void()> before_start, while_running;
+    };
+    const auto write_older_form = [&] {
+        // As the game wrote its store before its logs named their file: no log at all in the file's header.
+        fs::remove(folder / "prefs.db");
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database,
+                               "PRAGMA journal_mode = OFF; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT "
+                               "ROWID; INSERT INTO prefs VALUES ('coins', 5)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(database);
+    };
+    const Case cases[] = {
+        {"a store of the older form", write_older_form, [] {}},
+        {"its time of change touched", [] {},
+         [&] {
+             const auto touched = fs::last_write_time(folder / "prefs.db") - std::chrono::hours(30);
+             fs::last_write_time(folder / "prefs.db", touched);
+         }},
+        {"a copy of its own bytes renamed in", [] {},
+         [&] {
+             fs::copy_file(folder / "prefs.db", folder / "same.db");
+             fs::rename(folder / "same.db", folder / "prefs.db");
+         }},
+        {"a checkpoint that the disk stops half way", [] {},
+         [&] {
+             for (int key = 0; key < 30; ++key) Prefs::set_text(fmt::format("page-{}", key), std::string(3000, 'p'));
+             Prefs::commit();
+             rlimit before{};
+             getrlimit(RLIMIT_FSIZE, &before);
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit a_little{static_cast<rlim_t>(fs::file_size(folder / "prefs.db")) + 8192, before.rlim_max};
+             setrlimit(RLIMIT_FSIZE, &a_little);
+             Prefs::checkpoint();
+             setrlimit(RLIMIT_FSIZE, &before);
+             take_notices();
+         }},
+    };
+    for (const auto& [name, before_start, while_running] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::erase_all();
+        Prefs::set_int("coins", 5);
+        Prefs::close();
+        before_start();
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("gems", 1);
+        Prefs::commit();
+        while_running();
+        Prefs::set_int("gems", 2);
+        Prefs::commit();
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), 5);
+        EXPECT_EQ(Prefs::get_int("gems"), 2);
+        Prefs::close();
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().find("replaced") != std::string::npos) kept.push_back(entry.path());
+        }
+        EXPECT_EQ(kept, std::vector<fs::path>{});
+        for (const fs::path& copy : kept) fs::remove(copy);  // so that each case shows its own
+    }
+}
+
+// A tool that puts its copy back again and again, beside many copies that an earlier game kept: only the newest few
+// are kept, the newest of all among them, each numbered past all those before it, and each is said on stderr.
+TEST_F(PrefsTest, OnlyTheNewestCopiesKeptAsideStay) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::copy_file(folder / "prefs.db", folder / "older.db");
+    constexpr int earlier = 300;
+    for (int number = 1; number <= earlier; ++number) {
+        ASSERT_TRUE(replace_file(folder / fmt::format("prefs.db.replaced-{}", number), "kept by an earlier game"));
+    }
+    const auto count_kept = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            count += entry.path().filename().string().starts_with("prefs.db.replaced");
+        }
+        return count;
+    };
+    constexpr int kept_copies = 5;  // as the docs say
+    ASSERT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(count_kept(), kept_copies) << "thinned as the game starts, not in the frame that keeps the next";
+    testing::internal::CaptureStderr();
+    constexpr int restores = 12;
+    for (int restore = 1; restore <= restores; ++restore) {
+        Prefs::set_int("coins", 1 + restore);
+        Prefs::checkpoint();
+        fs::copy_file(folder / "older.db", folder / "restored.db");
+        fs::rename(folder / "restored.db", folder / "prefs.db");
+        Prefs::commit();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 1 + restores);
+    std::set<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().filename().string().starts_with("prefs.db.replaced")) kept.insert(entry.path().filename());
+    }
+    std::set<std::string> newest;
+    for (int number = earlier + restores - kept_copies + 1; number <= earlier + restores; ++number) {
+        newest.insert(fmt::format("prefs.db.replaced-{}", number));
+    }
+    EXPECT_EQ(kept, newest);
+    EXPECT_EQ(PrefsFile::read(folder / *newest.rbegin()), (Prefs::Values{{"coins", 1}}));
+    EXPECT_NE(said.find(fmt::format("prefs.db.replaced-{}", earlier + restores)), std::string::npos) << said;
+}
+
+// A name that is taken, though by nothing that can be read, is never written over: the copy goes to the next.
+TEST_F(PrefsTest, AKeptCopyNeverTakesATakenName) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::copy_file(folder / "prefs.db", folder / "older.db");
+    fs::create_symlink("nowhere", folder / "prefs.db.replaced-1");
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 2);
+    Prefs::checkpoint();
+    fs::rename(folder / "older.db", folder / "prefs.db");
+    Prefs::commit();
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db.replaced-1"));
+    EXPECT_EQ(PrefsFile::read(folder / "prefs.db.replaced-2"), (Prefs::Values{{"coins", 1}}));
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 2);
+}
+
+// A store that is a link into another folder stays one: the game writes, logs and keeps copies beside its target.
+TEST_F(PrefsTest, AStoreThatIsALinkStaysOne) {
+    const TemporaryFolder synced;
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::rename(folder / "prefs.db", synced / "save.db");
+    fs::create_symlink(synced / "save.db", folder / "prefs.db");
+    fs::copy_file(synced / "save.db", synced / "older.db");
+
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 2);
+    Prefs::checkpoint();
+    const auto written = identity_of(synced / "save.db");
+    for (int gems = 1; gems <= 3; ++gems) {
+        Prefs::set_int("gems", gems);
+        Prefs::commit();
+    }
+    EXPECT_EQ(identity_of(synced / "save.db"), written) << "an ordinary commit goes to the log beside the target";
+    EXPECT_TRUE(is_present(synced / "save.db-wal"));
+    fs::rename(synced / "older.db", synced / "save.db");
+    Prefs::commit();
+    Prefs::close();
+
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db"));
+    EXPECT_EQ(PrefsFile::read(synced / "save.db"), (Prefs::Values{{"coins", 2}, {"gems", 3}}));
+    EXPECT_EQ(PrefsFile::read(synced / "save.db.replaced-1"), (Prefs::Values{{"coins", 1}}));
+    EXPECT_FALSE(is_present(synced / "save.db-wal"));
+}
+
+// A folder whose names cannot be read or synced, only written: that is no failed write, and nothing is kept aside.
+TEST_F(PrefsTest, AFolderThatCannotBeSyncedMakesNoCopies) {
+    constexpr uid_t nobody = 65534;
+    ASSERT_EQ(chown(folder.path().c_str(), nobody, nobody), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), 0300), 0);
+    int status = -1;
+    const pid_t game = fork();
+    if (game == 0) {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) std::_Exit(2);
+        int said = 0;
+        Log::listen([&](Log::Level, std::string_view line) { said += line.find("cannot be synced") != line.npos; });
+        if (!Prefs::open(folder.path())) std::_Exit(3);
+        for (int frame = 1; frame <= 30; ++frame) {
+            Prefs::set_int("coins", frame);
+            frame % 10 == 0 ? Prefs::checkpoint() : Prefs::commit();
+        }
+        std::_Exit(Prefs::take_notice() ? 4 : said != 1 ? 5 : 0);
+    }
+    waitpid(game, &status, 0);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), 0700), 0);
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        EXPECT_EQ(entry.path().filename().string().find("replaced"), std::string::npos) << entry.path();
+    }
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 30);
 }
 
 TEST_F(PrefsTest, ANumberBeyond32BitsReadsWholeAsTextAndAsAbsentForAWholeNumber) {
