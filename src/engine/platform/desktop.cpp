@@ -134,11 +134,11 @@ extern "C" void end_with_the_box(int signal_number) {
     std::raise(signal_number);
 }
 
-/// The window library's own handlers only queue a request to quit, which no one reads while the box waits. A signal
-/// that the game was started to ignore stays ignored.
+/// The window library's own handlers only queue a request to quit, which no one reads while the box waits; SIGHUP would
+/// end the game alone and leave its box on the screen. A signal that the game was started to ignore stays ignored.
 void end_on_signals_while_shown() {
     std::snprintf(box_processes, sizeof box_processes, "/proc/self/task/%ld/children", syscall(SYS_gettid));
-    for (const int signal_number : {SIGTERM, SIGINT}) {
+    for (const int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction current {};
         if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
         struct sigaction ending {};
