@@ -164,13 +164,13 @@ timeout 60 xdotool search --sync --onlyvisible --name '^Vorn$' >/dev/null || fai
 : >"$scratch/playing/share/vorn/documents.pack"
 box_closed "Vorn has stopped" "documents.pack is damaged" $game || fail "damage in play showed no box, or succeeded"
 [[ $(tail -1 "$scratch/said") == *"documents.pack is damaged"* ]] || fail "damage in play was not told: $(<"$scratch/said")"
-# SIGTERM and SIGINT end a game whose box is open, and the box with it, as they would have without one. Here the
+# SIGTERM, SIGINT and SIGHUP end a game whose box is open, and the box with it, as they would have without one. Here the
 # stand-in for the desktop's dialog program stays until it is ended, and the game is started to heed SIGINT, which a
 # shell's background job ignores.
 mkdir "$scratch/desktop-open"
 printf '#!/bin/sh\necho $$ >"%s/asked"\nexec sleep 600\n' "$scratch" >"$scratch/desktop-open/zenity"
 chmod +x "$scratch/desktop-open/zenity"
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
     rm -rf "$scratch/asked" "$scratch/playing/share/vorn"
     cp -r "$1/share/vorn" "$scratch/playing/share"
     PATH="$scratch/desktop-open:$PATH" env --default-signal=INT "$scratch/playing/bin/vorn" --data-dir "$scratch/played" \

@@ -1,9 +1,14 @@
 #include <stb_image.h>
 
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "engine/core/content.h"
 #include "engine/platform/desktop.h"
 #include "engine/render/graphics.h"
 #include "game/combat/weapons/weapon.h"
@@ -87,6 +92,43 @@ std::vector<stbi_uc> picture_in(Window::Mode mode) {
         stbi_load(path.c_str(), &size.x, &size.y, nullptr, 3), stbi_image_free);
     if (!texels || size != Vec2i(Screen::size())) return {};
     return {texels.get(), texels.get() + size.x * size.y * 3};
+}
+
+/// Takes SIGTERM in a frame that then stops the game, as damaged content does.
+Routine stop_after_a_signal() {
+    co_await next_frame();
+    std::raise(SIGTERM);
+    throw ContentError("documents.pack is damaged");
+}
+
+// The signal ends the game as it would have without a handler, rather than waiting behind the box that says why it
+// stopped, which a request to quit that came with the window no longer reaches.
+TEST_F(RealWindow, ASignalTakenInTheFrameThatStopsTheGameEndsItWithoutTheBox) {
+    // Where its window and box take no other test's keys.
+    if (!runs_on_a_display_of_its_own({1280, 720})) return;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // A box that waits is closed after a while, for it holds open what the test reads.
+            std::thread([main_thread = getpid()] {
+                std::this_thread::sleep_for(std::chrono::seconds(10));
+                std::ifstream started(fmt::format("/proc/self/task/{}/children", main_thread));
+                for (pid_t process; started >> process;) kill(process, SIGKILL);
+                std::_Exit(2);
+            }).detach();
+            try {
+                Screen::set_size(740, 360);
+                Graphics::pin_quality(0);
+                start_arena();
+                Window window("Vorn test", Window::Mode::windowed);
+                runner()->start_routine(stop_after_a_signal());
+                run_in_window(window);
+            } catch (const std::exception& error) {
+                show_refusal("Vorn has stopped", error.what());
+            }
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGTERM), "");
 }
 
 TEST_F(RealWindow, KeysAndMouseMoveAimAndFireAtOnce) {

@@ -109,6 +109,23 @@ private:
     std::array<std::optional<SDL_FingerID>, 10> fingers_;
 };
 
+/// SIGTERM or SIGINT, once taken while the game runs in its window.
+volatile std::sig_atomic_t signal_taken = 0;
+
+extern "C" void take_signal(int signal_number) { signal_taken = signal_number; }
+
+/// A signal that the game was started to ignore stays ignored.
+void handle_signals(std::initializer_list<int> signal_numbers, void (*handler)(int)) {
+    for (const int signal_number : signal_numbers) {
+        struct sigaction current {};
+        if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction handling {};
+        handling.sa_handler = handler;
+        sigemptyset(&handling.sa_mask);
+        sigaction(signal_number, &handling, nullptr);
+    }
+}
+
 /// Where the kernel lists the processes that the thread showing the box has started: the window library shows the box
 /// through one of them, and waits for it.
 char box_processes[64];
@@ -134,18 +151,13 @@ extern "C" void end_with_the_box(int signal_number) {
     std::raise(signal_number);
 }
 
-/// The window library's own handlers only queue a request to quit, which no one reads while the box waits. A signal
-/// that the game was started to ignore stays ignored.
+/// The window library's own handlers only queue a request to quit, which no one reads while the box waits; SIGHUP would
+/// end the game alone and leave its box on the screen. A signal taken in the frame that stopped the game ends it
+/// before the box opens.
 void end_on_signals_while_shown() {
     std::snprintf(box_processes, sizeof box_processes, "/proc/self/task/%ld/children", syscall(SYS_gettid));
-    for (const int signal_number : {SIGTERM, SIGINT}) {
-        struct sigaction current {};
-        if (sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-        struct sigaction ending {};
-        ending.sa_handler = end_with_the_box;
-        sigemptyset(&ending.sa_mask);
-        sigaction(signal_number, &ending, nullptr);
-    }
+    handle_signals({SIGTERM, SIGINT, SIGHUP}, end_with_the_box);
+    if (const int taken = signal_taken) end_with_the_box(taken);
 }
 
 }  // namespace
@@ -154,9 +166,12 @@ void run_in_window(Window& window) {
     // Or each finger would come twice: as itself and as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     EventPump events(window);
+    // In place of the window library's handlers, whose request to quit is lost with the window when the frame that
+    // took the signal stops the game: the box that says so would then wait for OK.
+    handle_signals({SIGTERM, SIGINT}, take_signal);
     float seconds = Time::delta();
     Clock::time_point began = Clock::now(), due = began;
-    while (events.pump() && !Device::take_quit_request()) {
+    while (events.pump() && !Device::take_quit_request() && signal_taken == 0) {
         step_frame(seconds);
         window.draw();
         due = std::max(due + std::chrono::microseconds(1'000'000 / Time::target_frame_rate()), Clock::now());

@@ -16,7 +16,8 @@ std::filesystem::path user_data_folder(std::string_view application);
 
 /// Says why the game cannot start, or why it stopped, in a box on the screen, for a player who started it from the
 /// desktop and sees no terminal; waits until it is closed. Nothing happens without a display. For the end of the
-/// process only: from then on SIGTERM and SIGINT close the box and end the process, as they would without a handler.
+/// process only: from then on SIGTERM, SIGINT and SIGHUP close the box and end the process, as they would without a
+/// handler.
 void show_refusal(std::string_view title, std::string_view message);
 
 /// "1280x720", when it is a size that the screen can have.

@@ -413,6 +413,24 @@ TEST_F(PageTest, TheDailyGiftAndTheTradePayOnceOnEachDayThatTheClockShows) {
     }
 }
 
+// A clock set back after a claim may wait more than a day, and the shop shows all of it, the whole days in the hours.
+TEST_F(PageTest, AWaitOfMoreThanADayShowsAllItsHours) {
+    constexpr double minute = 60'000., day = 24 * 60 * minute;
+    WallClock::simulate(noon);
+    open_lobby();
+    open(Page::SHOP);
+    hub().ad_reward_info->SaveOneDayRewardNow();
+    Scene::find_object("buy_experience")->get<QopXPCard>()->saveDiskTime();
+    // Set back a day and a half hour on: 35 and a half hours to the day after the claim.
+    WallClock::simulate(noon - day + 30 * minute);
+    run(.1f);
+    const std::string shown = fmt::format("35{} 29{} 59{}", QvDef::HOUR, QvDef::MIN, QvDef::SEC);
+    EXPECT_EQ(Scene::find_object("free_gem")->get<QopGemCard>()->tm_alpha->text, shown);
+    EXPECT_EQ(Scene::find_object("buy_experience")->get<QopXPCard>()->tm_alpha->text, shown);
+    press("free_gem");
+    EXPECT_TRUE(is_shown(compose(localized("AD_NEXT_TIME"), shown)));
+}
+
 TEST_F(PageTest, TheMailboxIsBuiltInEachSceneEvenWhenNoMailChanged) {
     open_lobby();
     for (int visit = 0; visit < 2; ++visit) {

@@ -190,6 +190,7 @@ TEST_F(Interface, CommonTextsComeInTheDevicesLanguage) {
     EXPECT_FALSE(logged("[NEED] text"));
     EXPECT_EQ(QvDef::ConverToStringTime(3605.f), "1시간 5초");
     EXPECT_EQ(QvDef::ConverToStringTime(.4f), "0초");
+    EXPECT_EQ(QvDef::ConverToStringTime(2 * 86'400.f + 5), "48시간 5초");
     EXPECT_EQ(QvDef::ConvertVisualSec(1.5f), "1.5 초");
 }
 

@@ -37,7 +37,8 @@ std::string QvDef::ConverToStringTime(float seconds) {
     const auto append = [&](int amount, const std::string& unit) {
         if (amount != 0) text += fmt::format("{}{}{}", text.empty() ? "" : " ", amount, unit);
     };
-    append(time.hours, HOUR);
+    // A wait may be longer than a day: one and a half days is not half a day.
+    append(time.days * 24 + time.hours, HOUR);
     append(time.minutes, MIN);
     append(time.seconds, SEC);
     return text.empty() ? "0" + SEC : text;

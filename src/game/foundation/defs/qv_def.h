@@ -67,7 +67,7 @@ struct QvDef {
     static int ConvertVisualHP(float hp) { return ceil_to_int(hp * 1000.f); }
     static int ConvertVisualPower(float power) { return round_to_int(power * 1000.f); }
     static std::string ConvertVisualSec(float seconds);
-    /// Hours, minutes and seconds with their unit words, leaving out those that are 0.
+    /// Hours, whole days counted in them, minutes and seconds with their unit words, leaving out those that are 0.
     static std::string ConverToStringTime(float seconds);
 
     /// These give `old` back when it shows the right picture. Otherwise they destroy it and make a new, parentless one.

@@ -38,6 +38,7 @@ std::string korean_group(int group) {
 
 ClockParts::ClockParts(float total_seconds) {
     const int whole_seconds = truncate_to_int(std::round(total_seconds * 1000.) / 1000.);
+    days = whole_seconds / 86'400;
     hours = whole_seconds / 3600 % 24;
     minutes = whole_seconds / 60 % 60;
     seconds = whole_seconds % 60;

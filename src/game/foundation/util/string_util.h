@@ -4,11 +4,12 @@
 
 namespace vorn {
 
-/// A duration as a clock shows it: rounded to milliseconds, then cut down, and without its whole days.
+/// A duration as a clock shows it: rounded to milliseconds, then cut down, and without its whole days, which `days`
+/// holds.
 struct ClockParts {
     explicit ClockParts(float total_seconds);
 
-    int hours, minutes, seconds;
+    int days, hours, minutes, seconds;
 };
 
 /// Short display texts of numbers, and the tokeniser of the game's own data files.
