@@ -19,7 +19,7 @@
 #
 # STOP='ROUND CALL ORDINAL LOOKS', as a failure names it, plays that stop alone.
 
-readonly looks_later=60 most_kept=10
+readonly looks_later=60 most_kept=5
 
 # start_traced NAME SCRIPT [TRACER_OPTION...]: plays SCRIPT on folder NAME in the background, leaving NAME.seen and
 # NAME.err, while the tracer writes the game's calls on the store and its log to NAME.trace. Sets `game` and `tracer`.
