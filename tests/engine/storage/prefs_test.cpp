@@ -549,6 +549,51 @@ TEST_F(PrefsTest, OnlyTheNewestCopiesKeptAsideStay) {
     EXPECT_NE(said.find(fmt::format("prefs.db.replaced-{}", earlier + restores)), std::string::npos) << said;
 }
 
+// Names left by hand past any number that the game could reach, and names that are no numbers: each copy that the
+// game keeps is numbered past the largest, the bound holds, and names that the game never makes are left alone.
+TEST_F(PrefsTest, KeptCopiesStayBoundedPastAnyNumberLeftByHand) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::copy_file(folder / "prefs.db", folder / "older.db");
+    const std::vector<std::string> odd_names = {"-0", "0", "007", "abc", "-5", "+5", "12x"};
+    for (const std::string largest : {"2147483647", "4294967295", "99999999999999999999"}) {
+        SCOPED_TRACE(largest);
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("prefs.db.replaced")) fs::remove(entry.path());
+        }
+        for (const std::string& name : odd_names) {
+            ASSERT_TRUE(replace_file(folder / ("prefs.db.replaced-" + name), "left by hand"));
+        }
+        ASSERT_TRUE(replace_file(folder / ("prefs.db.replaced-" + largest), "left by hand"));
+        ASSERT_EQ(reopen(), Status::ok);
+        testing::internal::CaptureStderr();
+        for (int restore = 1; restore <= 8; ++restore) {
+            Prefs::set_int("coins", 1 + restore);
+            Prefs::checkpoint();
+            fs::copy_file(folder / "older.db", folder / "restored.db");
+            fs::rename(folder / "restored.db", folder / "prefs.db");
+            Prefs::commit();
+        }
+        testing::internal::GetCapturedStderr();
+        std::set<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefs.db.replaced-"))
+                kept.insert(name.substr(std::string("prefs.db.replaced-").size()));
+        }
+        for (const std::string& name : odd_names) EXPECT_EQ(kept.erase(name), 1u) << name;
+        EXPECT_EQ(kept.size(), 5u) << testing::PrintToString(kept);
+        for (const std::string& number : kept) {
+            EXPECT_TRUE(number.size() > largest.size() || (number.size() == largest.size() && number > largest))
+                << number;
+            EXPECT_EQ(PrefsFile::read(folder / ("prefs.db.replaced-" + number)), (Prefs::Values{{"coins", 1}}));
+        }
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), 9);
+    }
+}
+
 // A name that is taken, though by nothing that can be read, is never written over: the copy goes to the next.
 TEST_F(PrefsTest, AKeptCopyNeverTakesATakenName) {
     ASSERT_EQ(reopen(), Status::ok);
