@@ -25,8 +25,10 @@ struct Store {
     Prefs::Values values;
     PrefsFile::Keys changed_keys;
     std::deque<Prefs::Notice> notices;
-    fs::path path;                 // of the file itself, where a link stands at the store's name
-    std::optional<FileLock> lock;  // held exactly while the store is open
+    fs::path name;                        // of the store in the data folder
+    fs::path path;                        // of the file itself, where a link stands at the store's name
+    std::optional<FileLock> lock;         // held exactly while the store is open
+    std::optional<FileLock> target_lock;  // beside a linked store's file, in a folder that another game may use
     std::optional<PrefsFile> file;
     std::optional<FileIdentity> identity;  // of the file as this game last left it
     std::uint64_t file_hash = 0;           // of its bytes
@@ -135,8 +137,20 @@ void write_all_anew(bool is_log_ours) {
     state.is_rewrite_due = false;
 }
 
+/// A link at the store's name that was replaced by a file, or pointed elsewhere, while the game ran: what lies there
+/// now was put in place of the store, and the file that the link led to is no longer the one that a start reads.
+void follow_name() {
+    Store& state = store();
+    fs::path target = resolve_links(state.name);
+    if (target == state.path) return;
+    state.file.reset();
+    state.path = std::move(target);
+    state.is_rewrite_due = true;
+}
+
 void write_changes() {
     Store& state = store();
+    follow_name();
     const bool is_file = is_file_ours(), is_log = is_log_ours();
     if (!is_file || !is_log || !state.identity || state.is_rewrite_due) return write_all_anew(is_log);
     if (state.changed_keys.empty()) return;
@@ -154,6 +168,7 @@ void write_changes() {
 }
 
 Prefs::OpenResult refuse(const fs::path& folder, std::string_view reason) {
+    store().target_lock.reset();
     store().lock.reset();
     return {Status::refused, fmt::format("The data folder {} cannot be used: {}.", folder.string(), reason)};
 }
@@ -200,8 +215,19 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
     if (error) return refuse(folder, error.message());
 
     try {
-        // A store linked into another folder stays linked: the game works beside the file itself.
-        state.path = resolve_links(folder / file_name);
+        // A store linked into another folder stays linked: the game works beside the file itself, and holds that
+        // folder too, so that a game on another data folder that is linked to the same file is refused as well.
+        state.name = folder / file_name;
+        state.path = resolve_links(state.name);
+        const fs::path target_folder = state.path.parent_path();
+        if (!fs::equivalent(folder, target_folder.empty() ? "." : target_folder, error)) {
+            state.target_lock = FileLock::take(target_folder / lock_name, error);
+            if (error == std::errc::operation_would_block) {
+                return refuse(folder, fmt::format("another copy of the game is already running on {}; close that one "
+                                                  "first",
+                                                  state.path.string()));
+            }
+        }
         // The folder is this game's now, so no other process is writing these drafts.
         PrefsFile::remove_draft(state.path);
         PrefsFile::remove_draft(folder / copy_name);

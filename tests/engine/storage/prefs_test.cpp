@@ -776,6 +776,68 @@ TEST_F(PrefsTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
     EXPECT_EQ(reopen(), Status::ok);
 }
 
+// A link at the store's name that a tool replaces by a plain file, or points at another file, while the game runs:
+// what lies there now is a file put in place of the store, kept aside, and the next start holds all that was played.
+TEST_F(PrefsTest, ALinkReplacedOrPointedElsewhereWhileTheGameRunsLosesNothing) {
+    for (const bool is_pointed_elsewhere : {false, true}) {
+        SCOPED_TRACE(is_pointed_elsewhere ? "pointed elsewhere" : "replaced by a file");
+        const TemporaryFolder synced, stranger;
+        Prefs::close();
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", 1);
+        Prefs::close();
+        fs::rename(folder / "prefs.db", synced / "save.db");
+        fs::create_symlink(synced / "save.db", folder / "prefs.db");
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", 2);
+        Prefs::commit();
+        {
+            Prefs::Values theirs{{"coins", 40}};
+            PrefsFile::create(stranger / "save.db", theirs);
+        }
+        fs::remove(folder / "prefs.db");
+        if (is_pointed_elsewhere) {
+            fs::create_symlink(stranger / "save.db", folder / "prefs.db");
+        } else {
+            fs::copy_file(stranger / "save.db", folder / "prefs.db");
+        }
+        testing::internal::CaptureStderr();
+        Prefs::set_int("gems", 3);
+        Prefs::commit();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), 2);
+        EXPECT_EQ(Prefs::get_int("gems"), 3);
+        const fs::path kept_beside = is_pointed_elsewhere ? stranger / "save.db" : folder / "prefs.db";
+        EXPECT_EQ(PrefsFile::read(kept_beside.string() + ".replaced-1"), (Prefs::Values{{"coins", 40}}));
+        EXPECT_EQ(fs::is_symlink(folder / "prefs.db"), is_pointed_elsewhere);
+    }
+}
+
+// Two data folders whose stores link to one file: the second game is refused, as on one folder.
+TEST_F(PrefsTest, ASecondCopyOnAFolderLinkedToTheSameFileIsRefused) {
+    const TemporaryFolder other;
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::close();
+    fs::create_symlink(folder / "prefs.db", other / "prefs.db");
+    {
+        const OtherProcess first([&] { Prefs::open(folder.path()); }, [] { pause(); });
+        const auto result = Prefs::open(other.path());
+        EXPECT_EQ(result.status, Status::refused);
+        EXPECT_NE(result.message.find("already running"), std::string::npos) << result.message;
+    }
+    EXPECT_EQ(Prefs::open(other.path()).status, Status::ok);
+    Prefs::close();
+    {
+        const OtherProcess first([&] { Prefs::open(other.path()); }, [] { pause(); });
+        EXPECT_EQ(reopen(), Status::refused);
+    }
+    fs::remove(folder / "prefs.db");
+    fs::create_symlink("prefs.copy.db", folder / "prefs.db");
+    EXPECT_EQ(reopen(), Status::ok) << "a link within the folder takes no second lock on it";
+}
+
 TEST_F(PrefsTest, AFolderThatCannotBeMadeIsRefusedByName) {
     replace_file(folder / "file", "");
     const auto result = Prefs::open(folder / "file/data");
