@@ -1,6 +1,9 @@
 #include "engine/storage/prefs.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <deque>
 #include <limits>
@@ -157,6 +160,9 @@ void write_changes() {
     // Opened after the looks, so that a log put in place meanwhile is found by the connection itself: that is no
     // failed write, but a log that is not the game's.
     if (!state.file) {
+        // The file is never written in place, so one that may not be written, as a backup may restore it, keeps
+        // nothing from being saved: it is written anew, as the folder allows.
+        if (access(state.path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) return write_all_anew(true);
         try {
             state.file.emplace(state.path, state.file_hash);
         } catch (const PrefsFile::Error&) {

@@ -66,14 +66,17 @@ private:
     rlimit before_;
 };
 
-/// Runs `game` in another process, which ends as a kill would: nothing is closed that `game` does not close.
-void play_apart(const std::function<void()>& game) {
+/// Runs `game` in another process, which ends as a kill would: nothing is closed that `game` does not close. Returns
+/// its exit status.
+int play_apart(const std::function<void()>& game) {
     const pid_t process = fork();
     if (process == 0) {
         game();
         std::_Exit(0);
     }
-    waitpid(process, nullptr, 0);
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string bytes_of(const fs::path& path) { return read_small_file(path, 64 << 20).value_or("(none)"); }
@@ -813,6 +816,37 @@ TEST_F(PrefsTest, ALinkReplacedOrPointedElsewhereWhileTheGameRunsLosesNothing) {
         EXPECT_EQ(PrefsFile::read(kept_beside.string() + ".replaced-1"), (Prefs::Values{{"coins", 40}}));
         EXPECT_EQ(fs::is_symlink(folder / "prefs.db"), is_pointed_elsewhere);
     }
+}
+
+// A save that may not be written, as a backup restores it, in a folder that may: the game is not stopped from saving,
+// for it never writes the file in place. Played by another user where the test runs as root, whom no mode stops.
+TEST_F(PrefsTest, ASaveThatMayNotBeWrittenIsWrittenAnew) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::permissions(folder / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    constexpr uid_t someone_else = 65534;
+    if (getuid() == 0) {
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            ASSERT_EQ(chown(entry.path().c_str(), someone_else, someone_else), 0);
+        ASSERT_EQ(chown(folder.path().c_str(), someone_else, someone_else), 0);
+    }
+    EXPECT_EQ(play_apart([&] {
+                  if (getuid() == 0 && (setresgid(someone_else, someone_else, someone_else) != 0 ||
+                                        setresuid(someone_else, someone_else, someone_else) != 0)) {
+                      std::_Exit(1);
+                  }
+                  Prefs::open(folder.path());
+                  Prefs::set_int("coins", 2);
+                  Prefs::commit();
+                  Prefs::set_int("gems", 3);
+                  Prefs::commit();
+                  std::_Exit(take_notices().empty() ? 0 : 2);  // killed, with no word of a failed write
+              }),
+              0);
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 2);
+    EXPECT_EQ(Prefs::get_int("gems"), 3);
 }
 
 // Two data folders whose stores link to one file: the second game is refused, as on one folder.
