@@ -146,7 +146,12 @@ void follow_name() {
     Store& state = store();
     fs::path target = resolve_links(state.name);
     if (target == state.path) return;
+    // The game's own log belongs to the file that is left, which no start reads any more: all that it holds is written
+    // at the store's name now, and no stray log stays beside the name.
+    const bool is_log_ours = state.file && state.file->is_log_ours();
     state.file.reset();
+    std::error_code error;
+    if (is_log_ours) fs::remove(PrefsFile::log_of(state.path), error);
     state.path = std::move(target);
     state.is_rewrite_due = true;
 }

@@ -815,6 +815,7 @@ TEST_F(PrefsTest, ALinkReplacedOrPointedElsewhereWhileTheGameRunsLosesNothing) {
         const fs::path kept_beside = is_pointed_elsewhere ? stranger / "save.db" : folder / "prefs.db";
         EXPECT_EQ(PrefsFile::read(kept_beside.string() + ".replaced-1"), (Prefs::Values{{"coins", 40}}));
         EXPECT_EQ(fs::is_symlink(folder / "prefs.db"), is_pointed_elsewhere);
+        EXPECT_FALSE(is_present(synced / "save.db-wal")) << "the file left behind keeps no log of the game's";
     }
 }
 
