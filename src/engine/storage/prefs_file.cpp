@@ -275,17 +275,20 @@ Number next_kept_number(const fs::path& path, std::string_view kind) {
     static std::map<std::string, Number> last_taken;
     const KeptCopies copies(path, kind);
     Number& last = last_taken[copies.name("0").string()];
-    Numbers kept = copies.numbers();
+    const Numbers kept = copies.numbers();
     Number next =
         successor(std::max(kept.empty() ? Number("0") : *kept.rbegin(), last.empty() ? "0" : last, ByValue()));
     while (is_present(copies.name(next)) || is_present(PrefsFile::log_of(copies.name(next)))) next = successor(next);
-    Number below_oldest = next;
-    for (int step = 0; step < PrefsFile::kept_copies && !below_oldest.empty(); ++step) {
-        below_oldest = predecessor(below_oldest);
-    }
-    if (!below_oldest.empty()) {
-        kept.insert(below_oldest);  // removed by name, where the folder cannot be read
-        copies.remove_below(kept, successor(below_oldest));
+    if (kept.size() >= static_cast<std::size_t>(PrefsFile::kept_copies)) {
+        // The newest before this one stay, as many as leave room for it, however far apart their numbers lie.
+        copies.remove_below(kept, *std::next(kept.rbegin(), PrefsFile::kept_copies - 2));
+    } else if (kept.empty()) {
+        // Where the folder cannot be read, the copy that this one pushes out of the bound is removed by name.
+        Number pushed_out = next;
+        for (int step = 0; step < PrefsFile::kept_copies && !pushed_out.empty(); ++step) {
+            pushed_out = predecessor(pushed_out);
+        }
+        if (!pushed_out.empty()) copies.remove_below({pushed_out}, next);
     }
     last = next;
     return next;

@@ -597,6 +597,40 @@ TEST_F(PrefsTest, KeptCopiesStayBoundedPastAnyNumberLeftByHand) {
     }
 }
 
+// Copies that the player removed leave gaps in the numbers: an older copy still goes only when five newer ones stay.
+TEST_F(PrefsTest, AKeptCopyGoesOnlyWhenFiveNewerStay) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    for (const int number : {1, 5, 9}) {
+        PrefsFile::create(folder / fmt::format("prefs.db.replaced-{}", number), {{"copy", number}});
+    }
+    ASSERT_EQ(reopen(), Status::ok);
+    testing::internal::CaptureStderr();
+    const auto put_theirs_in_place = [&](int coins) {
+        PrefsFile::create(folder / "theirs.db", {{"coins", coins}});
+        fs::rename(folder / "theirs.db", folder / "prefs.db");
+        Prefs::set_int("gems", coins);
+        Prefs::commit();
+    };
+    const auto kept = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefs.db.replaced-"))
+                names.insert(name.substr(std::string("prefs.db.replaced-").size()));
+        }
+        return names;
+    };
+    put_theirs_in_place(40);
+    EXPECT_EQ(kept(), (std::set<std::string>{"1", "5", "9", "10"}));
+    put_theirs_in_place(41);
+    EXPECT_EQ(kept(), (std::set<std::string>{"1", "5", "9", "10", "11"}));
+    put_theirs_in_place(42);
+    EXPECT_EQ(kept(), (std::set<std::string>{"5", "9", "10", "11", "12"}));
+    testing::internal::GetCapturedStderr();
+}
+
 // A name that is taken, though by nothing that can be read, is never written over: the copy goes to the next.
 TEST_F(PrefsTest, AKeptCopyNeverTakesATakenName) {
     ASSERT_EQ(reopen(), Status::ok);
