@@ -145,6 +145,11 @@ void write_all_anew(bool is_log_ours) {
 void follow_name() {
     Store& state = store();
     fs::path target = resolve_links(state.name);
+    // A link into a folder that is not there, as a drive that is not mounted, can hold no store: all that was played
+    // goes to the store's name, and the link is kept aside like any other file put there.
+    std::error_code missing;
+    const fs::path target_folder = target.parent_path().empty() ? "." : target.parent_path();
+    if (target != state.name && !fs::is_directory(target_folder, missing)) target = state.name;
     if (target == state.path) return;
     // The game's own log belongs to the file that is left, which no start reads any more: all that it holds is written
     // at the store's name now, and no stray log stays beside the name.

@@ -816,8 +816,11 @@ TEST_F(PrefsTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
 // A link at the store's name that a tool replaces by a plain file, or points at another file, while the game runs:
 // what lies there now is a file put in place of the store, kept aside, and the next start holds all that was played.
 TEST_F(PrefsTest, ALinkReplacedOrPointedElsewhereWhileTheGameRunsLosesNothing) {
-    for (const bool is_pointed_elsewhere : {false, true}) {
-        SCOPED_TRACE(is_pointed_elsewhere ? "pointed elsewhere" : "replaced by a file");
+    enum class Change { replaced_by_a_file, pointed_elsewhere, pointed_into_a_missing_folder };
+    for (const Change change :
+         {Change::replaced_by_a_file, Change::pointed_elsewhere, Change::pointed_into_a_missing_folder}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        const bool is_pointed_elsewhere = change == Change::pointed_elsewhere;
         const TemporaryFolder synced, stranger;
         Prefs::close();
         for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
@@ -836,6 +839,8 @@ TEST_F(PrefsTest, ALinkReplacedOrPointedElsewhereWhileTheGameRunsLosesNothing) {
         fs::remove(folder / "prefs.db");
         if (is_pointed_elsewhere) {
             fs::create_symlink(stranger / "save.db", folder / "prefs.db");
+        } else if (change == Change::pointed_into_a_missing_folder) {
+            fs::create_symlink(stranger / "unmounted" / "save.db", folder / "prefs.db");
         } else {
             fs::copy_file(stranger / "save.db", folder / "prefs.db");
         }
@@ -846,8 +851,22 @@ TEST_F(PrefsTest, ALinkReplacedOrPointedElsewhereWhileTheGameRunsLosesNothing) {
         EXPECT_EQ(reopen(), Status::ok);
         EXPECT_EQ(Prefs::get_int("coins"), 2);
         EXPECT_EQ(Prefs::get_int("gems"), 3);
-        const fs::path kept_beside = is_pointed_elsewhere ? stranger / "save.db" : folder / "prefs.db";
-        EXPECT_EQ(PrefsFile::read(kept_beside.string() + ".replaced-1"), (Prefs::Values{{"coins", 40}}));
+        // The numbers go on from those that this process took before.
+        const auto only_kept = [](const fs::path& beside) {
+            std::vector<fs::path> kept;
+            for (const auto& entry : fs::directory_iterator(beside.parent_path())) {
+                if (entry.path().filename().string().starts_with(beside.filename().string() + ".replaced-"))
+                    kept.push_back(entry.path());
+            }
+            EXPECT_EQ(kept.size(), 1u);
+            return kept.empty() ? fs::path() : kept.front();
+        };
+        const fs::path kept = only_kept(is_pointed_elsewhere ? stranger / "save.db" : folder / "prefs.db");
+        if (change == Change::pointed_into_a_missing_folder) {
+            EXPECT_TRUE(fs::is_symlink(kept)) << "the link itself is kept";
+        } else {
+            EXPECT_EQ(PrefsFile::read(kept), (Prefs::Values{{"coins", 40}}));
+        }
         EXPECT_EQ(fs::is_symlink(folder / "prefs.db"), is_pointed_elsewhere);
         EXPECT_FALSE(is_present(synced / "save.db-wal")) << "the file left behind keeps no log of the game's";
     }
