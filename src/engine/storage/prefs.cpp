@@ -1,6 +1,9 @@
 #include "engine/storage/prefs.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <deque>
 #include <limits>
@@ -25,8 +28,10 @@ struct Store {
     Prefs::Values values;
     PrefsFile::Keys changed_keys;
     std::deque<Prefs::Notice> notices;
-    fs::path path;                 // of the file itself, where a link stands at the store's name
-    std::optional<FileLock> lock;  // held exactly while the store is open
+    fs::path name;                        // of the store in the data folder
+    fs::path path;                        // of the file itself, where a link stands at the store's name
+    std::optional<FileLock> lock;         // held exactly while the store is open
+    std::optional<FileLock> target_lock;  // beside a linked store's file, in a folder that another game may use
     std::optional<PrefsFile> file;
     std::optional<FileIdentity> identity;  // of the file as this game last left it
     std::uint64_t file_hash = 0;           // of its bytes
@@ -135,14 +140,39 @@ void write_all_anew(bool is_log_ours) {
     state.is_rewrite_due = false;
 }
 
+/// A link at the store's name that was replaced by a file, or pointed elsewhere, while the game ran: what lies there
+/// now was put in place of the store, and the file that the link led to is no longer the one that a start reads.
+void follow_name() {
+    Store& state = store();
+    fs::path target = resolve_links(state.name);
+    // A link into a folder that is not there, as a drive that is not mounted, can hold no store: all that was played
+    // goes to the store's name, and the link is kept aside like any other file put there.
+    std::error_code missing;
+    const fs::path target_folder = target.parent_path().empty() ? "." : target.parent_path();
+    if (target != state.name && !fs::is_directory(target_folder, missing)) target = state.name;
+    if (target == state.path) return;
+    // The game's own log belongs to the file that is left, which no start reads any more: all that it holds is written
+    // at the store's name now, and no stray log stays beside the name.
+    const bool is_log_ours = state.file && state.file->is_log_ours();
+    state.file.reset();
+    std::error_code error;
+    if (is_log_ours) fs::remove(PrefsFile::log_of(state.path), error);
+    state.path = std::move(target);
+    state.is_rewrite_due = true;
+}
+
 void write_changes() {
     Store& state = store();
+    follow_name();
     const bool is_file = is_file_ours(), is_log = is_log_ours();
     if (!is_file || !is_log || !state.identity || state.is_rewrite_due) return write_all_anew(is_log);
     if (state.changed_keys.empty()) return;
     // Opened after the looks, so that a log put in place meanwhile is found by the connection itself: that is no
     // failed write, but a log that is not the game's.
     if (!state.file) {
+        // The file is never written in place, so one that may not be written, as a backup may restore it, keeps
+        // nothing from being saved: it is written anew, as the folder allows.
+        if (access(state.path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) return write_all_anew(true);
         try {
             state.file.emplace(state.path, state.file_hash);
         } catch (const PrefsFile::Error&) {
@@ -154,6 +184,7 @@ void write_changes() {
 }
 
 Prefs::OpenResult refuse(const fs::path& folder, std::string_view reason) {
+    store().target_lock.reset();
     store().lock.reset();
     return {Status::refused, fmt::format("The data folder {} cannot be used: {}.", folder.string(), reason)};
 }
@@ -200,8 +231,19 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
     if (error) return refuse(folder, error.message());
 
     try {
-        // A store linked into another folder stays linked: the game works beside the file itself.
-        state.path = resolve_links(folder / file_name);
+        // A store linked into another folder stays linked: the game works beside the file itself, and holds that
+        // folder too, so that a game on another data folder that is linked to the same file is refused as well.
+        state.name = folder / file_name;
+        state.path = resolve_links(state.name);
+        const fs::path target_folder = state.path.parent_path();
+        if (!fs::equivalent(folder, target_folder.empty() ? "." : target_folder, error)) {
+            state.target_lock = FileLock::take(target_folder / lock_name, error);
+            if (error == std::errc::operation_would_block) {
+                return refuse(folder, fmt::format("another copy of the game is already running on {}; close that one "
+                                                  "first",
+                                                  state.path.string()));
+            }
+        }
         // The folder is this game's now, so no other process is writing these drafts.
         PrefsFile::remove_draft(state.path);
         PrefsFile::remove_draft(folder / copy_name);

@@ -190,15 +190,49 @@ std::string read_log_header(const fs::path& log) {
     return header;
 }
 
-/// The number of a kept file's name, `path.KIND-N` or its log, when `name` is one.
-std::optional<int> kept_number(std::string_view name, std::string_view prefix) {
+/// The number of a kept copy, as its decimal digits: a name left by hand may hold any number of them, and the next
+/// number must still lie past it. Ordered as the numbers are.
+using Number = std::string;
+struct ByValue {
+    bool operator()(const Number& a, const Number& b) const {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
+using Numbers = std::set<Number, ByValue>;
+
+Number successor(Number number) {
+    for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return number;
+        }
+        *digit = '0';
+    }
+    return '1' + number;
+}
+
+/// Empty below 1.
+Number predecessor(Number number) {
+    for (auto digit = number.rbegin(); digit != number.rend(); ++digit) {
+        if (*digit != '0') {
+            --*digit;
+            break;
+        }
+        *digit = '9';
+    }
+    if (number.starts_with('0')) number.erase(0, 1);
+    return number;
+}
+
+/// The number of a kept file's name, `path.KIND-N` or its log, when `name` is one: N has no sign and no leading zero.
+std::optional<Number> kept_number(std::string_view name, std::string_view prefix) {
     if (!name.starts_with(prefix)) return std::nullopt;
     name.remove_prefix(prefix.size());
     if (name.ends_with("-wal")) name.remove_suffix(4);
-    int number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (error != std::errc() || end != name.data() + name.size() || number <= 0) return std::nullopt;
-    return number;
+    const bool is_number =
+        !name.empty() && name.front() != '0' && name.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!is_number) return std::nullopt;
+    return Number(name);
 }
 
 /// The copies of one kind kept beside a file, `path.KIND-N`, by their numbers.
@@ -208,25 +242,25 @@ public:
         : folder_(path.parent_path()), prefix_(fmt::format("{}.{}-", path.filename().string(), kind)) {}
 
     /// The numbers in the folder, read once; none where it cannot be read.
-    std::set<int> numbers() const {
-        std::set<int> kept;
+    Numbers numbers() const {
+        Numbers kept;
         std::error_code error;
         for (auto entry = fs::directory_iterator(folder_, error); !error && entry != fs::directory_iterator();
              entry.increment(error)) {
-            if (const auto number = kept_number(entry->path().filename().string(), prefix_)) kept.insert(*number);
+            if (auto number = kept_number(entry->path().filename().string(), prefix_)) kept.insert(std::move(*number));
         }
         return kept;
     }
     /// Removes those of `numbers` below `oldest_kept`, with their logs.
-    void remove_below(const std::set<int>& numbers, int oldest_kept) const {
+    void remove_below(const Numbers& numbers, const Number& oldest_kept) const {
         std::error_code error;
-        for (const int number : numbers) {
-            if (number >= oldest_kept) break;
+        for (const Number& number : numbers) {
+            if (!ByValue()(number, oldest_kept)) break;
             fs::remove(name(number), error);
             fs::remove(PrefsFile::log_of(name(number)), error);
         }
     }
-    fs::path name(int number) const { return folder_ / fmt::format("{}{}", prefix_, number); }
+    fs::path name(const Number& number) const { return folder_ / (prefix_ + number); }
 
 private:
     fs::path folder_;
@@ -237,16 +271,25 @@ constexpr std::string_view kept_kinds[] = {"replaced", "damaged"};
 
 /// The number for the next copy to keep, past every one kept so far; the older ones beyond the bound are removed. The
 /// folder is read once; where it cannot be, the numbers tried start past the last that this process took.
-int next_kept_number(const fs::path& path, std::string_view kind) {
-    static std::map<std::string, int> last_taken;
+Number next_kept_number(const fs::path& path, std::string_view kind) {
+    static std::map<std::string, Number> last_taken;
     const KeptCopies copies(path, kind);
-    int& last = last_taken[copies.name(0).string()];
-    std::set<int> kept = copies.numbers();
-    int next = std::max(kept.empty() ? 0 : *kept.rbegin(), last) + 1;
-    while (is_present(copies.name(next)) || is_present(PrefsFile::log_of(copies.name(next)))) ++next;
-    const int oldest_kept = next - PrefsFile::kept_copies + 1;
-    kept.insert(oldest_kept - 1);  // removed by name, where the folder cannot be read
-    copies.remove_below(kept, oldest_kept);
+    Number& last = last_taken[copies.name("0").string()];
+    const Numbers kept = copies.numbers();
+    Number next =
+        successor(std::max(kept.empty() ? Number("0") : *kept.rbegin(), last.empty() ? "0" : last, ByValue()));
+    while (is_present(copies.name(next)) || is_present(PrefsFile::log_of(copies.name(next)))) next = successor(next);
+    if (kept.size() >= static_cast<std::size_t>(PrefsFile::kept_copies)) {
+        // The newest before this one stay, as many as leave room for it, however far apart their numbers lie.
+        copies.remove_below(kept, *std::next(kept.rbegin(), PrefsFile::kept_copies - 2));
+    } else if (kept.empty()) {
+        // Where the folder cannot be read, the copy that this one pushes out of the bound is removed by name.
+        Number pushed_out = next;
+        for (int step = 0; step < PrefsFile::kept_copies && !pushed_out.empty(); ++step) {
+            pushed_out = predecessor(pushed_out);
+        }
+        if (!pushed_out.empty()) copies.remove_below({pushed_out}, next);
+    }
     last = next;
     return next;
 }
@@ -264,7 +307,7 @@ void sync_folder_of(const fs::path& path) {
 void keep_aside(const fs::path& path, std::string_view kind, const fs::path& from, bool is_moved, const fs::path& log) {
     std::error_code error;
     fs::path kept;
-    for (int number = next_kept_number(path, kind);; ++number) {
+    for (Number number = next_kept_number(path, kind);; number = successor(number)) {
         kept = with_suffix(path, fmt::format(".{}-{}", kind, number));
         if (link(from.c_str(), kept.c_str()) == 0) {
             if (is_moved) fs::remove(from, error);
@@ -391,7 +434,7 @@ fs::path PrefsFile::set_aside(const fs::path& path) {
 void PrefsFile::thin_kept_copies(const fs::path& path) {
     for (const std::string_view kind : kept_kinds) {
         const KeptCopies copies(path, kind);
-        const std::set<int> kept = copies.numbers();
+        const Numbers kept = copies.numbers();
         if (kept.size() > static_cast<std::size_t>(kept_copies))
             copies.remove_below(kept, *std::next(kept.rbegin(), kept_copies - 1));
     }

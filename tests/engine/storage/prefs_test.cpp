@@ -66,14 +66,17 @@ private:
     rlimit before_;
 };
 
-/// Runs `game` in another process, which ends as a kill would: nothing is closed that `game` does not close.
-void play_apart(const std::function<void()>& game) {
+/// Runs `game` in another process, which ends as a kill would: nothing is closed that `game` does not close. Returns
+/// its exit status.
+int play_apart(const std::function<void()>& game) {
     const pid_t process = fork();
     if (process == 0) {
         game();
         std::_Exit(0);
     }
-    waitpid(process, nullptr, 0);
+    int status = 0;
+    waitpid(process, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::string bytes_of(const fs::path& path) { return read_small_file(path, 64 << 20).value_or("(none)"); }
@@ -549,6 +552,85 @@ TEST_F(PrefsTest, OnlyTheNewestCopiesKeptAsideStay) {
     EXPECT_NE(said.find(fmt::format("prefs.db.replaced-{}", earlier + restores)), std::string::npos) << said;
 }
 
+// Names left by hand past any number that the game could reach, and names that are no numbers: each copy that the
+// game keeps is numbered past the largest, the bound holds, and names that the game never makes are left alone.
+TEST_F(PrefsTest, KeptCopiesStayBoundedPastAnyNumberLeftByHand) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::copy_file(folder / "prefs.db", folder / "older.db");
+    const std::vector<std::string> odd_names = {"-0", "0", "007", "abc", "-5", "+5", "12x"};
+    for (const std::string largest : {"2147483647", "4294967295", "99999999999999999999"}) {
+        SCOPED_TRACE(largest);
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("prefs.db.replaced")) fs::remove(entry.path());
+        }
+        for (const std::string& name : odd_names) {
+            ASSERT_TRUE(replace_file(folder / ("prefs.db.replaced-" + name), "left by hand"));
+        }
+        ASSERT_TRUE(replace_file(folder / ("prefs.db.replaced-" + largest), "left by hand"));
+        ASSERT_EQ(reopen(), Status::ok);
+        testing::internal::CaptureStderr();
+        for (int restore = 1; restore <= 8; ++restore) {
+            Prefs::set_int("coins", 1 + restore);
+            Prefs::checkpoint();
+            fs::copy_file(folder / "older.db", folder / "restored.db");
+            fs::rename(folder / "restored.db", folder / "prefs.db");
+            Prefs::commit();
+        }
+        testing::internal::GetCapturedStderr();
+        std::set<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefs.db.replaced-"))
+                kept.insert(name.substr(std::string("prefs.db.replaced-").size()));
+        }
+        for (const std::string& name : odd_names) EXPECT_EQ(kept.erase(name), 1u) << name;
+        EXPECT_EQ(kept.size(), 5u) << testing::PrintToString(kept);
+        for (const std::string& number : kept) {
+            EXPECT_TRUE(number.size() > largest.size() || (number.size() == largest.size() && number > largest))
+                << number;
+            EXPECT_EQ(PrefsFile::read(folder / ("prefs.db.replaced-" + number)), (Prefs::Values{{"coins", 1}}));
+        }
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), 9);
+    }
+}
+
+// Copies that the player removed leave gaps in the numbers: an older copy still goes only when five newer ones stay.
+TEST_F(PrefsTest, AKeptCopyGoesOnlyWhenFiveNewerStay) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    for (const int number : {1, 5, 9}) {
+        PrefsFile::create(folder / fmt::format("prefs.db.replaced-{}", number), {{"copy", number}});
+    }
+    ASSERT_EQ(reopen(), Status::ok);
+    testing::internal::CaptureStderr();
+    const auto put_theirs_in_place = [&](int coins) {
+        PrefsFile::create(folder / "theirs.db", {{"coins", coins}});
+        fs::rename(folder / "theirs.db", folder / "prefs.db");
+        Prefs::set_int("gems", coins);
+        Prefs::commit();
+    };
+    const auto kept = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefs.db.replaced-"))
+                names.insert(name.substr(std::string("prefs.db.replaced-").size()));
+        }
+        return names;
+    };
+    put_theirs_in_place(40);
+    EXPECT_EQ(kept(), (std::set<std::string>{"1", "5", "9", "10"}));
+    put_theirs_in_place(41);
+    EXPECT_EQ(kept(), (std::set<std::string>{"1", "5", "9", "10", "11"}));
+    put_theirs_in_place(42);
+    EXPECT_EQ(kept(), (std::set<std::string>{"5", "9", "10", "11", "12"}));
+    testing::internal::GetCapturedStderr();
+}
+
 // A name that is taken, though by nothing that can be read, is never written over: the copy goes to the next.
 TEST_F(PrefsTest, AKeptCopyNeverTakesATakenName) {
     ASSERT_EQ(reopen(), Status::ok);
@@ -729,6 +811,119 @@ TEST_F(PrefsTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
         EXPECT_NE(result.message.find("already running"), std::string::npos);
     }
     EXPECT_EQ(reopen(), Status::ok);
+}
+
+// A link at the store's name that a tool replaces by a plain file, or points at another file, while the game runs:
+// what lies there now is a file put in place of the store, kept aside, and the next start holds all that was played.
+TEST_F(PrefsTest, ALinkReplacedOrPointedElsewhereWhileTheGameRunsLosesNothing) {
+    enum class Change { replaced_by_a_file, pointed_elsewhere, pointed_into_a_missing_folder };
+    for (const Change change :
+         {Change::replaced_by_a_file, Change::pointed_elsewhere, Change::pointed_into_a_missing_folder}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        const bool is_pointed_elsewhere = change == Change::pointed_elsewhere;
+        const TemporaryFolder synced, stranger;
+        Prefs::close();
+        for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", 1);
+        Prefs::close();
+        fs::rename(folder / "prefs.db", synced / "save.db");
+        fs::create_symlink(synced / "save.db", folder / "prefs.db");
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", 2);
+        Prefs::commit();
+        {
+            Prefs::Values theirs{{"coins", 40}};
+            PrefsFile::create(stranger / "save.db", theirs);
+        }
+        fs::remove(folder / "prefs.db");
+        if (is_pointed_elsewhere) {
+            fs::create_symlink(stranger / "save.db", folder / "prefs.db");
+        } else if (change == Change::pointed_into_a_missing_folder) {
+            fs::create_symlink(stranger / "unmounted" / "save.db", folder / "prefs.db");
+        } else {
+            fs::copy_file(stranger / "save.db", folder / "prefs.db");
+        }
+        testing::internal::CaptureStderr();
+        Prefs::set_int("gems", 3);
+        Prefs::commit();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), 2);
+        EXPECT_EQ(Prefs::get_int("gems"), 3);
+        // The numbers go on from those that this process took before.
+        const auto only_kept = [](const fs::path& beside) {
+            std::vector<fs::path> kept;
+            for (const auto& entry : fs::directory_iterator(beside.parent_path())) {
+                if (entry.path().filename().string().starts_with(beside.filename().string() + ".replaced-"))
+                    kept.push_back(entry.path());
+            }
+            EXPECT_EQ(kept.size(), 1u);
+            return kept.empty() ? fs::path() : kept.front();
+        };
+        const fs::path kept = only_kept(is_pointed_elsewhere ? stranger / "save.db" : folder / "prefs.db");
+        if (change == Change::pointed_into_a_missing_folder) {
+            EXPECT_TRUE(fs::is_symlink(kept)) << "the link itself is kept";
+        } else {
+            EXPECT_EQ(PrefsFile::read(kept), (Prefs::Values{{"coins", 40}}));
+        }
+        EXPECT_EQ(fs::is_symlink(folder / "prefs.db"), is_pointed_elsewhere);
+        EXPECT_FALSE(is_present(synced / "save.db-wal")) << "the file left behind keeps no log of the game's";
+    }
+}
+
+// A save that may not be written, as a backup restores it, in a folder that may: the game is not stopped from saving,
+// for it never writes the file in place. Played by another user where the test runs as root, whom no mode stops.
+TEST_F(PrefsTest, ASaveThatMayNotBeWrittenIsWrittenAnew) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::permissions(folder / "prefs.db", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    constexpr uid_t someone_else = 65534;
+    if (getuid() == 0) {
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            ASSERT_EQ(chown(entry.path().c_str(), someone_else, someone_else), 0);
+        ASSERT_EQ(chown(folder.path().c_str(), someone_else, someone_else), 0);
+    }
+    EXPECT_EQ(play_apart([&] {
+                  if (getuid() == 0 && (setresgid(someone_else, someone_else, someone_else) != 0 ||
+                                        setresuid(someone_else, someone_else, someone_else) != 0)) {
+                      std::_Exit(1);
+                  }
+                  Prefs::open(folder.path());
+                  Prefs::set_int("coins", 2);
+                  Prefs::commit();
+                  Prefs::set_int("gems", 3);
+                  Prefs::commit();
+                  std::_Exit(take_notices().empty() ? 0 : 2);  // killed, with no word of a failed write
+              }),
+              0);
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 2);
+    EXPECT_EQ(Prefs::get_int("gems"), 3);
+}
+
+// Two data folders whose stores link to one file: the second game is refused, as on one folder.
+TEST_F(PrefsTest, ASecondCopyOnAFolderLinkedToTheSameFileIsRefused) {
+    const TemporaryFolder other;
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::close();
+    fs::create_symlink(folder / "prefs.db", other / "prefs.db");
+    {
+        const OtherProcess first([&] { Prefs::open(folder.path()); }, [] { pause(); });
+        const auto result = Prefs::open(other.path());
+        EXPECT_EQ(result.status, Status::refused);
+        EXPECT_NE(result.message.find("already running"), std::string::npos) << result.message;
+    }
+    EXPECT_EQ(Prefs::open(other.path()).status, Status::ok);
+    Prefs::close();
+    {
+        const OtherProcess first([&] { Prefs::open(other.path()); }, [] { pause(); });
+        EXPECT_EQ(reopen(), Status::refused);
+    }
+    fs::remove(folder / "prefs.db");
+    fs::create_symlink("prefs.copy.db", folder / "prefs.db");
+    EXPECT_EQ(reopen(), Status::ok) << "a link within the folder takes no second lock on it";
 }
 
 TEST_F(PrefsTest, AFolderThatCannotBeMadeIsRefusedByName) {
