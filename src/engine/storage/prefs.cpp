@@ -8,6 +8,7 @@
 #include <deque>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/disk.h"
@@ -23,6 +24,7 @@ using NoticeKind = Prefs::Notice::Kind;
 constexpr std::string_view file_name = "prefs.db";
 constexpr std::string_view copy_name = "prefs.copy.db";
 constexpr std::string_view lock_name = "prefs.lock";
+constexpr std::size_t earlier_files_known = 256;
 
 struct Store {
     Prefs::Values values;
@@ -35,6 +37,8 @@ struct Store {
     std::optional<PrefsFile> file;
     std::optional<FileIdentity> identity;  // of the file as this game last left it
     std::uint64_t file_hash = 0;           // of its bytes
+    bool is_file_written = false;          // by this game, rather than found at the start
+    std::vector<std::uint64_t> written;    // the hashes of the files that this game wrote whole before that one
     bool is_write_failing = false;
     bool is_checkpoint_due = false;
     bool is_rewrite_due = false;  // the file is the game's own, but of an older form or with a log that is done with
@@ -133,8 +137,11 @@ bool is_log_ours() {
 void write_all_anew(bool is_log_ours) {
     Store& state = store();
     state.file.reset();
-    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours};
+    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours, state.written};
     const PrefsFile::Made made = PrefsFile::create(state.path, state.values, &own);
+    // An older one put back, as a backup may, holds nothing that the game lacks: it is the game's own, not kept.
+    if (std::exchange(state.is_file_written, true)) state.written.push_back(state.file_hash);
+    if (state.written.size() > earlier_files_known) state.written.erase(state.written.begin());
     state.identity = made.identity;
     state.file_hash = made.hash;
     state.is_rewrite_due = false;

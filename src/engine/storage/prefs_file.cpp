@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -339,7 +340,9 @@ bool is_own(const fs::path& file, const PrefsFile::Replacing& own) {
     if (!identity || !own.identity) return false;
     if (identity == own.identity) return true;
     const auto bytes = read_small_file(file, any_size);
-    return bytes && hash_of(*bytes) == own.hash;
+    if (!bytes) return false;
+    const std::uint64_t hash = hash_of(*bytes);
+    return hash == own.hash || std::ranges::find(own.earlier_hashes, hash) != own.earlier_hashes.end();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -55,6 +56,9 @@ public:
         std::optional<FileIdentity> identity;
         std::uint64_t hash = 0;   ///< of its bytes
         bool is_log_ours = true;  ///< the log beside it is the game's own
+        /// Of every earlier file that this game wrote whole: one of them put back, as by a backup, holds only what the
+        /// game has, and is no other file to keep.
+        std::span<const std::uint64_t> earlier_hashes;
     };
     /// Makes a file that holds exactly these values, with no log; it appears whole or not at all. The file that it
     /// takes the place of is kept as `path.replaced-N` when it is not the game's own, with the log beside it when that

@@ -466,6 +466,15 @@ TEST_F(PrefsTest, TheGamesOwnFileIsNeverKeptAside) {
              fs::copy_file(folder / "prefs.db", folder / "same.db");
              fs::rename(folder / "same.db", folder / "prefs.db");
          }},
+        {"an older file of its own put back, as a backup restores it", [] {},
+         [&] {
+             Prefs::checkpoint();
+             fs::copy_file(folder / "prefs.db", folder / "older.db");
+             Prefs::set_int("gems", 7);
+             Prefs::commit();
+             Prefs::checkpoint();
+             fs::rename(folder / "older.db", folder / "prefs.db");
+         }},
         {"a checkpoint that the disk stops half way", [] {},
          [&] {
              for (int key = 0; key < 30; ++key) Prefs::set_text(fmt::format("page-{}", key), std::string(3000, 'p'));
