@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "engine/platform/services/local_adverts.h"
 #include "game/services/adverts/ad_adapter.h"
 #include "game/services/adverts/ad_reward_info.h"
 #include "game/services/adverts/morvath_ad.h"
 #include "game/services/overlay/advert_placard.h"
 #include "game/services/saves/file_io.h"
+#include "game/services/saves/user_data_manager.h"
 #include "game/ui/root/just_btn.h"
 #include "support/lobby_test.h"
 
@@ -121,6 +124,59 @@ TEST_F(AdvertsTest, AClockAYearAwayDelaysTheGiftAndTheGemsWeightNoLongerThanThei
         EXPECT_EQ(rewards().calculateGemDice(), 10);
         WallClock::simulate(noon + 2 * hour + 1000.0);
         EXPECT_EQ(rewards().calculateGemDice(), 20);
+    }
+}
+
+// The days that the gift paid on, as a save holds them: one from before the list still counts the day of its last
+// claim, and the list keeps the seven latest claims, each once, however its stored text reads.
+TEST_F(AdvertsTest, TheGiftRemembersTheDayOfEachOfItsLastSevenClaims) {
+    constexpr double hour = 3'600'000.0, day = 24 * hour;
+    const std::int64_t today = static_cast<std::int64_t>(noon / day);
+    // Every other day back from `first` ago, `count` of them, latest first.
+    const auto days_back = [&](int first, int count) {
+        std::vector<std::int64_t> days;
+        for (int back = first; days.size() < static_cast<std::size_t>(count); back += 2) days.push_back(today - back);
+        return fmt::to_string(fmt::join(days, ","));
+    };
+    const auto load = [&](const Prefs::Values& save) {
+        Prefs::erase("ROG");
+        Prefs::erase("ROG_days");
+        store(save);
+        UserDataManager::Instance()->LoadAllFromDisk();
+        rewards().SetFirst(UserDataManager::Instance()->GetRewardOneDay());
+    };
+    const auto is_free_on = [&](double clock) {
+        WallClock::simulate(noon + clock);
+        return rewards().GetState() == ADRewardInfo::State::Enable;
+    };
+    boot();
+
+    {
+        SCOPED_TRACE("a save from before the list, claimed this morning");
+        load({{"ROG", std::to_string(static_cast<std::int64_t>(noon - 2 * hour))}});
+        EXPECT_FALSE(is_free_on(0.0));
+        EXPECT_TRUE(is_free_on(12 * hour));
+    }
+    {
+        SCOPED_TRACE("today seven times over, and a claim of six days ago");
+        load({{"ROG_days", fmt::format("{0},{0},{0},{0},{0},{0},{0},{1}", today, today - 6)}});
+        EXPECT_FALSE(is_free_on(-6 * day));
+    }
+    {
+        SCOPED_TRACE("eight claims stored: the oldest is forgotten");
+        load({{"ROG_days", days_back(0, 8)}});
+        EXPECT_FALSE(is_free_on(-12 * day));
+        EXPECT_TRUE(is_free_on(-14 * day));
+    }
+    {
+        SCOPED_TRACE("seven claims stored, and one more today");
+        load({{"ROG_days", days_back(2, 7)}});
+        EXPECT_FALSE(is_free_on(-14 * day));
+        WallClock::simulate(noon);
+        rewards().SaveOneDayRewardNow();
+        EXPECT_FALSE(is_free_on(-12 * day));
+        EXPECT_TRUE(is_free_on(-14 * day));
+        EXPECT_EQ(Prefs::get_text("ROG_days"), fmt::format("{},{}", today, days_back(2, 6)));
     }
 }
 
