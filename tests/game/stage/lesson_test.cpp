@@ -55,6 +55,17 @@ protected:
         step();
     }
 
+    /// A notice over play, as one that tells of a reward: the page stays play's.
+    static void open_notice() {
+        const Ref<Qop_Pop> notice = VornUI::Instance()->pop_manager->SearchPop(Qop_Pop::KIND::JUST_NOTICE);
+        notice->resetAll();
+        notice->openNow(nullptr);
+    }
+    static bool shows_a_notice_over_play() {
+        return Qop_Pop::TOP_POP() && Qop_Pop::TOP_POP()->pop_kind() == Qop_Pop::KIND::JUST_NOTICE &&
+               VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE);
+    }
+
     /// The lessons' thumbs that are drawn.
     static int shown_thumbs() {
         return static_cast<int>(std::ranges::count_if(Scene::find_all<ThumbHint>(), [](Ref<ThumbHint> thumb) {
@@ -175,7 +186,8 @@ TEST_F(Lessons, TheReloadLessonComesBackWithItsPageAfterThePause) {
     EXPECT_TRUE(Scene::find<ThumbHint>()) << "the lesson still answers the button";
 }
 
-/// Whatever takes play off the screen takes the lesson's thumbs with it, and brings them back if play comes back.
+/// Whatever takes play off the screen, or lies over it, takes the lesson's thumbs with it, and brings them back if play
+/// comes back.
 TEST_F(Lessons, TheThumbsAreDrawnOnlyOverPlay) {
     const struct {
         const char* away;
@@ -184,6 +196,7 @@ TEST_F(Lessons, TheThumbsAreDrawnOnlyOverPlay) {
         bool comes_back;
     } cases[] = {
         {"the pause", press_back, [] { return VornUI::Instance()->IsEqualCurPage(VornView::TYPE::OPTION); }, true},
+        {"a notice", open_notice, shows_a_notice_over_play, true},
         {"a defeat", [] { runner()->playerHurtMax(); },
          [] { return Qop_Pop::TOP_POP() && Qop_Pop::TOP_POP()->pop_kind() == Qop_Pop::KIND::MISSION; }, false},
     };
@@ -201,8 +214,8 @@ TEST_F(Lessons, TheThumbsAreDrawnOnlyOverPlay) {
     }
 }
 
-/// The line at the foot of the screen that the first lessons show stands over play alone: the pause's buttons and the
-/// result of a defeat reach down to where it lies.
+/// The line at the foot of the screen that the first lessons show stands over play alone: the pause's buttons, a notice
+/// and the result of a defeat reach down to where it lies.
 TEST_F(Lessons, TheBottomLineStandsOnlyOverPlay) {
     start_stage("stage_0_0");
     ASSERT_TRUE(wait_for_lesson("lesson_move"));
@@ -221,6 +234,15 @@ TEST_F(Lessons, TheBottomLineStandsOnlyOverPlay) {
     run(.5f);
     ASSERT_TRUE(VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE));
     EXPECT_TRUE(line_shown()) << "back with play";
+
+    open_notice();
+    ASSERT_TRUE(run_until(shows_a_notice_over_play, 1.f));
+    run(.5f);
+    EXPECT_FALSE(line_shown()) << "under a notice over play";
+    press_back();
+    run(.5f);
+    ASSERT_FALSE(Qop_Pop::TOP_POP());
+    EXPECT_TRUE(line_shown()) << "back once the notice is closed";
 
     runner()->playerHurtMax();
     ASSERT_TRUE(
@@ -252,6 +274,12 @@ TEST_P(HeldLessons, NoFoeComesWhileALessonHoldsTheHero) {
     ASSERT_TRUE(tap_until([] { return runner()->cur_state() == VornRunner::State::StageRunning; }));
     if (place) move_player(*place);
     ASSERT_TRUE(wait_for_lesson(lesson));
+    const auto foes = [] {
+        return std::ranges::count_if(runner()->ai_manager->characters(), [](Ref<GunCh> character) {
+            return character != player() && !character->is_die();
+        });
+    };
+    const auto foes_at_first = foes();
     float nearest = 100.f;
     const auto is_beaten = [&] {
         for (const Ref<GunCh> foe : runner()->ai_manager->characters()) {
@@ -261,6 +289,7 @@ TEST_P(HeldLessons, NoFoeComesWhileALessonHoldsTheHero) {
         return player()->is_die();
     };
     EXPECT_FALSE(run_until(is_beaten, 90.f));
+    EXPECT_EQ(foes(), foes_at_first) << "no foe rose";
     EXPECT_GT(nearest, 2.f);
     EXPECT_EQ(hit_points(player()), player()->stats->hp().getMaxFLT());
     EXPECT_EQ(tag_of(runner()->cur_tutorial()), lesson) << "the lesson still waits";
