@@ -295,6 +295,49 @@ TEST_P(HeldLessons, NoFoeComesWhileALessonHoldsTheHero) {
     EXPECT_EQ(tag_of(runner()->cur_tutorial()), lesson) << "the lesson still waits";
 }
 
+/// Stage 0-1 made a survival stage of forty seconds, whose foes fly into a rage at twenty: while a lesson holds the
+/// hero, its clocks wait with its spawners, and with the lessons done they run.
+TEST_F(Lessons, TheClocksWaitWhileALessonHoldsTheHero) {
+    define("scenes", "survival_0_1: {extends: stage_0_1, with: {mission: ALIVE, time: 40, rage: 20}}");
+    for (const bool is_held : {true, false}) {
+        SCOPED_TRACE(is_held ? "held" : "free");
+        load_scene("survival_0_1");
+        hub()->sector_manager->setCurrentStageBySceneName("stage_0_1");
+        for (auto& entry : lessons()->arStageTutorial) {
+            if (entry.need_scene_name == "stage_0_1") entry.need_scene_name = "survival_0_1";
+            if (!is_held) lessons()->SaveDisk(entry.tutorial_template->tutorial_tag);
+        }
+        lessons()->LoadDiskAll();
+        if (is_held) {
+            ASSERT_TRUE(wait_for_lesson("lesson_barrel"));
+        } else {
+            wait_for_play();
+        }
+        ASSERT_EQ(runner()->mission_state(), StageMission::STATE::RUN);
+        const float time_left = runner()->mission.remain_tick();
+        ASSERT_GT(time_left, 30.f);
+        run(25.f);
+        if (is_held) {
+            EXPECT_EQ(runner()->mission.remain_tick(), time_left);
+            EXPECT_FALSE(runner()->is_outrage());
+            run(20.f);
+            EXPECT_EQ(runner()->mission_state(), StageMission::STATE::RUN) << "the stage is not won by waiting";
+            EXPECT_EQ(tag_of(runner()->cur_tutorial()), "lesson_barrel");
+
+            runner()->crashWith_Box(1000.f, runner()->cur_tutorial()->shot_target()->get<GunBox>(), {}, axis::up);
+            ASSERT_TRUE(wait_for_lesson("lesson_reload"));
+            const float at_the_reload = runner()->mission.remain_tick();
+            run(45.f);
+            EXPECT_EQ(runner()->mission.remain_tick(), at_the_reload);
+            EXPECT_FALSE(runner()->is_outrage());
+            EXPECT_EQ(runner()->mission_state(), StageMission::STATE::RUN);
+        } else {
+            EXPECT_NEAR(runner()->mission.remain_tick(), time_left - 25.f, .1f);
+            EXPECT_TRUE(runner()->is_outrage());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , HeldLessons,
     testing::Values(HeldLesson{"stage_0_0", "lesson_move"},

@@ -116,11 +116,14 @@ void VornRunner::show_mission_pop_finished() {
 // ---- While it runs ----
 
 void VornRunner::runMission() {
+    // While a lesson holds the player's stick or trigger, the mission's clock and the rage's wait with the spawners:
+    // no stage is won or lost by standing in a lesson. Its goals are still judged.
+    const float tick = holds_the_player() ? 0.f : GameControl::frame_tick;
     if (_remain_tick_until_outrage > 0.f) {
-        _remain_tick_until_outrage -= GameControl::frame_tick;
+        _remain_tick_until_outrage -= tick;
         if (_remain_tick_until_outrage <= 0.f) outRageNow();
     }
-    const MissionState outcome = mission.runMission(GameControl::frame_tick);
+    const MissionState outcome = mission.runMission(tick);
     if (outcome == MissionState::FAIL) setToMissionFail();
     if (outcome == MissionState::SUCCESS) setToMissionSuccess();
 }
