@@ -4,6 +4,7 @@
 #include "game/ai/ai_manager.h"
 #include "game/combat/boxes/gun_box.h"
 #include "game/effects/rings/spread.h"
+#include "game/effects/tweens/blink.h"
 #include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/platform/env_info.h"
 #include "game/stage/tutorials/hinter.h"
@@ -184,6 +185,43 @@ TEST_F(Lessons, TheReloadLessonComesBackWithItsPageAfterThePause) {
     tap(button->object());
     run(.5f);
     EXPECT_TRUE(Scene::find<ThumbHint>()) << "the lesson still answers the button";
+}
+
+/// A step may frame a place or the button that it points at. The frame blinks, waits with the rest of the step while
+/// the pause stands in for play, and is back with the hand the moment that play is.
+TEST_F(Lessons, AStepsFrameComesBackWithItsPage) {
+    with_lessons = false;
+    for (const std::string button_tag : {"", "reload"}) {
+        SCOPED_TRACE(button_tag.empty() ? "a place" : button_tag);
+        start_stage("stage_0_0");
+        run(1.f);
+        TutorialStep framing;
+        framing.view_type = VornView::TYPE::STAGE;
+        framing.hand_tag = button_tag;
+        framing.show_hand = !button_tag.empty();
+        framing.show_rect = true;
+        const Ref<Hinter> hinter = VornUI::Instance()->pop_manager->ShowHinter(framing);
+        ASSERT_TRUE(hinter && hinter->rect_line);
+        const Ref<Object> frame = hinter->rect_line->object();
+        EXPECT_TRUE(frame->is_active());
+
+        press_back();
+        ASSERT_TRUE(run_until([] { return VornUI::Instance()->IsEqualCurPage(VornView::TYPE::OPTION); }, 1.f));
+        EXPECT_FALSE(run_until([&] { return frame->is_active(); }, 2.f)) << "over the pause";
+        Input::set_key(Key::back, true);
+        step();
+        Input::set_key(Key::back, false);
+        ASSERT_TRUE(VornUI::Instance()->IsEqualCurOrOpenPage(VornView::TYPE::STAGE));
+        EXPECT_TRUE(frame->is_active()) << "back with play";
+        if (framing.show_hand) {
+            EXPECT_TRUE(hinter->hand_point->object().is_active());
+            const Ref<Object> button =
+                VornUI::Instance()->SearchPage(VornView::TYPE::STAGE)->SearchButton("reload", -1);
+            EXPECT_LT(glm::distance(screen_position(frame), screen_position(button)), 2.f);
+        }
+        EXPECT_TRUE(run_until([&] { return !frame->is_active(); }, 2.f)) << "and blinks";
+        EXPECT_TRUE(run_until([&] { return frame->is_active(); }, 1.f));
+    }
 }
 
 /// Whatever takes play off the screen, or lies over it, takes the lesson's thumbs with it, and brings them back if play

@@ -48,6 +48,7 @@ Vec3 Hinter::GetPoint_Position() const { return spread_ex->object().position(); 
 void Hinter::Show(const TutorialStep& step) {
     _act = ACT::VISIBLE;
     _has_hand = step.show_hand;
+    _has_frame = step.show_rect && rect_line;
     _view_type = step.view_type;
     _sub_page = step.view_sub_page;
     _hinter_page = nullptr;
@@ -95,7 +96,7 @@ void Hinter::showPointer(bool is_shown) {
 
 void Hinter::waitForPage() {
     if (_act == ACT::VISIBLE) showPointer(false);
-    if (rect_line && rect_line->is_active()) set_shown(rect_line, false);
+    if (_has_frame) rect_line->DoFinish();
 }
 
 void Hinter::createText(const TutorialStep& step) {
@@ -111,6 +112,7 @@ void Hinter::Hide() {
     _act = ACT::INVISIBLE;
     _view_type = VornView::TYPE::UNKNOWN;
     _update_hand_trans = nullptr;
+    _has_frame = false;
     if (rect_line) rect_line->DoFinish();
     object().set_active(false);
 }
@@ -149,6 +151,8 @@ void Hinter::on_update() {
         const Ref<VornUI> ui = VornUI::Instance();
         // Another page, such as the pause, stands in for the step's. The step comes back with its page.
         if (!ui->IsEqualCurOrOpenPage(_view_type)) return waitForPage();
+        // The frame is back with its page at once, blinking from the start.
+        if (_has_frame && !rect_line->is_active()) rect_line->PlayStart();
         if (_sub_page >= 0) ui->cur_page()->ChangeSubPage(_sub_page);
         const bool was_hidden = _act == ACT::INVISIBLE;
         if (was_hidden && !_hinter_page->IsShowHandPoint()) return;

@@ -51,6 +51,7 @@ private:
     int _sub_page = -1;
     bool _has_hand = false;
     bool _has_hole = false;
+    bool _has_frame = false;
     Vec3 _delta_rect_pos;
     Ref<VornView> _hinter_page;
     Ref<NoticeLine> _notice_line;
