@@ -4,7 +4,9 @@
 #
 # With "sector" after the driver it plays the whole first sector instead, with its turrets and supply drops, and then
 # the orchard of the third sector, whose mage draws how long it chases before each rest, and compares only what is
-# played, with what is seen and heard seeded three other ways and shown otherwise.
+# played, with what is seen and heard seeded three other ways and shown otherwise. Either way the two seeds must play
+# two games and the show seeds show as many, so that a `play` that folds nothing, or a driver that ignores the show
+# seed, fails.
 set -eu
 playtest=$1
 scratch=$(mktemp -d)
@@ -41,14 +43,30 @@ if [ "${2:-}" = sector ]; then
         for run in through_sector in_orchard; do
             plain=$($run "$seed")
             printf '%s\n' "$plain"
+            # The other seed plays another game.
+            if [ "$seed" = 7 ]; then
+                eval "first=\$first_$run"
+                compare play != "$first" "$plain"
+            fi
+            eval "first_$run=\$plain"
             # A draw of a few outcomes, as the deaths until a room's key falls, can come out the same under another
             # show seed: under three, one of two outcomes is missed on both seeds once in 64.
+            shown_digests=
             for show_seed in $((seed + 50)) $((seed + 51)) $((seed + 52)); do
                 shown_otherwise=$($run "$seed" --show-seed "$show_seed" --show-otherwise)
                 printf '%s\n' "$shown_otherwise"
                 # What is shown did change, and what is played did not.
                 compare digest != "$plain" "$shown_otherwise"
                 compare play = "$plain" "$shown_otherwise"
+                # Each show seed shows something else.
+                shown_digest=$(hash_of digest "$shown_otherwise") || exit 1
+                case " $shown_digests " in
+                    *" $shown_digest "*)
+                        echo "digest: $shown_digest under more than one show seed" >&2
+                        exit 1
+                        ;;
+                esac
+                shown_digests="$shown_digests $shown_digest"
             done
         done
     done
@@ -76,15 +94,22 @@ other_muted=$(play 8 "shot $scratch/picture.png" 1 --quality 0)
 # Other sparks, sounds and tips, fewer effects and one more tip drawn: a draw of what is only seen or heard that is
 # taken from the game's numbers, or one of the game's that is taken from theirs, changes what is played.
 shown_otherwise=$(play 7 "" 0 --show-seed 70 --show-otherwise)
+shown_otherwise_again=$(play 7 "" 0 --show-seed 71 --show-otherwise)
 other_shown_otherwise=$(play 8 "" 1 --show-seed 80 --show-otherwise)
-printf '%s\n' "$plain" "$drawn" "$muted" "$other" "$other_muted" "$shown_otherwise" "$other_shown_otherwise"
+printf '%s\n' "$plain" "$drawn" "$muted" "$other" "$other_muted" "$shown_otherwise" "$shown_otherwise_again" \
+    "$other_shown_otherwise"
 
 test -s "$scratch/picture.png"
 compare digest = "$plain" "$drawn"
 compare digest = "$plain" "$muted"
 compare digest = "$other" "$other_muted"
+# The other seed plays another game, so that a `play` that folds nothing fails here.
 compare digest != "$plain" "$other"
+compare play != "$plain" "$other"
 compare digest != "$plain" "$shown_otherwise"
 compare digest != "$other" "$other_shown_otherwise"
+# The show seed alone changes what is shown, so that a driver that ignores it fails here.
+compare digest != "$shown_otherwise" "$shown_otherwise_again"
 compare play = "$plain" "$shown_otherwise"
+compare play = "$plain" "$shown_otherwise_again"
 compare play = "$other" "$other_shown_otherwise"
