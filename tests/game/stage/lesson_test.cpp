@@ -7,6 +7,8 @@
 #include "game/effects/tweens/blink.h"
 #include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/platform/env_info.h"
+#include "game/screens/hud/qop_stage_top.h"
+#include "game/screens/hud/qop_stage_view.h"
 #include "game/stage/tutorials/hinter.h"
 #include "game/stage/tutorials/hinter_hand_control.h"
 #include "game/stage/tutorials/thumb_hint.h"
@@ -250,6 +252,53 @@ TEST_F(Lessons, TheThumbsAreDrawnOnlyOverPlay) {
         run(.5f);
         EXPECT_EQ(shown_thumbs(), 2) << away;
     }
+}
+
+/// The last lesson of 0-1 brings foes that hurt: the player can pause at each moment of it, and the lesson waits for
+/// play and comes back. The back key on its notice is taken for the pause, not for the notice's tap.
+TEST_F(Lessons, TheRunAndGunLessonCanBePausedAtEachMoment) {
+    load_scene("stage_0_1");
+    for (const char* done : {"lesson_barrel", "lesson_reload"}) lessons()->SaveDisk(done);
+    lessons()->LoadDiskAll();
+    const auto notice_is_open = [] {
+        return Qop_Pop::TOP_POP() && Qop_Pop::TOP_POP()->pop_kind() == Qop_Pop::KIND::JUST_NOTICE &&
+               Qop_Pop::TOP_POP()->main_act() == Qop_Pop::MAIN_ACT::OPENED;
+    };
+    ASSERT_TRUE(
+        tap_until([&] { return tag_of(runner()->cur_tutorial()) == "lesson_run_and_gun" && notice_is_open(); }));
+    run(2.f);  // its lines have come in
+    const auto is_paused = [] { return VornUI::Instance()->IsEqualCurPage(VornView::TYPE::OPTION); };
+    const auto has_foes = [] { return bool(runner()->cur_tutorial()->shot_target()); };
+
+    press_back();
+    ASSERT_TRUE(run_until(is_paused, 2.f)) << "the back key on the notice pauses";
+    run(5.f);
+    EXPECT_FALSE(Qop_Pop::TOP_POP()) << "nothing of the lesson comes over the pause";
+    EXPECT_FALSE(has_foes()) << "and its fight has not begun";
+    press_back();
+    ASSERT_TRUE(run_until(notice_is_open, 3.f)) << "the notice comes back with play";
+    EXPECT_TRUE(VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE));
+
+    run(2.f);
+    tap(Screen::size() * Vec2(.5f, .2f));
+    ASSERT_TRUE(run_until([] { return !Qop_Pop::TOP_POP(); }, 2.f));
+    press_back();
+    ASSERT_TRUE(run_until(is_paused, 2.f)) << "while it brings its foes";
+    run(4.f);
+    press_back();
+    ASSERT_TRUE(wait_for_lesson("lesson_run_and_gun"));
+    ASSERT_TRUE(has_foes());
+
+    tap(runner()->stage_view()->top_ui->pause_btn->object());
+    ASSERT_TRUE(run_until(is_paused, 2.f)) << "the pause button works while the foes fight";
+    const float hurt = hit_points(player());
+    run(3.f);
+    EXPECT_EQ(hit_points(player()), hurt);
+    press_back();
+    ASSERT_TRUE(run_until([] { return VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE); }, 2.f));
+    run(.5f);
+    EXPECT_EQ(shown_thumbs(), 2) << "the lesson is back";
+    EXPECT_EQ(tag_of(runner()->cur_tutorial()), "lesson_run_and_gun");
 }
 
 /// The line at the foot of the screen that the first lessons show stands over play alone: the pause's buttons, a notice

@@ -155,9 +155,12 @@ void Qop_StageView::BlockAllButtons() {
     Super::BlockAllButtons();
 }
 
+// Foes may come while both sticks are free, so the pause stays to hand.
 void Qop_StageView::BlockOtherButtonsWithoutPads() {
     enable_pads(true);
     Super::BlockAllButtons();
+    std::erase(_block_buttons, top_ui->pause_btn);
+    top_ui->pause_btn->SetBoxCollider(true);
 }
 
 void Qop_StageView::RevertOtherButtons() {

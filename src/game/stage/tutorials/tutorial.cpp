@@ -9,6 +9,7 @@
 #include "game/foundation/sound/sound_manager.h"
 #include "game/foundation/util/scene_helpers.h"
 #include "game/screens/hud/qop_stage_top.h"
+#include "game/screens/hud/qop_stage_view.h"
 #include "game/screens/lobby/qop_top_view.h"
 #include "game/stage/campaign/vorn_sector_manager.h"
 #include "game/stage/runner/vorn_runner.h"
@@ -77,6 +78,8 @@ void Tutorial::runToCheckExecute() {
 
 bool Tutorial::DoesExecuteNow() {
     if (Qop_Pop::TOP_POP()) return false;
+    // In a stage a lesson waits for play: shown over the pause, it would take the player back to the fight.
+    if (GameControl::is_in_stage() && !is_play_on_screen()) return false;
     if (execute_view_type != VornView::TYPE::UNKNOWN && !VornUI::Instance()->IsEqualCurPage(execute_view_type)) {
         return false;
     }
@@ -152,7 +155,18 @@ void Tutorial::showNoticePop(const Info& step) {
         pop->resetAll();
     }
     for (const TextTag& tag : step.tutorial_tag) pop->setNoticeLine("", 0.f, localized(tag));
-    pop->openNow({this, [this](const Qop_Pop_Result*) { nextNow(); }});
+    pop->openNow({this, [this, pop](const Qop_Pop_Result*) {
+                      if (!pop->was_backed_out() || !GameControl::is_in_stage()) return nextNow();
+                      // The back key asked for the pause, not for the fight that follows the notice: the notice comes
+                      // again with play.
+                      gun_runner->stage_view()->runBackKey();
+                      _act = ACT::CheckExecute;
+                  }});
+}
+
+bool Tutorial::is_play_on_screen() const {
+    const Ref<Qop_StageView> play = gun_runner ? gun_runner->stage_view() : nullptr;
+    return play && VornUI::Instance()->IsEqualCurPage(VornView::TYPE::STAGE) && play->act() == ScreenPage::ACT::OPENED;
 }
 
 // ---- Waiting for the player ----

@@ -91,6 +91,8 @@ private:
     void on_destroy() override;
     void runToCheckExecute();
     bool searchTarget();
+    /// The stage's display is open and takes input, with no other page over it.
+    bool is_play_on_screen() const;
     void showCurrentStep();
     void blockPageOf(const Info& step);
     void showNoticePop(const Info& step);

@@ -39,6 +39,7 @@ void Qop_Pop::CloseAllPops() {
 void Qop_Pop::openNow(callbackClosed closed) {
     if (IsAlreadyOpeningOrOpened()) return;
     begin_opening();
+    _was_backed_out = false;
     VornUI::Instance()->pop_manager->HideAllNoticeLine();
     // It may still be on the stack from an opening that has not finished.
     std::erase(open_pops(), Ref(this));
@@ -74,7 +75,11 @@ void Qop_Pop::run() {
     }
 }
 
-void Qop_Pop::run_opened() { WInput::IsBackKey() ? runBackKey() : run_input(); }
+void Qop_Pop::run_opened() {
+    if (!WInput::IsBackKey()) return run_input();
+    runBackKey();
+    _was_backed_out = IsAlreadyHidingOrHidden();
+}
 
 void Qop_Pop::callFinishAndReset(const Qop_Pop_Result* answer) {
     _depth_step = 0;

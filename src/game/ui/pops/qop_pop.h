@@ -49,6 +49,8 @@ class Qop_Pop : public Component {
         return _main_act == MAIN_ACT::DECREASE || _main_act == MAIN_ACT::HIDDEN_NOW;
     }
     MAIN_ACT main_act() const { return _main_act; }
+    /// The back key closed it, last time it was open: the one who opened it may pass the key on.
+    bool was_backed_out() const { return _was_backed_out; }
     int depth_step() const { return _depth_step; }
     void changeDepthPos(int depth_step);
 
@@ -76,6 +78,8 @@ protected:
     Ticker _ticker;
 
 private:
+    bool _was_backed_out = false;
+
     /// Top first, without the pops that went with their scene.
     static std::vector<Ref<Qop_Pop>>& open_pops();
 
