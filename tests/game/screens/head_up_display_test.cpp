@@ -255,7 +255,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, ShapedDisplayTest,
-                         testing::Values(ScreenShape(720, 1480), ScreenShape(1024, 768), ScreenShape(1280, 720)),
+                         testing::Values(ScreenShape(720, 1480), ScreenShape(1024, 768), ScreenShape(1280, 720),
+                                         ScreenShape(2400, 1080)),
                          shape_name);
 
 /// A number over a foe at the top edge, where going up leaves the screen and nothing is in the way to send it down,
@@ -294,6 +295,27 @@ TEST_P(ShapedDisplayTest, ABossBarStaysOnTheScreen) {
         ASSERT_TRUE(display->named_enemy_bar->object().is_active());
         expect_within_screen(on_screen(&display->named_enemy_bar->object()),
                              "the bar of a boss at " + std::to_string(place.x) + ", " + std::to_string(place.y));
+    }
+}
+
+/// A box behind the weapon bar has its bar shown above the weapon bar, not over its rounds, and on the screen.
+TEST_P(ShapedDisplayTest, ABoxBarStandsClearOfTheWeaponBar) {
+    const Ref<Object> box = make("{}");
+    run(1.f);
+    const Rect weapons = on_screen(&display->ui_stage_right->object());
+    for (const float across : {.1f, .5f, .9f}) {
+        for (const float up : {-.2f, .1f, .5f, .9f, 1.2f}) {
+            const Vec2 behind(weapons.x + weapons.width * across, weapons.y + weapons.height * up);
+            box->set_position(Camera::main()->screen_ray(behind).point_at(12.f));
+            display->ShowEnemyHPbar(box, 60.f, 100.f);
+            run(.1f);
+            const std::string where =
+                "over " + std::to_string(across) + ", " + std::to_string(up) + " of the weapon bar";
+            ASSERT_TRUE(display->enemy_bar->object().is_active()) << where;
+            const Rect bar = on_screen(&display->enemy_bar->object());
+            EXPECT_FALSE(overlap(bar, weapons)) << "the bar of a box " << where;
+            expect_within_screen(bar, "the bar of a box " + where);
+        }
     }
 }
 

@@ -92,8 +92,8 @@ void Qop_StageView::runOpened() {
     ui_my_buff->Run(Time::delta());
     ui_stage_right->refresh(hub()->equipped_weapon_item());
     const float ceiling = top_panel_floor();
-    _enemy.place(enemy_bar, ceiling);
-    _named_enemy.place(named_enemy_bar, ceiling);
+    _enemy.place(enemy_bar, ceiling, &ui_stage_right->object());
+    _named_enemy.place(named_enemy_bar, ceiling, &ui_stage_right->object());
 
     if (hub()->player_inst->is_die()) return;
     if (std::exchange(Show_Costume_Page, false)) return change_page(TYPE::COSTUME);

@@ -89,8 +89,8 @@ private:
         float hp = 0.f;
         float max_hp = 0.f;
 
-        /// Over its owner, but never above `ceiling`, the foot of the top panel.
-        void place(Ref<ProgBar> bar, float ceiling) const;
+        /// Over its owner, but never above `ceiling`, the foot of the top panel, nor over `weapon_bar`.
+        void place(Ref<ProgBar> bar, float ceiling, Ref<Object> weapon_bar) const;
         void release(Ref<Object> gone, Ref<ProgBar> bar);
     };
 

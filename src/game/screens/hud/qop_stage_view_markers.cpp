@@ -371,7 +371,7 @@ float Qop_StageView::top_panel_floor() const {
     return floor;
 }
 
-void Qop_StageView::BarTarget::place(Ref<ProgBar> bar, float ceiling) const {
+void Qop_StageView::BarTarget::place(Ref<ProgBar> bar, float ceiling, Ref<Object> weapon_bar) const {
     // Held below the top panel, the bar of a foe beyond the screen's top edge would float over nothing.
     const bool in_view = owner && Camera::main()->world_to_screen(owner->position()).y <= Screen::size().y;
     set_shown(bar, in_view);
@@ -388,7 +388,12 @@ void Qop_StageView::BarTarget::place(Ref<ProgBar> bar, float ceiling) const {
     if (!seen) return;
     const Vec2 room = glm::max(Screen::size() - Vec2(seen->width, seen->height), Vec2{});
     const float shift_x = std::clamp(seen->x, 0.f, room.x) - seen->x;
-    const float shift_y = std::max(seen->y, 0.f) - seen->y;
+    float shift_y = std::max(seen->y, 0.f) - seen->y;
+    // Over a box behind the weapon bar, the bar stands on the weapon bar rather than hiding its rounds.
+    const Rect held{seen->x + shift_x, seen->y + shift_y, seen->width, seen->height};
+    constexpr float margin = 4.f;  // pixels
+    const std::optional<Rect> weapons = screen_rect(weapon_bar);
+    if (weapons && overlap(held, *weapons)) shift_y += weapons->y + weapons->height + margin - held.y;
     if (shift_x == 0.f && shift_y == 0.f) return;
     const Ref<Camera> camera = EtcUtil::GetEnableCamera(bar->object().layer());
     const Vec3 at = camera->world_to_screen(bar->object().position());
