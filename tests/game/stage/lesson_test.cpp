@@ -7,11 +7,14 @@
 #include "game/effects/tweens/blink.h"
 #include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/platform/env_info.h"
+#include "game/foundation/util/etc_util.h"
+#include "game/screens/hud/qop_stage_r.h"
 #include "game/screens/hud/qop_stage_top.h"
 #include "game/screens/hud/qop_stage_view.h"
 #include "game/stage/tutorials/hinter.h"
 #include "game/stage/tutorials/hinter_hand_control.h"
 #include "game/stage/tutorials/thumb_hint.h"
+#include "game/ui/bars/prog_bar.h"
 #include "game/ui/notices/notice_line.h"
 #include "game/ui/pops/qop_pop_manager.h"
 #include "game/ui/root/just_btn.h"
@@ -158,6 +161,43 @@ TEST_P(ShapedLessons, TheReloadLessonDarkensAllButTheHand) {
     const float longer_side = std::max(Screen::size().x, Screen::size().y);
     const Vec2 ring = screen_position(hinter->spread_ex->object());
     EXPECT_LT(glm::distance((hole - .5f) * longer_side + Screen::size() / 2.f, ring), 2.f);
+}
+
+/// Where the renderers of an object and its children are drawn, in pixels from the lower left, without what they cast
+/// on the ground.
+Rect drawn(Ref<Object> root) {
+    std::optional<Bounds> box;
+    for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) {
+        if (!renderer->object().is_active() || renderer.as<Projector>()) continue;
+        box = box ? box->merged(renderer->bounds()) : renderer->bounds();
+    }
+    return box ? seen_by(EtcUtil::GetEnableCamera(root->layer()), *box) : Rect{};
+}
+
+/// The barrel lesson's line, under the top panel, lies clear of the barrel that it asks the player to shoot and of the
+/// marker over it, of the hero and of the panels, whole on the screen.
+TEST_P(ShapedLessons, TheBarrelLessonsLineLeavesItsBarrelInSight) {
+    load_scene("stage_0_1");
+    lessons()->LoadDiskAll();
+    ASSERT_TRUE(wait_for_lesson("lesson_barrel"));
+    run(2.f);  // the line has popped in
+    const Ref<Qop_StageView> display = runner()->stage_view();
+    const Rect line = drawn(display->top_ui->pivot_tutorial);
+    ASSERT_GT(line.width, 0.f);
+    expect_within_screen(line, "the lesson's line");
+    const struct {
+        const char* what;
+        Ref<Object> object;
+    } clear_of[] = {{"the barrel and its marker", runner()->cur_tutorial()->shot_target()},
+                    {"the hero", &player()->object()},
+                    {"the weapon bar", &display->ui_stage_right->object()},
+                    {"the hit points", &display->top_ui->hp_bar->object()}};
+    for (const auto& [what, object] : clear_of) {
+        const Rect other = drawn(object);
+        EXPECT_FALSE(overlap(line, other))
+            << "the line lies over " << what << ": " << line.x << " " << line.y << " " << line.width << " "
+            << line.height << " and " << other.x << " " << other.y << " " << other.width << " " << other.height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShapedLessons,

@@ -82,6 +82,7 @@ void Qop_StageView::on_late_update() {
     labels_pivot();
     keep_lesson_line_under_weapon_bar();
     keep_lesson_line_between_sticks();
+    keep_lesson_line_off_its_target();
     keep_labels_clear();
 }
 

@@ -80,7 +80,7 @@ class Qop_StageView : public ScreenPage {
     /// The place nearest to `seen`, a rectangle of the screen in pixels, where a line of the world stands whole within
     /// the screen and clear of the panels, the sticks, the lesson's line and `also`; `seen` brought within the screen
     /// where no place is clear.
-    Rect clear_place(const Rect& seen, std::span<const Rect> also) const;
+    Rect clear_place(const Rect& seen, std::span<const Rect> also, Ref<Object> leave_out = nullptr) const;
 
 private:
     /// Whom a hit-point bar follows.
@@ -96,13 +96,14 @@ private:
 
     /// The lowest point of the hero's own bar and of the row of buffs below it, which no bar of the world may cover.
     float top_panel_floor() const;
-    /// Where the panels, the sticks and the lesson's line are shown, in pixels.
-    std::vector<Rect> panel_rects() const;
+    /// Where the panels, the sticks and the lesson's lines are shown, in pixels, but for `leave_out`.
+    std::vector<Rect> panel_rects(Ref<Object> leave_out = nullptr) const;
     /// Places the companions' called-out lines, then moves the numbers and messages of the world off the notices, the
     /// foes' bars, the panels, the sticks, those lines and each other.
     void keep_labels_clear() const;
     void keep_lesson_line_under_weapon_bar();
     void keep_lesson_line_between_sticks() const;
+    void keep_lesson_line_off_its_target();
     /// The parent of the numbers and messages of the world, sized to the window.
     Ref<Object> labels_pivot();
 
@@ -125,6 +126,7 @@ private:
     float _vertical_tab_pad = 3.f;
     Ref<NoticeLine> _lesson_line;  // and where it was put, from which it is let down under the weapon bar
     Vec3 _lesson_line_home;
+    std::optional<Vec3> _top_lesson_line_home;  // of the line under the top panel
     bool _right_pad_enable = true;
     bool _left_pad_enable = true;
     LabelPool _miss_effect_inst;

@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/characters/player/player_kesp_ch_ai.h"
 #include "game/characters/walking/fantasy_npc_ai.h"
 #include "game/effects/combat/gun_effect_manager.h"
 #include "game/effects/labels/damage_effect.h"
@@ -20,6 +21,7 @@
 #include "game/screens/hud/qop_stage_top.h"
 #include "game/screens/panels/buff_rows.h"
 #include "game/stage/runner/vorn_runner.h"
+#include "game/stage/tutorials/tutorial.h"
 #include "game/ui/bars/prog_bar.h"
 #include "game/ui/notices/notice_line.h"
 #include "game/ui/pops/qop_pop_manager.h"
@@ -35,11 +37,13 @@ constexpr int ENEMY_BAR_DIGIT_MAX = 5;
 Vec3 marker_position(Vec3 world_position) { return world_to_ui(world_position, Qop_StageView::EFF_2D_GAME_UI_Z); }
 
 /// Where a shown object and its children lie on the screen, in pixels from the lower left, by every corner of their
-/// box, as the world's camera sees a bar over a foe that leans back to face it.
-std::optional<Rect> screen_rect(Ref<Object> root) {
+/// box, as the world's camera sees a bar over a foe that leans back to face it. Without what they cast on the ground,
+/// with `only_standing`.
+std::optional<Rect> screen_rect(Ref<Object> root, bool only_standing = false) {
     if (!root || !root->is_active()) return std::nullopt;
     std::optional<Bounds> bounds;
     for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) {
+        if (only_standing && renderer.as<Projector>()) continue;
         bounds = bounds ? bounds->merged(renderer->bounds()) : renderer->bounds();
     }
     const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
@@ -235,9 +239,10 @@ Ref<Object> Qop_StageView::labels_pivot() {
     return _labels_pivot;
 }
 
-std::vector<Rect> Qop_StageView::panel_rects() const {
+std::vector<Rect> Qop_StageView::panel_rects(Ref<Object> leave_out) const {
     std::vector<Rect> taken;
-    const auto take = [&taken](Ref<Object> object) {
+    const auto take = [&taken, leave_out](Ref<Object> object) {
+        if (object == leave_out) return;
         if (const auto rect = screen_rect(object)) taken.push_back(*rect);
     };
     if (top_ui) {
@@ -256,8 +261,8 @@ std::vector<Rect> Qop_StageView::panel_rects() const {
     return taken;
 }
 
-Rect Qop_StageView::clear_place(const Rect& seen, std::span<const Rect> also) const {
-    std::vector<Rect> taken = panel_rects();
+Rect Qop_StageView::clear_place(const Rect& seen, std::span<const Rect> also, Ref<Object> leave_out) const {
+    std::vector<Rect> taken = panel_rects(leave_out);
     taken.insert(taken.end(), also.begin(), also.end());
     constexpr float margin = 4.f;  // pixels, from the screen's edges too
     const Rect room = grown({0.f, 0.f, Screen::size().x, Screen::size().y}, -margin);
@@ -326,6 +331,32 @@ void Qop_StageView::keep_lesson_line_under_weapon_bar() {
     Vec3 place = line->object().position();
     place.y -= drop / pixels;
     line->object().set_position(place);
+}
+
+// The line that a lesson shows under the top panel stands clear of what the lesson asks the player to shoot, of the
+// hero and of the panels, as of the key that comes into the top panel's second row on a tall window. It is put back
+// where it belongs at each frame, and moves only as far as it must.
+void Qop_StageView::keep_lesson_line_off_its_target() {
+    const Ref<Object> line = top_ui ? top_ui->pivot_tutorial : nullptr;
+    if (!line) return;
+    if (!_top_lesson_line_home) _top_lesson_line_home = line->local_position();
+    line->set_local_position(*_top_lesson_line_home);
+    const std::optional<Rect> seen = screen_rect(line);
+    const Ref<Camera> camera = EtcUtil::GetEnableCamera(line->layer());
+    if (!seen || !camera) return;
+    std::vector<Rect> also;
+    const Ref<VornRunner> runner = VornRunner::Instance();
+    const Ref<Tutorial> lesson = runner ? runner->cur_tutorial() : nullptr;
+    if (const auto target = screen_rect(lesson ? lesson->shot_target() : nullptr)) also.push_back(*target);
+    const Ref<Object> hero = runner && runner->player_inst ? &runner->player_inst->object() : nullptr;
+    // The hero's aim, cast on the ground about it, may lie under the line.
+    if (const auto body = screen_rect(hero, true)) also.push_back(*body);
+    std::vector<Rect> taken = panel_rects(line);
+    taken.insert(taken.end(), also.begin(), also.end());
+    if (std::ranges::none_of(taken, [&](const Rect& other) { return overlap(*seen, other); })) return;
+    const Rect place = clear_place(*seen, also, line);
+    const Vec3 at = camera->world_to_screen(line->position());
+    line->set_position(camera->screen_to_world({at.x + place.x - seen->x, at.y + place.y - seen->y, at.z}));
 }
 
 // A lesson's line at the foot of the screen, on a window too narrow for it to pass between the sticks' rings, is made
