@@ -7,6 +7,7 @@
 #include "game/combat/target_badges.h"
 #include "game/effects/labels/damage_effect.h"
 #include "game/effects/labels/damage_effect_ex.h"
+#include "game/effects/labels/punch_effect.h"
 #include "game/foundation/input/vorn_new_pad.h"
 #include "game/foundation/util/etc_util.h"
 #include "game/screens/hud/qop_stage_r.h"
@@ -317,6 +318,22 @@ TEST_P(ShapedDisplayTest, ABoxBarStandsClearOfTheWeaponBar) {
             expect_within_screen(bar, "the bar of a box " + where);
         }
     }
+}
+
+/// A lesson's line under the top panel stands whole on the screen and clear of the parts of the top panel, as of the
+/// key that comes into its second row on a tall window.
+TEST_P(ShapedDisplayTest, ALessonLineUnderTheTopPanelLeavesTheKeyInSight) {
+    QopStageTop::showShortFloating(localized("LESSON_GATE"));
+    display->top_ui->punch_eff_key->startNow();
+    run(2.f);
+    const Rect line = on_screen(display->top_ui->pivot_tutorial);
+    expect_within_screen(line, "the lesson's line");
+    for (const char* part : {"key", "health", "pause", "counters"}) {
+        const Ref<Object> seen = EtcUtil::FindChild(part, &display->top_ui->object());
+        ASSERT_TRUE(seen) << part;
+        EXPECT_FALSE(overlap(line, on_screen(seen))) << "the lesson's line lies over the " << part;
+    }
+    QopStageTop::deleteShortFloating(localized("LESSON_GATE"));
 }
 
 /// A lesson's line at the foot of the screen passes between the sticks, whole, the longest ones too, once it has popped
