@@ -145,8 +145,36 @@ TEST_F(Lessons, TheHandFollowsTheReloadButtonUntilAReloadEnds) {
     EXPECT_FALSE(hinter);
 }
 
+/// Where the renderers of an object and its children are drawn, in pixels from the lower left, without what they cast
+/// on the ground.
+Rect drawn(Ref<Object> root) {
+    std::optional<Bounds> box;
+    for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) {
+        if (!renderer->object().is_active() || renderer.as<Projector>()) continue;
+        box = box ? box->merged(renderer->bounds()) : renderer->bounds();
+    }
+    return box ? seen_by(EtcUtil::GetEnableCamera(root->layer()), *box) : Rect{};
+}
+
 /// The reload lesson darkens all of the screen but a hole at the hand, whatever the window's shape.
-class ShapedLessons : public OnScreenShape<Lessons> {};
+class ShapedLessons : public OnScreenShape<Lessons> {
+protected:
+    /// Fails where a lesson's thumb is cut by the screen's side in the next four seconds, through its slides and rests.
+    static void expect_thumbs_whole_across(const char* lesson) {
+        int seen = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            step();
+            for (const Ref<ThumbHint> thumb : Scene::find_all<ThumbHint>()) {
+                if (thumb->act() == ThumbHint::ACT::None) continue;
+                const Rect at = drawn(thumb->object().get_in_children<SpriteRenderer>()->object());
+                ++seen;
+                EXPECT_GE(at.x, 0.f) << lesson << ": a thumb is cut by the left side at frame " << frame;
+                EXPECT_LE(at.x + at.width, Screen::size().x) << lesson << ": by the right side at frame " << frame;
+            }
+        }
+        EXPECT_GT(seen, 0) << lesson;
+    }
+};
 
 TEST_P(ShapedLessons, TheReloadLessonDarkensAllButTheHand) {
     ASSERT_TRUE(reach_the_reload_lesson());
@@ -161,17 +189,6 @@ TEST_P(ShapedLessons, TheReloadLessonDarkensAllButTheHand) {
     const float longer_side = std::max(Screen::size().x, Screen::size().y);
     const Vec2 ring = screen_position(hinter->spread_ex->object());
     EXPECT_LT(glm::distance((hole - .5f) * longer_side + Screen::size() / 2.f, ring), 2.f);
-}
-
-/// Where the renderers of an object and its children are drawn, in pixels from the lower left, without what they cast
-/// on the ground.
-Rect drawn(Ref<Object> root) {
-    std::optional<Bounds> box;
-    for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) {
-        if (!renderer->object().is_active() || renderer.as<Projector>()) continue;
-        box = box ? box->merged(renderer->bounds()) : renderer->bounds();
-    }
-    return box ? seen_by(EtcUtil::GetEnableCamera(root->layer()), *box) : Rect{};
 }
 
 /// The barrel lesson's line, under the top panel, lies clear of the barrel that it asks the player to shoot and of the
@@ -198,6 +215,19 @@ TEST_P(ShapedLessons, TheBarrelLessonsLineLeavesItsBarrelInSight) {
             << "the line lies over " << what << ": " << line.x << " " << line.y << " " << line.width << " "
             << line.height << " and " << other.x << " " << other.y << " " << other.width << " " << other.height;
     }
+}
+
+/// The lessons' thumbs are seen whole across the screen, however near its side the stick lies.
+TEST_P(ShapedLessons, TheWalkingLessonsThumbIsNeverCutByTheScreensSide) {
+    load_scene("stage_0_0");
+    lessons()->LoadDiskAll();
+    ASSERT_TRUE(wait_for_lesson("lesson_move"));
+    expect_thumbs_whole_across("lesson_move");
+}
+
+TEST_P(ShapedLessons, TheRunAndGunLessonsThumbsAreNeverCutByTheScreensSide) {
+    ASSERT_TRUE(reach_the_run_and_gun_lesson());
+    expect_thumbs_whole_across("lesson_run_and_gun");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShapedLessons,

@@ -1,6 +1,9 @@
 #include "game/stage/tutorials/thumb_hint.h"
 
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "game/foundation/platform/env_info.h"
 #include "game/foundation/util/etc_util.h"
 #include "game/foundation/util/scene_helpers.h"
@@ -82,6 +85,32 @@ void ThumbHint::setMove() {
     if (_center_ui) _a_pos = Vec3(Vec2(_center_ui->position()), z_value);
     object().set_position(_a_pos);
     set_shown(_stay_particle, false);
+    keepSlideOnScreen();
+}
+
+// On a narrow window a stick lies near the screen's side, and a thumb that slides that way would be cut by it: the
+// slide is moved in, whole, so that the thumb is seen all the way.
+void ThumbHint::keepSlideOnScreen() {
+    const Ref<Camera> camera = EtcUtil::GetEnableCamera(object().layer());
+    std::optional<Bounds> box;
+    for (const Ref<Renderer> renderer : object().get_all_in_children<Renderer>()) {
+        if (renderer->object().is_active()) box = box ? box->merged(renderer->bounds()) : renderer->bounds();
+    }
+    if (!camera || !box) return;
+    // In pixels: the thumb's sides from where it is put, and the ends of the slide.
+    const float at = camera->world_to_screen(_a_pos).x;
+    const float reach_left = camera->world_to_screen(box->min()).x - at;
+    const float reach_right = camera->world_to_screen(box->max()).x - at;
+    const float end = camera->world_to_screen(_a_pos + _dir).x;
+    constexpr float margin = 2.f;  // pixels
+    float shift = 0.f;
+    if (std::min(at, end) + reach_left < margin) shift = margin - std::min(at, end) - reach_left;
+    if (std::max(at, end) + reach_right > Screen::size().x - margin)
+        shift = Screen::size().x - margin - std::max(at, end) - reach_right;
+    if (shift == 0.f) return;
+    const Vec3 screen_at = camera->world_to_screen(_a_pos);
+    _a_pos.x = camera->screen_to_world({screen_at.x + shift, screen_at.y, screen_at.z}).x;
+    object().set_position(_a_pos);
 }
 
 void ThumbHint::setStay() {

@@ -35,6 +35,7 @@ private:
     bool keepToPlay();
     void refreshDir();
     void setMove();
+    void keepSlideOnScreen();
     void setStay();
 
     ACT _act = ACT::None;
