@@ -336,6 +336,30 @@ TEST_P(ShapedDisplayTest, ALessonLineUnderTheTopPanelLeavesTheKeyInSight) {
     QopStageTop::deleteShortFloating(localized("LESSON_GATE"));
 }
 
+/// The pointer that circles the hero towards the mission's goal never touches a notice over the hero, as a lesson's
+/// success, whichever way it points.
+TEST_P(ShapedDisplayTest, ANoticeStandsClearOfTheMissionsPointer) {
+    const Ref<Object> goal = make("{}");
+    const auto pops = VornUI::Instance()->pop_manager;
+    pops->ShowNoticeLineNoBG(QvDef::achieve_icon, .007f, localized("LESSON_RUN_AND_GUN_DONE"));
+    run(.5f);
+    const Ref<Object> pointer = EtcUtil::FindChild("compass", &display->top_ui->object());
+    ASSERT_TRUE(pointer);
+    constexpr int ways = 16;
+    for (int way = 0; way < ways; ++way) {
+        const float angle = 2.f * std::numbers::pi_v<float> * float(way) / float(ways);
+        goal->set_position(player()->object().position() + 6.f * Vec3(std::cos(angle), 0.f, std::sin(angle)));
+        QopStageTop::RefreshMissionArrow(goal);
+        step(2);
+        ASSERT_FALSE(pops->notice_lines().empty());
+        const Rect notice = on_screen(&pops->notice_lines().front()->object());
+        EXPECT_FALSE(overlap(notice, on_screen(pointer)))
+            << "the pointer touches the notice, pointing " << way * 360 / ways << " degrees round";
+        expect_within_screen(notice, "the notice");
+    }
+    QopStageTop::DestoryMissionArrow(goal);
+}
+
 /// A lesson's line at the foot of the screen passes between the sticks, whole, the longest ones too, once it has popped
 /// in.
 TEST_P(ShapedDisplayTest, ALessonLinePassesBetweenTheSticks) {

@@ -83,6 +83,7 @@ void Qop_StageView::on_late_update() {
     keep_lesson_line_under_weapon_bar();
     keep_lesson_line_between_sticks();
     keep_lesson_line_off_its_target();
+    keep_notices_over_the_pointer();
     keep_labels_clear();
 }
 

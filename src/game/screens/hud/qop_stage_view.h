@@ -104,6 +104,7 @@ private:
     void keep_lesson_line_under_weapon_bar();
     void keep_lesson_line_between_sticks() const;
     void keep_lesson_line_off_its_target();
+    void keep_notices_over_the_pointer();
     /// The parent of the numbers and messages of the world, sized to the window.
     Ref<Object> labels_pivot();
 
@@ -127,6 +128,7 @@ private:
     Ref<NoticeLine> _lesson_line;  // and where it was put, from which it is let down under the weapon bar
     Vec3 _lesson_line_home;
     std::optional<Vec3> _top_lesson_line_home;  // of the line under the top panel
+    std::optional<Vec3> _notices_home;          // of the notices over the hero
     bool _right_pad_enable = true;
     bool _left_pad_enable = true;
     LabelPool _miss_effect_inst;

@@ -359,6 +359,40 @@ void Qop_StageView::keep_lesson_line_off_its_target() {
     line->set_position(camera->screen_to_world({at.x + place.x - seen->x, at.y + place.y - seen->y, at.z}));
 }
 
+// The pointer to the mission's goal circles the middle of the screen, where the hero stands, and on a tall window it
+// reaches up into the notices over the hero, as a lesson's success: while it is shown, the notices stand above the
+// whole circle, whichever way it points.
+void Qop_StageView::keep_notices_over_the_pointer() {
+    const Ref<Qop_PopManager> pops = pop_manager();
+    const Ref<Object> notices = pops ? pops->pivot_notice : nullptr;
+    if (!notices) return;
+    if (!_notices_home) _notices_home = notices->local_position();
+    notices->set_local_position(*_notices_home);
+    const Ref<Object> compass = top_ui ? top_ui->pivot_mission_arrow : nullptr;
+    const Ref<Camera> ui_camera = compass ? EtcUtil::GetEnableCamera(compass->layer()) : nullptr;
+    const Ref<Camera> pop_camera = EtcUtil::GetEnableCamera(notices->layer());
+    if (!ui_camera || !pop_camera || pops->notice_lines().empty() || ui_camera->orthographic_size <= 0.f ||
+        pop_camera->orthographic_size <= 0.f)
+        return;
+    float reach = 0.f;  // in units of the interface
+    for (const Ref<LineRenderer> line : compass->get_all_in_children<LineRenderer>()) {
+        if (!line->object().is_active()) continue;
+        // Its ends, and as much again as its width, which stands across the line whichever way it is seen.
+        const float width = std::max(line->start_width, line->end_width) / 2.f;
+        for (const Vec3& point : line->points)
+            reach = std::max(reach, glm::length(point * line->object().world_scale()) + width);
+    }
+    if (reach <= 0.f) return;
+    constexpr float margin = 6.f;  // pixels
+    const float top = ui_camera->world_to_screen(compass->position()).y +
+                      reach * Screen::size().y / (2.f * ui_camera->orthographic_size) + margin;
+    const float pixels = Screen::size().y / (2.f * pop_camera->orthographic_size);  // to a unit of the pops
+    const float foot =
+        pop_camera->world_to_screen(notices->position()).y - pops->notice_lines().front()->GetHalfHeight() * pixels;
+    if (foot >= top) return;
+    notices->set_position(notices->position() + axis::up * ((top - foot) / pixels));
+}
+
 // A lesson's line at the foot of the screen, on a window too narrow for it to pass between the sticks' rings, is made
 // narrower, so that neither ring hides its ends.
 void Qop_StageView::keep_lesson_line_between_sticks() const {
