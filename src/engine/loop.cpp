@@ -50,7 +50,7 @@ void set_focus(bool has_focus) {
     if (std::exchange(had_focus, has_focus) == has_focus) return;
     if (!has_focus) Input::release_all();
     World::get().send_focus_change(has_focus);
-    if (!has_focus) Prefs::checkpoint();  // the game may be closed or killed from here on
+    if (!has_focus) Prefs::rest();  // the game may be closed, killed or copied from here on
 }
 
 void shut_down() {

@@ -47,6 +47,24 @@ bool is_running(pid_t process) { return process != getpid() && (kill(process, 0)
 
 }  // namespace
 
+bool write_synced(const fs::path& path, std::string_view bytes) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) return false;
+    bool is_written = true;
+    for (std::string_view rest = bytes; is_written && !rest.empty();) {
+        const ssize_t written = ::write(descriptor, rest.data(), rest.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = ENOSPC;  // a disk that takes nothing more
+        is_written = written > 0;
+        if (is_written) rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    is_written = is_written && fsync(descriptor) == 0;
+    const int error = errno;
+    const bool is_closed = ::close(descriptor) == 0;
+    if (!is_written) errno = error;
+    return is_written && is_closed;
+}
+
 bool sync_file(const fs::path& path) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return false;

@@ -26,6 +26,10 @@ std::filesystem::path resolve_links(const std::filesystem::path& path);
 /// new is whole.
 bool replace_file(const std::filesystem::path& path, std::string_view bytes);
 
+/// Writes the file whole, in place of any at its name, and waits until its content is on the disk. On failure `errno`
+/// says why, and a part of the file may be left.
+bool write_synced(const std::filesystem::path& path, std::string_view bytes);
+
 /// Waits until the file's content is on the disk.
 bool sync_file(const std::filesystem::path& path);
 

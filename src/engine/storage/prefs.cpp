@@ -25,6 +25,8 @@ constexpr std::string_view file_name = "prefs.db";
 constexpr std::string_view copy_name = "prefs.copy.db";
 constexpr std::string_view lock_name = "prefs.lock";
 constexpr std::size_t earlier_files_known = 256;
+// After a whole file that could not be written, as on a full disk, the commits until the next try: about two seconds.
+constexpr int commits_between_whole_tries = 120;
 
 struct Store {
     Prefs::Values values;
@@ -42,6 +44,9 @@ struct Store {
     bool is_write_failing = false;
     bool is_checkpoint_due = false;
     bool is_rewrite_due = false;  // the file is the game's own, but of an older form or with a log that is done with
+    std::optional<FileIdentity> replayed_log;  // begun on the file found at the start, and replayed: it may go on
+    int whole_file_wait = 0;                   // commits until a whole file is tried again after one failed
+    std::string whole_file_failure;            // why the last one failed
 };
 
 Store& store() {
@@ -96,8 +101,12 @@ Prefs::OpenResult load(const fs::path& folder) {
             Log::warning("The log beside {} was not begun on that file, so it is left out", state.path.string());
         }
         state.file_hash = contents->hash;
-        // A log is done with once its file has been written anew, and an older file gets the present form.
+        // A log is done with once its file has been written anew, and an older file gets the present form. Until
+        // then the game's own log goes on taking commits, as where no whole file can be made.
         state.is_rewrite_due = contents->log != LogState::none || contents->is_older_form;
+        if (contents->log == LogState::replayed && !contents->is_older_form) {
+            state.replayed_log = identity_of(PrefsFile::log_of(state.path));
+        }
         refresh_copy(folder / copy_name, contents->values);
         state.values.merge(contents->values);
         return {};
@@ -128,7 +137,9 @@ bool is_file_ours() {
 /// holds a commit was put there by something else.
 bool is_log_ours() {
     const Store& state = store();
-    return state.file ? state.file->is_log_ours() : PrefsFile::is_log_empty(state.path);
+    if (state.file) return state.file->is_log_ours();
+    return PrefsFile::is_log_empty(state.path) ||
+           (state.replayed_log && identity_of(PrefsFile::log_of(state.path)) == state.replayed_log);
 }
 
 /// The file written anew with all that the game holds, in one piece: this game's memory holds all that was played.
@@ -136,9 +147,28 @@ bool is_log_ours() {
 /// that is not here, and is dropped with the game's own.
 void write_all_anew(bool is_log_ours) {
     Store& state = store();
-    state.file.reset();
     const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours, state.written};
-    const PrefsFile::Made made = PrefsFile::create(state.path, state.values, &own);
+    PrefsFile::Made made;
+    try {
+        made = PrefsFile::create(state.path, state.values, &own);
+    } catch (const PrefsFile::Error& error) {
+        // Tried again later rather than in every frame: a whole file that does not fit would take the disk's time and
+        // room in each. Meanwhile the connection stays, and with it the game's own log.
+        if (state.whole_file_failure.empty()) {
+            Log::warning(
+                "A whole file cannot be made in place of {} ({}); it is tried again shortly, and meanwhile "
+                "the commits go on to the game's own log where there is one",
+                state.path.string(), error.what());
+        }
+        state.whole_file_failure = error.what();
+        state.whole_file_wait = commits_between_whole_tries;
+        throw;
+    }
+    // The connection wrote into the file before, whose log this was.
+    state.file.reset();
+    state.replayed_log.reset();
+    state.whole_file_failure.clear();
+    state.whole_file_wait = 0;
     // An older one put back, as a backup may, holds nothing that the game lacks: it is the game's own, not kept.
     if (std::exchange(state.is_file_written, true)) state.written.push_back(state.file_hash);
     if (state.written.size() > earlier_files_known) state.written.erase(state.written.begin());
@@ -168,26 +198,63 @@ void follow_name() {
     state.is_rewrite_due = true;
 }
 
+/// Whether a whole file may be tried in this commit: not again soon after one failed, unless `is_due` says that the
+/// game may be closed or killed from here on.
+bool may_try_whole_file(bool is_due) {
+    Store& state = store();
+    if (is_due) state.whole_file_wait = 0;
+    return state.whole_file_wait <= 0;
+}
+
+/// A whole file that must be written, the log being no place for the commits: while none can be, nothing is saved.
+void must_write_all_anew(bool is_log_ours) {
+    Store& state = store();
+    if (!may_try_whole_file(false)) throw PrefsFile::Error(state.whole_file_failure, false);
+    write_all_anew(is_log_ours);
+}
+
 void write_changes() {
     Store& state = store();
     follow_name();
     const bool is_file = is_file_ours(), is_log = is_log_ours();
-    if (!is_file || !is_log || !state.identity || state.is_rewrite_due) return write_all_anew(is_log);
+    if (!is_file || !is_log || !state.identity) return must_write_all_anew(is_log);
+    if (state.is_rewrite_due && may_try_whole_file(false)) {
+        try {
+            return write_all_anew(is_log);
+        } catch (const PrefsFile::Error&) {
+            // The file and the log are the game's own, so the changes go on to the log.
+        }
+    }
     if (state.changed_keys.empty()) return;
     // Opened after the looks, so that a log put in place meanwhile is found by the connection itself: that is no
     // failed write, but a log that is not the game's.
     if (!state.file) {
         // The file is never written in place, so one that may not be written, as a backup may restore it, keeps
         // nothing from being saved: it is written anew, as the folder allows.
-        if (access(state.path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) return write_all_anew(true);
+        if (access(state.path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+            return must_write_all_anew(true);
+        }
+        const bool continues_log = !PrefsFile::is_log_empty(state.path);
         try {
-            state.file.emplace(state.path, state.file_hash);
+            state.file.emplace(state.path, state.file_hash, continues_log);
         } catch (const PrefsFile::Error&) {
-            if (PrefsFile::is_log_empty(state.path)) throw;
-            return write_all_anew(false);
+            if (!continues_log && PrefsFile::is_log_empty(state.path)) throw;
+            return must_write_all_anew(false);
         }
     }
     state.file->update(state.changed_keys, state.values);
+}
+
+/// Removes the game's own log while it holds no commit, so that the file stands alone in the folder. Where the folder
+/// takes no new names, the empty log stays for the commits to come.
+void put_log_away() {
+    Store& state = store();
+    if (!state.lock || !PrefsFile::is_log_empty(state.path)) return;
+    state.file.reset();
+    const fs::path folder = state.path.parent_path().empty() ? "." : state.path.parent_path();
+    if (access(folder.c_str(), W_OK) != 0) return;
+    std::error_code error;
+    fs::remove(PrefsFile::log_of(state.path), error);
 }
 
 Prefs::OpenResult refuse(const fs::path& folder, std::string_view reason) {
@@ -265,6 +332,8 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
             state.notices.push_back({NoticeKind::started_afresh, result.message});
         }
         commit();
+        // Made now, so that a folder that stops taking new names while the game runs still takes its commits.
+        if (state.identity) PrefsFile::keep_log_ready(state.path);
         return result;
     } catch (const PrefsFile::Error& failure) {
         return refuse(folder, failure.what());
@@ -274,6 +343,7 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
 void Prefs::commit() {
     Store& state = store();
     if (!state.lock) return;
+    if (state.whole_file_wait > 0) --state.whole_file_wait;
     try {
         write_changes();
         state.changed_keys.clear();
@@ -288,12 +358,16 @@ void Prefs::commit() {
         return;
     }
     // The log moves into the file as the file is written anew.
-    const bool is_checkpoint_due = std::exchange(state.is_checkpoint_due, false);
-    if (!state.file || !(is_checkpoint_due || state.file->is_log_long())) return;
+    if (!state.file) {
+        state.is_checkpoint_due = false;  // all is in the file already
+        return;
+    }
+    if (!(state.is_checkpoint_due || state.file->is_log_long()) || !may_try_whole_file(false)) return;
     try {
         write_all_anew(true);
+        state.is_checkpoint_due = false;
     } catch (const PrefsFile::Error&) {
-        state.is_checkpoint_due = is_checkpoint_due;  // the log still holds it all; tried again at the next commit
+        // The log still holds it all; tried again later.
     }
 }
 
@@ -304,12 +378,17 @@ void Prefs::checkpoint() {
 
 void Prefs::request_checkpoint() { store().is_checkpoint_due = true; }
 
-void Prefs::close() {
+void Prefs::rest() {
+    may_try_whole_file(true);
     checkpoint();
-    // Before the lock goes. Nothing is left beside the file then, so a copy of the folder, file by file, is whole.
-    store().file.reset();
-    std::error_code error;
-    if (store().lock && PrefsFile::is_log_empty(store().path)) fs::remove(PrefsFile::log_of(store().path), error);
+    // Nothing is left beside the file then, so a copy of the folder, file by file, is whole. A file that could not be
+    // written whole stays with the game's own log, which the next start replays.
+    put_log_away();
+}
+
+void Prefs::close() {
+    rest();
+    store().file.reset();  // before the lock goes
     store() = {};
 }
 

@@ -61,7 +61,10 @@ struct Prefs {
     static void checkpoint();
     /// Makes the next commit a checkpoint: for a moment that the player would not like to lose, such as a purchase.
     static void request_checkpoint();
-    /// Checkpoints, releases the folder and empties the memory.
+    /// Checkpoints, leaving the file alone in the folder: for a moment from which the game may be closed, killed or
+    /// copied, such as a lost focus. The next commit begins a new log.
+    static void rest();
+    /// Rests, releases the folder and empties the memory.
     static void close();
     /// The oldest notice that nobody has taken yet.
     static std::optional<Notice> take_notice();

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -335,6 +336,41 @@ void keep_aside(const fs::path& path, std::string_view kind, const fs::path& fro
                with_log ? "a file and its log" : "a file", kept.string(), PrefsFile::kept_copies);
 }
 
+/// The bytes of a file that holds exactly these values, built in memory with one statement for all the keys.
+std::string image_of(const Prefs::Values& values) {
+    sqlite3* handle = nullptr;
+    const int code = sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const Database database(handle, sqlite3_close);
+    check(handle, code);
+    execute(handle,
+            "BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TABLE log_base (file_hash "
+            "INTEGER)");
+    const Statement insert = prepare(handle, "INSERT INTO prefs VALUES (?1, ?2)");
+    for (const auto& [key, value] : values) {
+        check(handle, bind_value(insert.get(), 1, key));
+        const auto bind_second = [&](const auto& held) { return bind_value(insert.get(), 2, held); };
+        check(handle, std::visit(bind_second, value));
+        check(handle, sqlite3_step(insert.get()));
+        check(handle, sqlite3_reset(insert.get()));
+    }
+    execute(handle, "COMMIT");
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> image(sqlite3_serialize(handle, "main", &size, 0),
+                                                                sqlite3_free);
+    if (!image || size < 100) throw PrefsFile::Error("no memory to write the save in", false);
+    std::string bytes(reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(size));
+    // Marked for the log already, so that the first connection to the file writes nothing into it.
+    bytes[18] = bytes[19] = 2;
+    return bytes;
+}
+
+/// Opens the log beside the file, made empty where there is none, for a connection to write without making a name in
+/// the folder.
+void open_log(const fs::path& path, int flags) {
+    const int descriptor = open(PrefsFile::log_of(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644);
+    if (descriptor >= 0) ::close(descriptor);
+}
+
 bool is_own(const fs::path& file, const PrefsFile::Replacing& own) {
     const auto identity = identity_of(file);
     if (!identity || !own.identity) return false;
@@ -354,6 +390,8 @@ bool PrefsFile::is_log_empty(const fs::path& path) {
     const auto size = fs::file_size(log_of(path), error);
     return error ? !is_present(log_of(path)) : size == 0;
 }
+
+void PrefsFile::keep_log_ready(const fs::path& path) { open_log(path, 0); }
 
 PrefsFile::Contents PrefsFile::read_with_log(const fs::path& path) {
     // The library would take an empty file for a new database, and delete its log.
@@ -384,23 +422,18 @@ PrefsFile::Contents PrefsFile::read_with_log(const fs::path& path) {
 PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& values, const Replacing* replacing) {
     const fs::path draft = draft_of(path);
     remove_draft(path);
-    {
-        const Database database = connect(draft, SQLITE_OPEN_CREATE);
-        execute(database.get(),
-                "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN; CREATE TABLE prefs (key TEXT PRIMARY KEY, "
-                "value) WITHOUT ROWID; CREATE TABLE log_base (file_hash INTEGER)");
-        for (const auto& [key, value] : values) write_key(database.get(), key, values);
-        // Marked for the log already, so that the first connection to the file writes nothing into it.
-        execute(database.get(), "COMMIT; PRAGMA journal_mode = WAL");
+    const std::string bytes = image_of(values);
+    // On the disk before it takes the store's name, so that a power cut leaves the old file or the new one whole.
+    if (!write_synced(draft, bytes)) {
+        const std::string reason = std::strerror(errno);
+        // A draft left behind would hold the room that the next one needs.
+        remove_draft(path);
+        throw Error(fmt::format("the new file cannot be written: {}", reason), false);
     }
-    std::error_code error;
-    fs::remove(log_of(draft), error);
-    // Nothing writes into the draft any more, so the file as it stands is the file as it will be found.
-    const auto bytes = read_small_file(draft, any_size);
     const auto identity = identity_of(draft);
-    if (!bytes || !identity) throw Error("the new file cannot be read back", false);
-    if (!sync_file(draft)) throw Error("the new file cannot be written to the disk", false);
+    if (!identity) throw Error("the new file cannot be found", false);
 
+    std::error_code error;
     const fs::path log = replacing && !replacing->is_log_ours ? log_of(path) : fs::path();
     // Swapped in one step, so that what is kept is exactly the file that the new one took the place of.
     if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
@@ -415,13 +448,19 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
             keep_aside(path, "replaced", path, false, log);
         }
         fs::rename(draft, path, error);
+        if (error) remove_draft(path);
         check(error);
     }
     // Only now: until the new file was in place, the log still belonged to the file before it. Left by a kill, it
-    // names that file, so it is not replayed into this one.
-    fs::remove(log_of(path), error);
+    // names that file, so it is not replayed into this one. The store's log is emptied rather than removed, so that a
+    // folder that takes no new names, as a backup tool may leave it, still takes the commits that follow.
+    if (replacing) {
+        open_log(path, O_TRUNC);
+    } else {
+        fs::remove(log_of(path), error);
+    }
     sync_folder_of(path);
-    return {*identity, hash_of(*bytes)};
+    return {*identity, hash_of(bytes)};
 }
 
 fs::path PrefsFile::set_aside(const fs::path& path) {
@@ -449,14 +488,23 @@ void PrefsFile::remove_draft(const fs::path& path) {
     fs::remove(log_of(draft_of(path)), error);
 }
 
-PrefsFile::PrefsFile(const fs::path& path, std::uint64_t file_hash)
+PrefsFile::PrefsFile(const fs::path& path, std::uint64_t file_hash, bool continues_log)
     : database_(connect(path)), log_(log_of(path)), file_hash_(file_hash) {
     // With a log, a commit is whole after any crash; synced, it also outlasts a power cut. The file itself is never
     // written through the connection: the library's own checkpoints are off.
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
-    // The log that the connection opened must be one that it begins itself.
-    if (log_size() != 0) throw Error("a log that this game did not begin lies beside the file", false);
+    if (!continues_log) {
+        // The log that the connection opened must be one that it begins itself.
+        if (log_size() != 0) throw Error("a log that this game did not begin lies beside the file", false);
+        return;
+    }
+    // Read through once, so that the connection holds the log's commits before it adds to them.
+    const Statement any = prepare(database_.get(), "SELECT count(*) FROM log_base");
+    check(database_.get(), sqlite3_step(any.get()));
+    written_size_ = log_size();
+    header_ = read_log_header(log_);
+    if (written_size_ <= 0 || header_.empty()) throw Error("the log beside the file cannot be read", false);
 }
 
 sqlite3_file* PrefsFile::log_file() const {

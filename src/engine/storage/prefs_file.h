@@ -62,8 +62,8 @@ public:
     };
     /// Makes a file that holds exactly these values, with no log; it appears whole or not at all. The file that it
     /// takes the place of is kept as `path.replaced-N` when it is not the game's own, with the log beside it when that
-    /// is not the game's own either; the log that remains is removed once the new file is in place. Without
-    /// `replacing`, nothing is kept.
+    /// is not the game's own either; the log that remains is emptied once the new file is in place. Without
+    /// `replacing`, nothing is kept and the log is removed. A draft that cannot be written whole is removed at once.
     static Made create(const std::filesystem::path& path, const Prefs::Values& values,
                        const Replacing* replacing = nullptr);
     /// Of each kind of kept copies, as many of the newest stay.
@@ -77,10 +77,15 @@ public:
     static std::filesystem::path log_of(const std::filesystem::path& path);
     /// A log that holds no commit: none, or an empty file.
     static bool is_log_empty(const std::filesystem::path& path);
+    /// Leaves an empty log beside the file where there is none, for a connection to write without making a name in the
+    /// folder.
+    static void keep_log_ready(const std::filesystem::path& path);
 
     /// Opens a file that `create` made, whose bytes have `file_hash`, for `update`. Refuses when a log already lies
-    /// beside it: that one was not begun by this connection. Only `create` writes the file itself.
-    PrefsFile(const std::filesystem::path& path, std::uint64_t file_hash);
+    /// beside it: that one was not begun by this connection. Only `create` writes the file itself. With
+    /// `continues_log`, the log beside it is one that the caller has found begun on this very file, and the commits
+    /// follow on from it.
+    PrefsFile(const std::filesystem::path& path, std::uint64_t file_hash, bool continues_log = false);
     /// In one transaction, writes each of the keys that `values` holds and deletes the others. Only the log changes.
     void update(const Keys& keys, const Prefs::Values& values);
     /// True while the log at the file's name is the very one that this connection writes, as it last left it: not

@@ -805,8 +805,13 @@ TEST_F(PrefsTest, WritesToAFullDiskAreReportedOnceAndMadeUpLater) {
         }
         EXPECT_EQ(status, Status::ok);
         EXPECT_EQ(take_notices(), std::vector{NoticeKind::write_failing});
-        Prefs::commit();
-        EXPECT_EQ(take_notices(), std::vector{NoticeKind::write_recovered});
+        // Tried again within a few seconds of frames, not in each.
+        std::vector<NoticeKind> later;
+        for (int frame = 0; frame < 240 && later.empty(); ++frame) {
+            Prefs::commit();
+            later = take_notices();
+        }
+        EXPECT_EQ(later, std::vector{NoticeKind::write_recovered});
         EXPECT_EQ(reopen(), Status::ok);
         EXPECT_EQ(Prefs::get_int("coins"), run);
     }
