@@ -213,6 +213,26 @@ void must_write_all_anew(bool is_log_ours) {
     write_all_anew(is_log_ours);
 }
 
+/// After a commit that the log had no room for: all goes into a whole file where one can be made; where none can, as
+/// on a disk that is nearly full, the log moves into the file in place, as a last resort, which frees its room.
+void make_room_and_update() {
+    Store& state = store();
+    try {
+        return write_all_anew(true);
+    } catch (const PrefsFile::Error&) {
+        // Neither a whole file nor more log: the file is written in place rather than the commit lost.
+    }
+    const std::uint64_t before = state.file_hash;
+    state.file_hash = state.file->move_log_into_file();
+    state.identity = identity_of(state.path);
+    if (state.is_file_written) state.written.push_back(before);
+    state.is_file_written = true;
+    if (state.written.size() > earlier_files_known) state.written.erase(state.written.begin());
+    Log::warning("The log of {} was moved into the file in place, since the disk has room for no whole file",
+                 state.path.string());
+    state.file->update(state.changed_keys, state.values);
+}
+
 void write_changes() {
     Store& state = store();
     follow_name();
@@ -242,7 +262,12 @@ void write_changes() {
             return must_write_all_anew(false);
         }
     }
-    state.file->update(state.changed_keys, state.values);
+    try {
+        state.file->update(state.changed_keys, state.values);
+    } catch (const PrefsFile::Error& error) {
+        if (error.is_damage) throw;
+        make_room_and_update();
+    }
 }
 
 /// Removes the game's own log while it holds no commit, so that the file stands alone in the folder. Where the folder

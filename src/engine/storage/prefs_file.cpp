@@ -489,7 +489,7 @@ void PrefsFile::remove_draft(const fs::path& path) {
 }
 
 PrefsFile::PrefsFile(const fs::path& path, std::uint64_t file_hash, bool continues_log)
-    : database_(connect(path)), log_(log_of(path)), file_hash_(file_hash) {
+    : database_(connect(path)), path_(path), log_(log_of(path)), file_hash_(file_hash) {
     // With a log, a commit is whole after any crash; synced, it also outlasts a power cut. The file itself is never
     // written through the connection: the library's own checkpoints are off.
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -525,6 +525,7 @@ void PrefsFile::update(const Keys& keys, const Prefs::Values& values) {
         execute(database_.get(), "BEGIN");
         if (header_.empty()) {
             // The first commit of the log names the file that it is begun on.
+            execute(database_.get(), "DELETE FROM log_base");
             const Statement base = prepare(database_.get(), "INSERT INTO log_base VALUES (?1)");
             check(database_.get(), sqlite3_bind_int64(base.get(), 1, static_cast<sqlite3_int64>(file_hash_)));
             check(database_.get(), sqlite3_step(base.get()));
@@ -565,6 +566,19 @@ bool PrefsFile::is_log_ours() const {
     }
     seen_ = identity;
     return true;
+}
+
+std::uint64_t PrefsFile::move_log_into_file() {
+    const Statement moved = prepare(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    check(database_.get(), sqlite3_step(moved.get()));
+    if (sqlite3_column_int(moved.get(), 0) != 0) throw Error("the log cannot be moved into the file", false);
+    const auto bytes = read_small_file(path_, any_size);
+    if (!bytes) throw Error("the file cannot be read back", false);
+    file_hash_ = hash_of(*bytes);
+    header_.clear();
+    written_size_ = log_size();
+    seen_.reset();
+    return file_hash_;
 }
 
 bool PrefsFile::is_log_long() const { return written_size_ > long_log_pages * (page_size + 24); }

@@ -93,13 +93,16 @@ public:
     bool is_log_ours() const;
     /// True once the log holds so many pages that the file should be written anew.
     bool is_log_long() const;
+    /// Moves the log into the file itself, in place, and begins the log anew on the file as it then stands; returns
+    /// the hash of the file's bytes. Only for a disk that has room neither for a whole file nor for more log.
+    std::uint64_t move_log_into_file();
 
 private:
     sqlite3_file* log_file() const;
     std::int64_t log_size() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
-    std::filesystem::path log_;
+    std::filesystem::path path_, log_;
     std::uint64_t file_hash_;
     std::int64_t written_size_ = 0;             ///< of the log, after this connection's last commit
     std::string header_;                        ///< of the log, once this connection has begun it

@@ -1,7 +1,9 @@
 #include "engine/storage/prefs.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -815,6 +817,107 @@ TEST_F(PrefsTest, WritesToAFullDiskAreReportedOnceAndMadeUpLater) {
         EXPECT_EQ(reopen(), Status::ok);
         EXPECT_EQ(Prefs::get_int("coins"), run);
     }
+}
+
+/// Counts the drafts of a whole file made in a folder while it lives.
+class DraftCount {
+public:
+    explicit DraftCount(const fs::path& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        // Removals too, or the system would fold the makings that follow one another into one.
+        inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_DELETE);
+    }
+    ~DraftCount() { ::close(watch_); }
+    int made() {
+        alignas(inotify_event) char events[1 << 14];
+        for (ssize_t size; (size = read(watch_, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->mask & IN_CREATE && std::string_view(event->name) == "prefs.db.new") ++made_;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return made_;
+    }
+
+private:
+    int watch_, made_ = 0;
+};
+
+// A disk with room for the log but for no whole file, as a nearly full one: every purchase and every commit stays in
+// the game's own log, which the next start replays, whether the game is killed or quits; a whole file is tried now and
+// then, and its draft never stays to hold the room.
+TEST_F(PrefsTest, WhereNoWholeFileFitsTheCommitsGoOnToTheLog) {
+    constexpr int most_bytes =
+        96 << 10;  // of any file: less than a whole store, room for the log of a few dozen frames
+    for (const bool is_killed : {true, false}) {
+        SCOPED_TRACE(is_killed ? "killed" : "quit");
+        Prefs::close();
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        ASSERT_EQ(reopen(), Status::ok);
+        for (int key = 0; key < 400; ++key) Prefs::set_text(fmt::format("pad{}", key), std::string(300, 'x'));
+        Prefs::checkpoint();
+        ASSERT_GT(fs::file_size(folder / "prefs.db"), static_cast<std::uintmax_t>(most_bytes));
+        Prefs::close();
+        const int status = play_apart([&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{most_bytes, most_bytes};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            DraftCount drafts(folder.path());
+            if (Prefs::open(folder.path()).status != Status::ok) std::_Exit(2);
+            for (int frame = 1; frame <= 20; ++frame) {
+                Prefs::set_int("coins", frame);
+                if (frame % 2 == 0) Prefs::request_checkpoint();  // a purchase
+                Prefs::commit();
+                if (is_present(folder / "prefs.db.new")) std::_Exit(3);
+            }
+            if (Prefs::take_notice()) std::_Exit(4);  // nothing was at risk
+            if (drafts.made() > 1) std::_Exit(5);
+            if (!is_killed) Prefs::close();
+            std::_Exit(0);
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), 20);
+        EXPECT_EQ(Prefs::get_text("pad399"), std::string(300, 'x'));
+        // With room again, the log goes into a whole file, and nothing stays beside it once the game has quit.
+        Prefs::set_int("coins", 21);
+        Prefs::close();
+        EXPECT_FALSE(is_present(folder / "prefs.db-wal"));
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), 21);
+    }
+}
+
+// A folder that a backup tool leaves read-only while the game runs, its files still writable: no new name can be made
+// in it, so no whole file, yet every commit reaches the log and the next start holds it. Played as a user who is not
+// root, whom the folder's mode binds.
+TEST_F(PrefsTest, AFolderMadeReadOnlyWhileTheGameRunsKeepsEveryCommit) {
+    constexpr uid_t nobody = 65534;
+    const bool is_root = geteuid() == 0;
+    if (is_root) {
+        ASSERT_EQ(chown(folder.path().c_str(), nobody, nobody), 0);
+    }
+    const int status = play_apart([&] {
+        if (is_root && (setgid(nobody) != 0 || setuid(nobody) != 0)) std::_Exit(2);
+        if (Prefs::open(folder.path()).status != Status::ok) std::_Exit(3);
+        for (int frame = 1; frame <= 3; ++frame) {
+            Prefs::set_int("coins", frame);
+            Prefs::checkpoint();  // a purchase, or a scene change
+        }
+        if (chmod(folder.path().c_str(), 0500) != 0) std::_Exit(4);
+        for (int frame = 4; frame <= 9; ++frame) {
+            Prefs::set_int("coins", frame);
+            if (frame % 3 == 0) Prefs::request_checkpoint();
+            Prefs::commit();
+        }
+        if (Prefs::take_notice()) std::_Exit(5);
+        Prefs::close();
+        std::_Exit(chmod(folder.path().c_str(), 0700) == 0 ? 0 : 6);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 9);
 }
 
 TEST_F(PrefsTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
