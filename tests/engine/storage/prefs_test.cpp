@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -918,6 +921,78 @@ TEST_F(PrefsTest, AFolderMadeReadOnlyWhileTheGameRunsKeepsEveryCommit) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(reopen(), Status::ok);
     EXPECT_EQ(Prefs::get_int("coins"), 9);
+}
+
+/// The calls that strace sees this process make while it lives, once it has attached; empty where it cannot attach.
+class OwnCalls {
+public:
+    explicit OwnCalls(const char* calls) {
+        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+        const std::string self = std::to_string(getpid()), output = (trace_ / "calls").string();
+        tracer_ = fork();
+        if (tracer_ == 0) {
+            execlp("strace", "strace", "-y", "-qq", "-e", calls, "-o", output.c_str(), "-p", self.c_str(), nullptr);
+            std::_Exit(127);
+        }
+        for (int wait = 0; wait < 500 && !is_traced(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ~OwnCalls() { end(); }
+    static bool is_traced() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("TracerPid:")) return std::stoi(line.substr(10)) != 0;
+        }
+        return false;
+    }
+    /// Detaches, and gives the calls seen, one a line.
+    std::vector<std::string> end() {
+        if (tracer_ > 0) {
+            kill(tracer_, SIGINT);
+            waitpid(tracer_, nullptr, 0);
+            tracer_ = 0;
+        }
+        std::vector<std::string> lines;
+        std::ifstream file(trace_ / "calls");
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+
+private:
+    TemporaryFolder trace_;
+    pid_t tracer_ = 0;
+};
+
+// A power cut at any moment leaves the old file or the new one whole, and the name where the game last put it: the new
+// file is on the disk before it takes the store's name, and the folder's names are after.
+TEST_F(PrefsTest, ANewFileIsOnTheDiskBeforeItTakesTheNameAndTheFolderAfter) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::commit();
+    std::vector<std::string> calls;
+    {
+        OwnCalls seen("trace=fsync,fdatasync,rename,renameat,renameat2");
+        if (!OwnCalls::is_traced()) GTEST_SKIP() << "strace cannot follow this process here";
+        Prefs::set_int("coins", 2);
+        Prefs::checkpoint();
+        calls = seen.end();
+    }
+    const std::string draft = (folder / "prefs.db.new").string(), name = (folder / "prefs.db").string();
+    const auto swap = std::ranges::find_if(calls, [&](const std::string& call) {
+        return call.starts_with("rename") && call.find('"' + draft + '"') != call.npos &&
+               call.find('"' + name + '"') != call.npos;
+    });
+    ASSERT_NE(swap, calls.end()) << testing::PrintToString(calls);
+    const auto syncs_of = [](const std::string& path) {
+        return [=](const std::string& call) {
+            return (call.starts_with("fsync(") || call.starts_with("fdatasync(")) &&
+                   call.find('<' + path + ">)") != call.npos && call.ends_with("= 0");
+        };
+    };
+    EXPECT_TRUE(std::any_of(calls.begin(), swap, syncs_of(draft))) << testing::PrintToString(calls);
+    EXPECT_TRUE(std::any_of(swap, calls.end(), syncs_of(folder.path().string()))) << testing::PrintToString(calls);
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 2);
 }
 
 TEST_F(PrefsTest, ASecondCopyIsRefusedWhileTheFirstRuns) {
