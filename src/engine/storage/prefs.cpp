@@ -238,7 +238,9 @@ void write_changes() {
     follow_name();
     const bool is_file = is_file_ours(), is_log = is_log_ours();
     if (!is_file || !is_log || !state.identity) return must_write_all_anew(is_log);
-    if (state.is_rewrite_due && may_try_whole_file(false)) {
+    // A checkpoint with something that the file lacks writes the whole file at once, without the log in between.
+    const bool is_checkpoint_due = state.is_checkpoint_due && (state.file || !state.changed_keys.empty());
+    if ((state.is_rewrite_due || is_checkpoint_due) && may_try_whole_file(false)) {
         try {
             return write_all_anew(is_log);
         } catch (const PrefsFile::Error&) {
