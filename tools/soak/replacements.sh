@@ -4,7 +4,9 @@
 #   written        that save is written over the store in place;
 #   log            the other copy's log is renamed over the store's;
 #   file-then-log  the other copy's file is renamed over the store, and its log over the store's a moment later;
-#   log-then-file  its log, and a moment later its file.
+#   log-then-file  its log, and a moment later its file;
+#   full           the disk is left with room for the log but for no whole file, to the end;
+#   full-then-room so, and a moment later it has room again.
 # The other copy is the same save played on another machine, taken while that game ran, as a sync tool takes it: its
 # log holds commits that its file lacks. A moment later is the game's sixtieth look at the store after the first stop,
 # about a second in the lobby. The game then plays on to the end, and the next start must:
@@ -29,8 +31,8 @@ start_traced() {
     shift 2
     mkfifo "$name.go"
     # shellcheck disable=SC2016
-    sh -c 'read -r _ <"$0" && exec "$@"' "$name.go" "$driver" --data-dir "$data" --cloud-dir "$data/cloud" "$script" \
-        >"$name.seen" 2>"$name.err" &
+    sh -c 'read -r _ <"$0" && exec "$@"' "$name.go" env LD_PRELOAD="$no_room" NO_ROOM="$data.full" "$driver" \
+        --data-dir "$data" --cloud-dir "$data/cloud" "$script" >"$name.seen" 2>"$name.err" &
     game=$!
     strace -y -o "$name.trace" -p $game -P "$data/prefs.db" -P "$data/prefs.db-wal" -P "$data/prefs.db.new" \
         -e trace=%file,%desc "$@" 2>"$name.tracer" &
@@ -118,6 +120,8 @@ put_in_place() {
         older-written) cp prepared/prefs.db "$data/prefs.db" ;;
         other-log) cp other/prefs.db-wal "$data.incoming" && mv "$data.incoming" "$data/prefs.db-wal" ;;
         other-file) cp other/prefs.db "$data.incoming" && mv "$data.incoming" "$data/prefs.db" ;;
+        no-room) touch "$data.full" ;;
+        room) rm -f "$data.full" ;;
     esac
 }
 
@@ -129,6 +133,8 @@ steps_of() {
         log) echo other-log ;;
         file-then-log) echo other-file other-log ;;
         log-then-file) echo other-log other-file ;;
+        full) echo no-room ;;
+        full-then-room) echo no-room room ;;
     esac
 }
 
@@ -163,6 +169,7 @@ check_next() {
     fi
 
     [[ $round =~ ^(renamed|written|often)$ ]] && strangers=(prepared/prefs.db)
+    [[ $round != full* ]] || strangers=(/dev/null)
     [[ $round != often ]] || most=$most_kept
     for file in "$data"/*replaced*; do
         [[ -s $file ]] || continue
@@ -311,6 +318,9 @@ count_of() { find . -maxdepth 1 -regex "\./$1-[a-z0-9]*\.$2" | wc -l; }
 trial_replacements() {
     local round call ordinal looks point=0 every
     command -v strace >/dev/null || { fail "strace is needed" && return 0; }
+    # Makes the game's writes into a new file of the store fail for lack of room while the file NO_ROOM names exists.
+    no_room=$(dirname "$driver")/vorn-no-room.so
+    [[ -e $no_room ]] || { fail "$no_room is needed" && return 0; }
     every=$(by_form 20 1)
     { save_with 9000 9 2000 8 && lobby_lessons_done && echo 'pref set STA text 0,crypts,False'; } >prepare.play
     play prepare --data-dir prepared || return 0
@@ -328,7 +338,7 @@ trial_replacements() {
         replace_and_check "$round-alone" "$round" "$call" "$ordinal" "$looks"
         return 0
     fi
-    for round in renamed written log file-then-log log-then-file; do
+    for round in renamed written log file-then-log log-then-file full full-then-room; do
         while read -r call ordinal looks; do
             ((point++ % every == 0)) || continue
             in_background replace_and_check "$round-$point" "$round" "$call" "$ordinal" "$looks"
@@ -338,7 +348,7 @@ trial_replacements() {
     in_background after_the_end ended-both both
     wait
     put_back_often
-    for round in renamed written log file-then-log log-then-file ended; do
+    for round in renamed written log file-then-log log-then-file full full-then-room ended; do
         echo "replacements, $round: $(count_of "$round" seen) stops, of which $(count_of "$round" lost) lost what" \
             "was played, $(count_of "$round" mixed) held what neither game committed, $(count_of "$round" damaged)" \
             "were damaged, $(count_of "$round" own) kept the game's own file aside, $(count_of "$round" strange) kept" \
