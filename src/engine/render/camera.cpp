@@ -62,10 +62,26 @@ Mat4 Camera::projection_matrix() const {
     return glm::ortho(-half_width, half_width, -orthographic_size, orthographic_size, near_clip, far_clip);
 }
 
-Vec3 Camera::world_to_viewport(Vec3 world_point) const {
-    const Vec4 in_view = view_matrix() * Vec4(world_point, 1.f);
-    const Vec4 clip = projection_matrix() * in_view;
+namespace {
+
+Vec3 to_viewport(const Mat4& view, const Mat4& projection, Vec3 world_point) {
+    const Vec4 in_view = view * Vec4(world_point, 1.f);
+    const Vec4 clip = projection * in_view;
     return {clip.w == 0.f ? Vec2() : Vec2(clip) / clip.w * .5f + .5f, in_view.z};
+}
+
+Vec3 to_screen(const Rect& rect, Vec3 viewport_point) {
+    return {rect.x + viewport_point.x * rect.width, rect.y + viewport_point.y * rect.height, viewport_point.z};
+}
+
+}  // namespace
+
+Vec3 ScreenProjection::world_to_screen(Vec3 world_point) const {
+    return to_screen(pixels, to_viewport(view, projection, world_point));
+}
+
+Vec3 Camera::world_to_viewport(Vec3 world_point) const {
+    return to_viewport(view_matrix(), projection_matrix(), world_point);
 }
 
 Vec3 Camera::viewport_to_world(Vec3 viewport_point) const {
@@ -77,11 +93,9 @@ Vec3 Camera::viewport_to_world(Vec3 viewport_point) const {
     return object().position() + object().rotation() * Vec3(in_view, viewport_point.z);
 }
 
-Vec3 Camera::world_to_screen(Vec3 world_point) const {
-    const Rect rect = pixel_rect();
-    const Vec3 point = world_to_viewport(world_point);
-    return {rect.x + point.x * rect.width, rect.y + point.y * rect.height, point.z};
-}
+Vec3 Camera::world_to_screen(Vec3 world_point) const { return to_screen(pixel_rect(), world_to_viewport(world_point)); }
+
+ScreenProjection Camera::screen_projection() const { return {view_matrix(), projection_matrix(), pixel_rect()}; }
 
 Vec3 Camera::screen_to_world(Vec3 screen_point) const {
     const Rect rect = pixel_rect();

@@ -5,6 +5,16 @@
 
 namespace engine {
 
+/// How a camera, as it stands at one moment, turns world points into screen points: the figures of
+/// `Camera::world_to_screen`, with its matrices built once for any number of points.
+struct ScreenProjection {
+    Mat4 view;
+    Mat4 projection;
+    Rect pixels;
+
+    Vec3 world_to_screen(Vec3 world_point) const;
+};
+
 /// Looks along its object's forward. Screen points are pixels from the lower left, viewport points run from 0 to 1,
 /// and the z of both is the distance ahead of the camera. All conversions honour the viewport and a custom projection.
 class Camera : public Component {
@@ -46,6 +56,8 @@ class Camera : public Component {
     void reset_projection_matrix() { custom_projection_.reset(); }
 
     Vec3 world_to_screen(Vec3 world_point) const;
+    /// For many points while the camera and the screen stay as they are.
+    ScreenProjection screen_projection() const;
     Vec3 screen_to_world(Vec3 screen_point) const;
     Vec3 world_to_viewport(Vec3 world_point) const;
     Vec3 viewport_to_world(Vec3 viewport_point) const;

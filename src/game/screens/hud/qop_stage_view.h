@@ -13,6 +13,7 @@ class ProgBar;
 class QopStageR;
 class QopStageTop;
 class QopmyBuffStage;
+class ScreenProjections;
 class VornBullet;
 class VornNewPad;
 class WarningScreen;
@@ -97,7 +98,7 @@ private:
     /// The lowest point of the hero's own bar and of the row of buffs below it, which no bar of the world may cover.
     float top_panel_floor() const;
     /// Where the panels, the sticks and the lesson's lines are shown, in pixels, but for `leave_out`.
-    std::vector<Rect> panel_rects(Ref<Object> leave_out = nullptr) const;
+    std::vector<Rect> panel_rects(ScreenProjections& projections, Ref<Object> leave_out = nullptr) const;
     /// Places the companions' called-out lines, then moves the numbers and messages of the world off the notices, the
     /// foes' bars, the panels, the sticks, those lines and each other.
     void keep_labels_clear() const;

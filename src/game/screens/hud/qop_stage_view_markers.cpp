@@ -27,6 +27,24 @@
 #include "game/ui/pops/qop_pop_manager.h"
 
 namespace vorn {
+
+/// The cameras as they stand at one moment, each one's matrices built when a layer first asks for it: a frame's placing
+/// converts the corners of every bar and label over the foes, and no camera moves while it runs.
+class ScreenProjections {
+public:
+    const ScreenProjection* of(int layer) {
+        auto known = by_layer_.find(layer);
+        if (known == by_layer_.end()) {
+            const Ref<Camera> camera = EtcUtil::GetEnableCamera(layer);
+            known = by_layer_.emplace(layer, camera ? std::optional(camera->screen_projection()) : std::nullopt).first;
+        }
+        return known->second ? &*known->second : nullptr;
+    }
+
+private:
+    std::map<int, std::optional<ScreenProjection>> by_layer_;
+};
+
 namespace {
 
 // Column widths.
@@ -39,23 +57,28 @@ Vec3 marker_position(Vec3 world_position) { return world_to_ui(world_position, Q
 /// Where a shown object and its children lie on the screen, in pixels from the lower left, by every corner of their
 /// box, as the world's camera sees a bar over a foe that leans back to face it. Without what they cast on the ground,
 /// with `only_standing`.
-std::optional<Rect> screen_rect(Ref<Object> root, bool only_standing = false) {
+std::optional<Rect> screen_rect(Ref<Object> root, ScreenProjections& projections, bool only_standing = false) {
     if (!root || !root->is_active()) return std::nullopt;
     std::optional<Bounds> bounds;
     for (const Ref<Renderer> renderer : root->get_all_in_children<Renderer>()) {
         if (only_standing && renderer.as<Projector>()) continue;
         bounds = bounds ? bounds->merged(renderer->bounds()) : renderer->bounds();
     }
-    const Ref<Camera> camera = EtcUtil::GetEnableCamera(root->layer());
-    if (!bounds || !camera || bounds->size.x <= 0.f || bounds->size.y <= 0.f) return std::nullopt;
+    const ScreenProjection* projection = projections.of(root->layer());
+    if (!bounds || !projection || bounds->size.x <= 0.f || bounds->size.y <= 0.f) return std::nullopt;
     Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
-        const Vec2 at(camera->world_to_screen(bounds->center + bounds->extents() * sign));
+        const Vec2 at(projection->world_to_screen(bounds->center + bounds->extents() * sign));
         low = glm::min(low, at);
         high = glm::max(high, at);
     }
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Rect> screen_rect(Ref<Object> root, bool only_standing = false) {
+    ScreenProjections projections;
+    return screen_rect(root, projections, only_standing);
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -105,8 +128,8 @@ std::optional<Rect> nearest_clear_place(const Rect& rect, std::span<const Rect> 
 /// way, as one shown over a foe at the top edge, starts again from within the screen, and stays within it. Where it
 /// still covers something then, as another number held at the same edge, it takes the nearest clear place. Each label
 /// keeps some room about it, so that two numbers side by side never read as one.
-void move_clear(Ref<Object> label, std::vector<Rect>& taken) {
-    const std::optional<Rect> seen = screen_rect(label);
+void move_clear(Ref<Object> label, std::vector<Rect>& taken, ScreenProjections& projections) {
+    const std::optional<Rect> seen = screen_rect(label, projections);
     if (!seen) return;
     const float space = seen->height * .15f;
     const Rect start = grown(*seen, space);
@@ -239,11 +262,11 @@ Ref<Object> Qop_StageView::labels_pivot() {
     return _labels_pivot;
 }
 
-std::vector<Rect> Qop_StageView::panel_rects(Ref<Object> leave_out) const {
+std::vector<Rect> Qop_StageView::panel_rects(ScreenProjections& projections, Ref<Object> leave_out) const {
     std::vector<Rect> taken;
-    const auto take = [&taken, leave_out](Ref<Object> object) {
+    const auto take = [&](Ref<Object> object) {
         if (object == leave_out) return;
-        if (const auto rect = screen_rect(object)) taken.push_back(*rect);
+        if (const auto rect = screen_rect(object, projections)) taken.push_back(*rect);
     };
     if (top_ui) {
         if (const Ref<Object> row = EtcUtil::FindChild("row", &top_ui->object())) {
@@ -262,7 +285,8 @@ std::vector<Rect> Qop_StageView::panel_rects(Ref<Object> leave_out) const {
 }
 
 Rect Qop_StageView::clear_place(const Rect& seen, std::span<const Rect> also, Ref<Object> leave_out) const {
-    std::vector<Rect> taken = panel_rects(leave_out);
+    ScreenProjections projections;
+    std::vector<Rect> taken = panel_rects(projections, leave_out);
     taken.insert(taken.end(), also.begin(), also.end());
     constexpr float margin = 4.f;  // pixels, from the screen's edges too
     const Rect room = grown({0.f, 0.f, Screen::size().x, Screen::size().y}, -margin);
@@ -272,9 +296,10 @@ Rect Qop_StageView::clear_place(const Rect& seen, std::span<const Rect> also, Re
 }
 
 void Qop_StageView::keep_labels_clear() const {
-    std::vector<Rect> taken = panel_rects();
-    const auto take = [&taken](Ref<Object> object) {
-        if (const auto rect = screen_rect(object)) taken.push_back(*rect);
+    ScreenProjections projections;
+    std::vector<Rect> taken = panel_rects(projections);
+    const auto take = [&](Ref<Object> object) {
+        if (const auto rect = screen_rect(object, projections)) taken.push_back(*rect);
     };
     if (const Ref<Qop_PopManager> pops = pop_manager()) {
         for (const Ref<NoticeLine> line : pops->notice_lines()) {
@@ -303,9 +328,9 @@ void Qop_StageView::keep_labels_clear() const {
     }
 
     for (const LabelPool* pool : {&_damage_effect, &_attacked_effect, &_miss_effect_inst}) {
-        for (const Ref<Object> label : pool->running()) move_clear(label, taken);
+        for (const Ref<Object> label : pool->running()) move_clear(label, taken, projections);
     }
-    for (const Ref<DamageEffectEx> message : _got_msg_list) move_clear(&message->object(), taken);
+    for (const Ref<DamageEffectEx> message : _got_msg_list) move_clear(&message->object(), taken, projections);
 }
 
 // On a tall window the weapon bar stands over the sticks, just above where a lesson's line at the foot of the screen
@@ -351,7 +376,8 @@ void Qop_StageView::keep_lesson_line_off_its_target() {
     const Ref<Object> hero = runner && runner->player_inst ? &runner->player_inst->object() : nullptr;
     // The hero's aim, cast on the ground about it, may lie under the line.
     if (const auto body = screen_rect(hero, true)) also.push_back(*body);
-    std::vector<Rect> taken = panel_rects(line);
+    ScreenProjections projections;
+    std::vector<Rect> taken = panel_rects(projections, line);
     taken.insert(taken.end(), also.begin(), also.end());
     if (std::ranges::none_of(taken, [&](const Rect& other) { return overlap(*seen, other); })) return;
     const Rect place = clear_place(*seen, also, line);
