@@ -24,6 +24,7 @@
 #include "engine/loop.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/prefs_file.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
@@ -54,21 +55,6 @@ public:
 
 private:
     pid_t id_;
-};
-
-/// No file can grow while this lives.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit nothing{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
-private:
-    rlimit before_;
 };
 
 /// Runs `game` in another process, which ends as a kill would: nothing is closed that `game` does not close. Returns
