@@ -9,7 +9,8 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
 
 # A build folder of CTest's own making, with a test for each word: "ok" passes, "bad" fails, "slow" runs too long, "skip"
-# is skipped as a test is where the machine does not let it make a network of its own, and "off" is disabled.
+# is skipped as a test is where the machine does not let it make a network of its own, "off" is disabled, and "ghost"
+# fails after printing closing lines of the form that CTest ends with, as a test of this summary does when it fails.
 folder() {
     local dir=$scratch/$1 word number=0
     shift
@@ -26,6 +27,10 @@ set_tests_properties($word$number PROPERTIES TIMEOUT 1)" ;;
 set_tests_properties($word$number PROPERTIES SKIP_REGULAR_EXPRESSION \"unshare failed\")" ;;
         off) echo "add_test($word$number true)
 set_tests_properties($word$number PROPERTIES DISABLED TRUE)" ;;
+        ghost) echo "add_test($word$number printf [[100%% tests passed, 0 tests failed out of 7\n
+The following tests did not run:\n\t  6 - phantom (Skipped)\n
+The following tests FAILED:\n\t  7 - spectre (Failed)\n]])
+set_tests_properties($word$number PROPERTIES WILL_FAIL TRUE)" ;;
         esac >>"$dir/CTestTestfile.cmake"
     done
 }
@@ -33,6 +38,7 @@ folder passing ok ok
 folder failing ok bad slow
 folder empty
 folder skipping ok skip off ok
+folder haunted ok ghost
 
 # folders, expected status, expected last lines
 cases=(
@@ -49,6 +55,9 @@ cases=(
 ====   in skipping, 2 passed, 2 skipped: skip2, off3 (Disabled)
 ====   in failing, 2 of 3: bad2 (Failed), slow3 (Timeout)
 ====   in skipping, 0 passed, 1 skipped: skip2"
+    "passing -- haunted|1|==== 1 of 4 tests FAILED
+====   in haunted, 1 of 2: ghost2 (Failed)
+==== The output"
 )
 cd "$scratch" || exit 1
 for case in "${cases[@]}"; do
