@@ -35,13 +35,17 @@ make_target() {
 }
 
 # With nothing installed, each target stops at once and names everything, with no sudo and with a sudo that this user
-# may not use.
+# may not use, which asks for the password first: the user is told what is missing and that sudo will install it
+# before that.
 named() { tr ' ' '\n' <<<"${1#*apt-get install }" | sort; }
 packages=
 for sudo in none refusing; do
-    [[ $sudo == refusing ]] && stand_in sudo 'echo "Sorry, user nobody may not run sudo." >&2; exit 1'
+    [[ $sudo == refusing ]] &&
+        stand_in sudo 'echo "[sudo] password for nobody:" >&2; echo "Sorry, user nobody may not run sudo." >&2; exit 1'
     for target in run test package; do
         output=$(make_target $target) && fail "make $target succeeded with nothing installed"
+        [[ $sudo == none || $(grep -B1 -xF '[sudo] password for nobody:' <<<"$output" | head -1) == \
+            "Missing packages: "*"; sudo will install them" ]] || fail "make $target let sudo ask first: $output"
         asked=$(grep -c 'as root, run apt-get install' <<<"$output")
         ((asked == 1)) || fail "make $target sent the user to root $asked times, with $sudo sudo: $output"
         line=$(grep 'as root, run apt-get install' <<<"$output")
