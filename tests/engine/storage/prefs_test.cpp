@@ -680,14 +680,18 @@ TEST_F(PrefsTest, AStoreThatIsALinkStaysOne) {
 }
 
 // A folder whose names cannot be read or synced, only written: that is no failed write, and nothing is kept aside.
+// Played by another user where the test runs as root, whom no mode stops.
 TEST_F(PrefsTest, AFolderThatCannotBeSyncedMakesNoCopies) {
     constexpr uid_t nobody = 65534;
-    ASSERT_EQ(chown(folder.path().c_str(), nobody, nobody), 0);
+    const bool as_root = getuid() == 0;
+    if (as_root) {
+        ASSERT_EQ(chown(folder.path().c_str(), nobody, nobody), 0);
+    }
     ASSERT_EQ(chmod(folder.path().c_str(), 0300), 0);
     int status = -1;
     const pid_t game = fork();
     if (game == 0) {
-        if (setgid(nobody) != 0 || setuid(nobody) != 0) std::_Exit(2);
+        if (as_root && (setgid(nobody) != 0 || setuid(nobody) != 0)) std::_Exit(2);
         int said = 0;
         Log::listen([&](Log::Level, std::string_view line) { said += line.find("cannot be synced") != line.npos; });
         if (!Prefs::open(folder.path())) std::_Exit(3);
