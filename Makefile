@@ -3,7 +3,7 @@
 BUILD_PACKAGES := g++ cmake pkg-config ninja-build mold ccache libsdl2-dev libgles-dev libegl-dev libegl-mesa0 \
 	libgl1-mesa-dri libglm-dev libbullet-dev libfreetype-dev libstb-dev libsqlite3-dev libyaml-cpp-dev \
 	nlohmann-json3-dev libfmt-dev libcli11-dev librsvg2-bin fonts-league-spartan fonts-nanum libgtest-dev
-TEST_PACKAGES := clang-format xvfb xauth xdotool strace
+TEST_PACKAGES := clang-format xvfb xauth xfonts-base xdotool strace
 PACKAGE_PACKAGES := dpkg-dev file
 # Where the packages cannot be installed from here, the line that sends the user to root names all of these at once.
 export EVERY_PACKAGE := $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PACKAGE_PACKAGES)
