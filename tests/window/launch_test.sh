@@ -202,6 +202,11 @@ shows_boxes() {
         status=$?
         ((status == 128 + $(kill -l $signal))) ||
             fail "the game ended by SIG$signal with status $status: $(<"$scratch/said")"
+        # The display takes the box away once it hears that the box's process has ended, which may come a little later.
+        for _ in $(seq 50); do
+            [[ -z $(window_named "Vorn has stopped") ]] && break
+            sleep 0.1
+        done
         [[ -z $(window_named "Vorn has stopped") ]] || fail "the box stayed open after SIG$signal"
         if [[ $way == asked ]]; then
             dialog=$(<"$scratch/asked")
