@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -98,9 +99,30 @@ std::optional<FileIdentity> identity_of(const fs::path& path) {
                         static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-std::uint64_t hash_of(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325;
+namespace {
+
+constexpr std::uint64_t empty_hash = 0xcbf29ce484222325;
+
+std::uint64_t fold(std::uint64_t hash, std::string_view bytes) {
     for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return hash;
+}
+
+}  // namespace
+
+std::uint64_t hash_of(std::string_view bytes) { return fold(empty_hash, bytes); }
+
+std::optional<std::uint64_t> hash_of_file(int descriptor, std::uint64_t size) {
+    std::uint64_t hash = empty_hash;
+    std::vector<char> piece(64 << 10);
+    for (std::uint64_t offset = 0; offset < size;) {
+        const std::size_t wanted = std::min<std::uint64_t>(piece.size(), size - offset);
+        const ssize_t got = pread(descriptor, piece.data(), wanted, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return std::nullopt;
+        hash = fold(hash, {piece.data(), static_cast<std::size_t>(got)});
+        offset += static_cast<std::uint64_t>(got);
+    }
     return hash;
 }
 

@@ -18,6 +18,9 @@ std::optional<std::string> read_small_file(const std::filesystem::path& path, st
 
 /// A short digest of the bytes, the same on every machine and in every build.
 std::uint64_t hash_of(std::string_view bytes);
+/// The digest of the first `size` bytes of an open file, as `hash_of` gives it for them, read a piece at a time so that
+/// a file of any size takes no more memory than a small one. Empty when they cannot all be read.
+std::optional<std::uint64_t> hash_of_file(int descriptor, std::uint64_t size);
 
 /// The file that a chain of symbolic links ends at, or `path` itself when it is no link. The target need not exist.
 std::filesystem::path resolve_links(const std::filesystem::path& path);

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <deque>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +47,8 @@ struct Store {
     std::optional<FileIdentity> replayed_log;  // begun on the file found at the start, and replayed: it may go on
     int whole_file_wait = 0;                   // commits until a whole file is tried again after one failed
     std::string whole_file_failure;            // why the last one failed
+    std::optional<FileIdentity> started_log;   // the log that the start replayed, of either form: the game's own
+    std::deque<std::string> log_headers;       // of the logs that this game began
 };
 
 Store& store() {
@@ -101,12 +103,14 @@ Prefs::OpenResult load(const fs::path& folder) {
             Log::warning("The log beside {} was not begun on that file, so it is left out", state.path.string());
         }
         state.file_hash = contents->hash;
-        // A log is done with once its file has been written anew, and an older file gets the present form. Until
-        // then the game's own log goes on taking commits, as where no whole file can be made.
-        state.is_rewrite_due = contents->log != LogState::none || contents->is_older_form;
+        // A log is done with once its file has been written anew, and an older file gets the present form, as does
+        // one with more bytes than its own. Until then the game's own log goes on taking commits, as where no whole
+        // file can be made.
+        state.is_rewrite_due = contents->log != LogState::none || contents->is_older_form || !contents->is_whole;
         if (contents->log == LogState::replayed && !contents->is_older_form) {
             state.replayed_log = identity_of(PrefsFile::log_of(state.path));
         }
+        if (contents->log == LogState::replayed) state.started_log = identity_of(PrefsFile::log_of(state.path));
         refresh_copy(folder / copy_name, contents->values);
         state.values.merge(contents->values);
         return {};
@@ -127,14 +131,17 @@ bool is_file_ours() {
     const auto identity = identity_of(state.path);
     if (!identity || !state.identity) return false;
     if (identity == state.identity) return true;
-    const auto bytes = read_small_file(state.path, std::numeric_limits<std::size_t>::max());
-    if (!bytes || hash_of(*bytes) != state.file_hash || identity_of(state.path) != identity) return false;
+    // Of another size, it holds other bytes: only one of the same size is read.
+    if (identity->size != state.identity->size || PrefsFile::hash_of_whole(state.path) != state.file_hash ||
+        identity_of(state.path) != identity) {
+        return false;
+    }
     state.identity = identity;
     return true;
 }
 
 /// Whether the log at the file's name is the one that this game writes. Before the game has begun one, any log that
-/// holds a commit was put there by something else.
+/// holds a commit, but the one that the start replayed, was put there by something else.
 bool is_log_ours() {
     const Store& state = store();
     if (state.file) return state.file->is_log_ours();
@@ -142,12 +149,20 @@ bool is_log_ours() {
            (state.replayed_log && identity_of(PrefsFile::log_of(state.path)) == state.replayed_log);
 }
 
+/// Whether the log at the file's name holds only what this game wrote, kept or not: its own, the one that the start
+/// replayed, or one that it began and whose connection is gone. Such a log is never kept aside.
+bool is_log_the_games() {
+    const Store& state = store();
+    return is_log_ours() || (state.started_log && identity_of(PrefsFile::log_of(state.path)) == state.started_log) ||
+           std::ranges::find(state.log_headers, PrefsFile::log_header_of(state.path)) != state.log_headers.end();
+}
+
 /// The file written anew with all that the game holds, in one piece: this game's memory holds all that was played.
 /// A file and a log that are not this game's are kept beside it, never overwritten; a log that came alone names a file
 /// that is not here, and is dropped with the game's own.
 void write_all_anew(bool is_log_ours) {
     Store& state = store();
-    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours, state.written};
+    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours || is_log_the_games(), state.written};
     PrefsFile::Made made;
     try {
         made = PrefsFile::create(state.path, state.values, &own);
@@ -167,6 +182,7 @@ void write_all_anew(bool is_log_ours) {
     // The connection wrote into the file before, whose log this was.
     state.file.reset();
     state.replayed_log.reset();
+    state.started_log.reset();
     state.whole_file_failure.clear();
     state.whole_file_wait = 0;
     // An older one put back, as a backup may, holds nothing that the game lacks: it is the game's own, not kept.
@@ -175,7 +191,10 @@ void write_all_anew(bool is_log_ours) {
     state.identity = made.identity;
     state.file_hash = made.hash;
     state.is_rewrite_due = false;
+    state.replayed_log.reset();
 }
+
+fs::path folder_of(const fs::path& path) { return path.parent_path().empty() ? "." : path.parent_path(); }
 
 /// A link at the store's name that was replaced by a file, or pointed elsewhere, while the game ran: what lies there
 /// now was put in place of the store, and the file that the link led to is no longer the one that a start reads.
@@ -184,17 +203,27 @@ void follow_name() {
     fs::path target = resolve_links(state.name);
     // A link into a folder that is not there, as a drive that is not mounted, can hold no store: all that was played
     // goes to the store's name, and the link is kept aside like any other file put there.
-    std::error_code missing;
-    const fs::path target_folder = target.parent_path().empty() ? "." : target.parent_path();
-    if (target != state.name && !fs::is_directory(target_folder, missing)) target = state.name;
+    std::error_code error;
+    if (target != state.name && !fs::is_directory(folder_of(target), error)) target = state.name;
     if (target == state.path) return;
+    // A new target's folder is held as at the start. Where another game holds it, the file there is that game's
+    // store, and all that was played goes to the store's name in the same way.
+    std::optional<FileLock> target_lock;
+    const bool is_apart = !fs::equivalent(folder_of(state.name), folder_of(target), error);
+    if (is_apart && state.target_lock && fs::equivalent(folder_of(state.path), folder_of(target), error)) {
+        target_lock = std::move(state.target_lock);
+    } else if (is_apart) {
+        target_lock = FileLock::take(folder_of(target) / lock_name, error);
+        if (error == std::errc::operation_would_block) target = state.name;
+        if (target == state.path) return;
+    }
     // The game's own log belongs to the file that is left, which no start reads any more: all that it holds is written
     // at the store's name now, and no stray log stays beside the name.
     const bool is_log_ours = state.file && state.file->is_log_ours();
     state.file.reset();
-    std::error_code error;
     if (is_log_ours) fs::remove(PrefsFile::log_of(state.path), error);
     state.path = std::move(target);
+    state.target_lock = std::move(target_lock);
     state.is_rewrite_due = true;
 }
 
@@ -269,6 +298,10 @@ void write_changes() {
     } catch (const PrefsFile::Error& error) {
         if (error.is_damage) throw;
         make_room_and_update();
+    }
+    if (state.log_headers.empty() || state.log_headers.back() != state.file->log_header()) {
+        state.log_headers.push_back(state.file->log_header());
+        if (state.log_headers.size() > earlier_files_known) state.log_headers.pop_front();
     }
 }
 
@@ -364,6 +397,8 @@ Prefs::OpenResult Prefs::open(const fs::path& folder) {
         return result;
     } catch (const PrefsFile::Error& failure) {
         return refuse(folder, failure.what());
+    } catch (const fs::filesystem_error& failure) {
+        return refuse(folder, failure.what());  // it names the file
     }
 }
 
@@ -377,7 +412,7 @@ void Prefs::commit() {
         if (std::exchange(state.is_write_failing, false)) {
             state.notices.push_back({NoticeKind::write_recovered, "Progress is being saved again."});
         }
-    } catch (const PrefsFile::Error& error) {
+    } catch (const std::runtime_error& error) {  // the store's own errors, and those of the file system
         if (!std::exchange(state.is_write_failing, true)) {
             state.notices.push_back({NoticeKind::write_failing, fmt::format("Progress cannot be saved to {}: {}.",
                                                                             state.path.string(), error.what())});
@@ -391,7 +426,8 @@ void Prefs::commit() {
     }
     if (!(state.is_checkpoint_due || state.file->is_log_long()) || !may_try_whole_file(false)) return;
     try {
-        write_all_anew(true);
+        // Looked at again: another's log may have come in since the commit.
+        write_all_anew(is_log_ours());
         state.is_checkpoint_due = false;
     } catch (const PrefsFile::Error&) {
         // The log still holds it all; tried again later.

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,8 +43,8 @@ int check(sqlite3* database, int code) {
     throw PrefsFile::Error(sqlite3_errmsg(database), is_damage);
 }
 
-void check(const std::error_code& error) {
-    if (error) throw PrefsFile::Error(error.message(), false);
+void check(const std::error_code& error, const fs::path& path) {
+    if (error) throw PrefsFile::Error(fmt::format("{}: {}", path.string(), error.message()), false);
 }
 
 void execute(sqlite3* database, const char* sql) {
@@ -135,55 +136,203 @@ Reading read_database(sqlite3* database) {
     return reading;
 }
 
-/// Reads the bytes of a file in memory, without any log, and without writing anything anywhere.
-Reading read_database(std::string_view file) {
-    sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE, nullptr);
-    const Database database(handle, sqlite3_close);
-    check(handle, code);
-    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(file.size()));
-    if (!bytes) throw PrefsFile::Error("no memory to read the save in", false);
-    std::copy(file.begin(), file.end(), bytes);
-    // Marked as a file without a log, which memory cannot hold.
-    if (file.size() > 19 && bytes[18] == 2 && bytes[19] == 2) bytes[18] = bytes[19] = 1;
-    check(handle, sqlite3_deserialize(handle, "main", bytes, file.size(), file.size(),
-                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
-    return read_database(handle);
+/// A file that the library reads through the reading access below: it may read, and nothing else.
+struct ReadFile {
+    sqlite3_file base;
+    int descriptor;  ///< -1 for a log that is left out, which reads as empty
+};
+
+/// The file and the log that the reading access serves, opened by the caller; -1 for no log.
+struct ReadPair {
+    int file = -1, log = -1;
+};
+thread_local const ReadPair* pair_in_reading = nullptr;
+
+ReadFile& read_file(sqlite3_file* file) { return *reinterpret_cast<ReadFile*>(file); }
+
+int close_read(sqlite3_file* file) {
+    if (read_file(file).descriptor >= 0) ::close(read_file(file).descriptor);
+    return SQLITE_OK;
 }
 
-bool write_whole(const fs::path& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
+int read_at(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+    auto* bytes = static_cast<char*>(buffer);
+    int done = 0;
+    while (read_file(file).descriptor >= 0 && done < amount) {
+        const ssize_t got = pread(read_file(file).descriptor, bytes + done, amount - done, offset + done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return SQLITE_IOERR_READ;
+        if (got == 0) break;
+        done += static_cast<int>(got);
+    }
+    if (done == amount) return SQLITE_OK;
+    std::fill(bytes + done, bytes + amount, 0);  // as the library asks of a read past the end
+    return SQLITE_IOERR_SHORT_READ;
 }
 
-/// A place outside the data folder where a file and a log can be read together without touching either.
-class Scratch {
+int size_of(sqlite3_file* file, sqlite3_int64* size) {
+    struct stat status {};
+    if (read_file(file).descriptor < 0) {
+        *size = 0;
+    } else if (fstat(read_file(file).descriptor, &status) == 0) {
+        *size = status.st_size;
+    } else {
+        return SQLITE_IOERR_FSTAT;
+    }
+    return SQLITE_OK;
+}
+
+/// The folder's lock keeps every other game away, so none is taken on the file itself.
+int no_lock(sqlite3_file*, int) { return SQLITE_OK; }
+int none_reserved(sqlite3_file*, int* is_reserved) {
+    *is_reserved = 0;
+    return SQLITE_OK;
+}
+
+const sqlite3_io_methods read_methods = {
+    1,
+    close_read,
+    read_at,
+    [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; },
+    [](sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; },
+    [](sqlite3_file*, int) { return SQLITE_OK; },
+    size_of,
+    no_lock,
+    no_lock,
+    none_reserved,
+    [](sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; },
+    [](sqlite3_file*) { return page_size; },
+    [](sqlite3_file*) { return 0; },
+};
+
+int open_read(sqlite3_vfs*, const char*, sqlite3_file* file, int flags, int* out_flags) {
+    file->pMethods = nullptr;
+    const ReadPair* pair = pair_in_reading;
+    // Reading needs no journal and no file of its own: anything but the file and its log is refused.
+    if (!pair || !(flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL))) return SQLITE_CANTOPEN;
+    const int source = flags & SQLITE_OPEN_MAIN_DB ? pair->file : pair->log;
+    read_file(file).descriptor = source < 0 ? -1 : fcntl(source, F_DUPFD_CLOEXEC, 0);
+    if (source >= 0 && read_file(file).descriptor < 0) return SQLITE_CANTOPEN;
+    file->pMethods = &read_methods;
+    if (out_flags) *out_flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    return SQLITE_OK;
+}
+
+int access_read(sqlite3_vfs*, const char* name, int, int* is_there) {
+    *is_there = pair_in_reading && pair_in_reading->log >= 0 && std::string_view(name).ends_with("-wal");
+    return SQLITE_OK;
+}
+
+int full_name_read(sqlite3_vfs*, const char* name, int room, char* full) {
+    const std::string_view given(name);
+    if (given.size() >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+    std::copy(given.begin(), given.end(), full);
+    full[given.size()] = '\0';
+    return SQLITE_OK;
+}
+
+/// The library's access to the files while the store reads them: the file and the log that the caller opened, read
+/// only. Nothing is written, truncated, deleted or made, in the data folder or anywhere else.
+const char* reading_access() {
+    static sqlite3_vfs access = [] {
+        sqlite3_vfs made = *sqlite3_vfs_find(nullptr);
+        made.pNext = nullptr;
+        made.szOsFile = sizeof(ReadFile);
+        made.zName = "vorn-read";
+        made.pAppData = nullptr;
+        made.xOpen = open_read;
+        made.xDelete = [](sqlite3_vfs*, const char*, int) { return SQLITE_IOERR_DELETE; };
+        made.xAccess = access_read;
+        made.xFullPathname = full_name_read;
+        sqlite3_vfs_register(&made, 0);
+        return made;
+    }();
+    return access.zName;
+}
+
+/// A file opened to be read, closed with this.
+class Source {
 public:
-    Scratch() {
-        std::string pattern = fs::temp_directory_path() / "vorn-store-XXXXXX";
-        const int descriptor = mkstemp(pattern.data());
-        if (descriptor < 0) throw PrefsFile::Error("no room to check the save in", false);
-        ::close(descriptor);
-        path_ = pattern;
+    explicit Source(const fs::path& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), error_(errno) {}
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+    ~Source() {
+        if (descriptor_ >= 0) ::close(descriptor_);
     }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    ~Scratch() {
-        std::error_code error;
-        fs::remove(path_, error);
-        fs::remove(PrefsFile::log_of(path_), error);
-    }
-    /// Reads `file` with `log` beside it.
-    Reading read(std::string_view file, std::string_view log) const {
-        if (!write_whole(path_, file) || !write_whole(PrefsFile::log_of(path_), log)) {
-            throw PrefsFile::Error("no room to read the save's log in", false);
+    int get() const { return descriptor_; }
+    bool is_missing() const { return descriptor_ < 0 && error_ == ENOENT; }
+    /// Throws, naming the file, when it is not open or is no plain file.
+    std::uint64_t size(const fs::path& path) const {
+        struct stat status {};
+        int error = error_;
+        if (descriptor_ >= 0) error = fstat(descriptor_, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : EISDIR;
+        if (descriptor_ < 0 || error != 0) {
+            throw PrefsFile::Error(fmt::format("{} cannot be read: {}", path.string(), std::strerror(error)), false);
         }
-        return read_database(connect(path_).get());
+        return static_cast<std::uint64_t>(status.st_size);
     }
 
 private:
-    fs::path path_;
+    int descriptor_;
+    int error_;
 };
+
+/// The hash of a file as the store writes every file: whole, of exactly the size that its header gives. Empty for any
+/// other, whose hash no file of the store's can have: a file that is not the library's, or has more bytes than its
+/// header names (as a file grown sparse to any size), costs no more than its header.
+std::optional<std::uint64_t> hash_of_store(int descriptor, std::uint64_t size) {
+    unsigned char header[100];
+    if (size < sizeof(header) || pread(descriptor, header, sizeof(header), 0) != sizeof(header)) return std::nullopt;
+    if (std::string_view(reinterpret_cast<const char*>(header), 16) != std::string_view("SQLite format 3", 16)) {
+        return std::nullopt;
+    }
+    const auto number = [&](int at) {
+        return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+               std::uint32_t{header[at + 2]} << 8 | header[at + 3];
+    };
+    const std::uint64_t page = header[16] << 8 | header[17], pages = number(28);
+    // The library reads the size in the header only where it is marked as up to date, and the file's size otherwise.
+    if (pages != 0 && number(24) == number(92) && (page == 1 ? 65536 : page) * pages != size) return std::nullopt;
+    return hash_of_file(descriptor, size);
+}
+
+/// Reads a file, and with it the log given, through the reading access.
+Reading read_pair(const fs::path& path, int file, int log) {
+    const ReadPair pair{file, log};
+    pair_in_reading = &pair;
+    struct Done {
+        ~Done() { pair_in_reading = nullptr; }
+    } done;
+    try {
+        sqlite3* handle = nullptr;
+        const int code = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, reading_access());
+        const Database database(handle, sqlite3_close);
+        check(handle, code);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // The log's index is kept in memory, and so is any scratch space that a check needs.
+        execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY");
+        return read_database(handle);
+    } catch (const PrefsFile::Error& error) {
+        if (error.is_damage) throw;
+        throw PrefsFile::Error(fmt::format("{} cannot be read: {}", path.string(), error.what()), false);
+    }
+}
+
+/// Whether `log` holds commits that were begun on exactly the file `file`, and reads with it.
+bool reads_with(const fs::path& file, const fs::path& log) {
+    try {
+        const Source bytes(file), commits(log);
+        const std::uint64_t size = bytes.size(file);
+        if (commits.size(log) == 0) return false;
+        const auto hash = hash_of_store(bytes.get(), size);
+        const Reading alone = read_pair(file, bytes.get(), -1);
+        const Reading with_log = read_pair(file, bytes.get(), commits.get());
+        return !alone.log_base || (hash && with_log.log_base == *hash);
+    } catch (const PrefsFile::Error&) {
+        return false;
+    }
+}
 
 std::string read_log_header(const fs::path& log) {
     std::string header(log_header_size, '\0');
@@ -304,31 +453,58 @@ void sync_folder_of(const fs::path& path) {
                  path.parent_path().string());
 }
 
+/// Renames `from` to `to` unless that name is taken. 0, or what kept it from being done.
+int move_to_free_name(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (is_present(to)) return EEXIST;
+    // Where renames that refuse a taken name are not known.
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+/// Copies `from` to `to`, a name not taken, and waits until the copy is on the disk. 0, or what kept it from being
+/// done; then nothing is left at `to` that this made.
+int copy_synced(const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (fs::copy_file(from, to, fs::copy_options::none, error) && sync_file(to)) return 0;
+    const int failure = error ? error.value() : EIO;
+    if (failure != EEXIST) fs::remove(to, error);
+    return failure;
+}
+
 /// Keeps `from` as `path.KIND-N`, never over a name that is taken: moved when `is_moved`, else linked or, without
 /// hard links, copied, so that it stays in place too. A `log` that holds something goes beside it. Said on stderr.
+/// Throws when the names cannot be made, and leaves `from` and the log where they were.
 void keep_aside(const fs::path& path, std::string_view kind, const fs::path& from, bool is_moved, const fs::path& log) {
     std::error_code error;
     fs::path kept;
+    bool is_linked = false;
     for (Number number = next_kept_number(path, kind);; number = successor(number)) {
         kept = with_suffix(path, fmt::format(".{}-{}", kind, number));
-        if (link(from.c_str(), kept.c_str()) == 0) {
-            if (is_moved) fs::remove(from, error);
-            break;
+        int failure = link(from.c_str(), kept.c_str()) == 0 ? 0 : errno;
+        is_linked = failure == 0;
+        if (failure != 0 && failure != EEXIST) {
+            failure = is_moved ? move_to_free_name(from, kept) : is_present(kept) ? EEXIST : copy_synced(from, kept);
         }
-        if (errno == EEXIST) continue;
-        if (is_moved) {
-            if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) break;
-            if (errno == EEXIST) continue;
-            if (is_present(kept)) continue;
-            fs::rename(from, kept, error);  // where neither links nor renames that refuse a taken name are known
-            check(error);
-            break;
-        }
-        if (fs::copy_file(from, kept, fs::copy_options::none, error)) break;
-        if (error != std::errc::file_exists) check(error);
+        if (failure == EEXIST) continue;
+        if (failure != 0)
+            throw PrefsFile::Error(fmt::format("{} cannot be made: {}", kept.string(), std::strerror(failure)), false);
+        break;
     }
     const bool with_log = !log.empty() && fs::file_size(log, error) > 0 && !error;
-    if (with_log) fs::rename(log, PrefsFile::log_of(kept), error);
+    if (with_log) {
+        if (const int failure = move_to_free_name(log, PrefsFile::log_of(kept))) {
+            // The two stay together: the file goes back as it was.
+            if (is_moved && !is_linked) {
+                rename(kept.c_str(), from.c_str());
+            } else {
+                fs::remove(kept, error);
+            }
+            throw PrefsFile::Error(
+                fmt::format("{} cannot be made: {}", PrefsFile::log_of(kept).string(), std::strerror(failure)), false);
+        }
+    }
+    if (is_moved && is_linked) fs::remove(from, error);
     sync_folder_of(path);
     fmt::print(stderr,
                "vorn: {} that something else put in place of the save is kept as {} (only the {} newest are "
@@ -375,10 +551,8 @@ bool is_own(const fs::path& file, const PrefsFile::Replacing& own) {
     const auto identity = identity_of(file);
     if (!identity || !own.identity) return false;
     if (identity == own.identity) return true;
-    const auto bytes = read_small_file(file, any_size);
-    if (!bytes) return false;
-    const std::uint64_t hash = hash_of(*bytes);
-    return hash == own.hash || std::ranges::find(own.earlier_hashes, hash) != own.earlier_hashes.end();
+    const auto hash = PrefsFile::hash_of_whole(file);
+    return hash && (*hash == own.hash || std::ranges::find(own.earlier_hashes, *hash) != own.earlier_hashes.end());
 }
 
 }  // namespace
@@ -394,19 +568,21 @@ bool PrefsFile::is_log_empty(const fs::path& path) {
 void PrefsFile::keep_log_ready(const fs::path& path) { open_log(path, 0); }
 
 PrefsFile::Contents PrefsFile::read_with_log(const fs::path& path) {
-    // The library would take an empty file for a new database, and delete its log.
-    const auto file = read_small_file(path, any_size);
-    if (!file) throw Error(fmt::format("{} cannot be read", path.string()), false);
-    if (file->empty()) throw Error("the file is empty", true);
-    Reading alone = read_database(*file);
-    Contents contents{std::move(alone.values), hash_of(*file)};
+    // Opened once, so that the bytes hashed are those that the library reads.
+    const Source file(path);
+    const std::uint64_t size = file.size(path);
+    // The library would take an empty file for a new database.
+    if (size == 0) throw Error("the file is empty", true);
+    const auto hash = hash_of_store(file.get(), size);
+    Reading alone = read_pair(path, file.get(), -1);
+    Contents contents{std::move(alone.values), hash.value_or(0)};
     contents.is_older_form = !alone.log_base;
-    if (is_log_empty(path)) return contents;
-    const auto log = read_small_file(log_of(path), any_size);
-    if (!log) throw Error(fmt::format("{} cannot be read", log_of(path).string()), false);
+    contents.is_whole = hash.has_value();
+    const Source log(log_of(path));
+    if (log.is_missing() || log.size(log_of(path)) == 0) return contents;
     try {
-        Reading with_log = Scratch().read(*file, *log);
-        if (contents.is_older_form || with_log.log_base == contents.hash) {
+        Reading with_log = read_pair(path, file.get(), log.get());
+        if (contents.is_older_form || (hash && with_log.log_base == *hash)) {
             contents.values = std::move(with_log.values);
             contents.log = Contents::Log::replayed;
             return contents;
@@ -417,6 +593,15 @@ PrefsFile::Contents PrefsFile::read_with_log(const fs::path& path) {
     }
     contents.log = Contents::Log::refused;
     return contents;
+}
+
+std::optional<std::uint64_t> PrefsFile::hash_of_whole(const fs::path& path) {
+    try {
+        const Source file(path);
+        return hash_of_store(file.get(), file.size(path));
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& values, const Replacing* replacing) {
@@ -435,21 +620,34 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
 
     std::error_code error;
     const fs::path log = replacing && !replacing->is_log_ours ? log_of(path) : fs::path();
+    // Kept unless it is the game's own, and then too where a log that is not the game's reads with it, as the log of
+    // another copy played on from the same save does: the two together are not the game's to drop.
+    const auto is_kept = [&](const fs::path& file) {
+        return !is_own(file, *replacing) || (!log.empty() && reads_with(file, log));
+    };
     // Swapped in one step, so that what is kept is exactly the file that the new one took the place of.
     if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-        if (replacing && !is_own(draft, *replacing)) {
-            keep_aside(path, "replaced", draft, true, log);
+        if (replacing && is_kept(draft)) {
+            try {
+                keep_aside(path, "replaced", draft, true, log);
+            } catch (const Error&) {
+                // Back at the store's name, the other file is never taken for a draft and removed.
+                if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+                    rename(draft.c_str(), path.c_str());
+                }
+                throw;
+            }
         } else {
             fs::remove(draft, error);
         }
     } else {
         // No file in place, or a file system that cannot swap: the file is kept first, and stays in place meanwhile.
-        if (errno != ENOENT && replacing && is_present(path) && !is_own(path, *replacing)) {
+        if (errno != ENOENT && replacing && is_present(path) && is_kept(path)) {
             keep_aside(path, "replaced", path, false, log);
         }
         fs::rename(draft, path, error);
         if (error) remove_draft(path);
-        check(error);
+        check(error, path);
     }
     // Only now: until the new file was in place, the log still belonged to the file before it. Left by a kill, it
     // names that file, so it is not replayed into this one. The store's log is emptied rather than removed, so that a
@@ -467,7 +665,7 @@ fs::path PrefsFile::set_aside(const fs::path& path) {
     const fs::path target = with_suffix(path, fmt::format(".damaged-{}", next_kept_number(path, "damaged")));
     std::error_code error;
     fs::rename(path, target, error);
-    check(error);
+    check(error, target);
     fs::rename(log_of(path), log_of(target), error);  // there need not be a log
     sync_folder_of(path);
     return target;
@@ -580,6 +778,8 @@ std::uint64_t PrefsFile::move_log_into_file() {
     seen_.reset();
     return file_hash_;
 }
+
+std::string PrefsFile::log_header_of(const fs::path& path) { return read_log_header(log_of(path)); }
 
 bool PrefsFile::is_log_long() const { return written_size_ > long_log_pages * (page_size + 24); }
 

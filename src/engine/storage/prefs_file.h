@@ -41,6 +41,7 @@ public:
         std::uint64_t hash = 0;  ///< of the file's bytes, without the log
         Log log = Log::none;
         bool is_older_form = false;  ///< written before logs named their file: its log is replayed unchecked
+        bool is_whole = true;        ///< of exactly the size that its header gives, as the store writes every file
     };
     /// A file as `create` left it.
     struct Made {
@@ -51,6 +52,9 @@ public:
     /// Checks the whole file, and the log beside it, and reads them, without changing either.
     static Contents read_with_log(const std::filesystem::path& path);
     static Prefs::Values read(const std::filesystem::path& path) { return read_with_log(path).values; }
+    /// The hash of the file's bytes, read a piece at a time. Empty when it cannot be read, or is not whole as the store
+    /// writes every file (see `Contents::is_whole`), so that no file makes the store read more than its header says.
+    static std::optional<std::uint64_t> hash_of_whole(const std::filesystem::path& path);
     /// The game's own file, as it last left it, for `create` to tell it from one that something else put in place.
     struct Replacing {
         std::optional<FileIdentity> identity;
@@ -96,6 +100,10 @@ public:
     /// Moves the log into the file itself, in place, and begins the log anew on the file as it then stands; returns
     /// the hash of the file's bytes. Only for a disk that has room neither for a whole file nor for more log.
     std::uint64_t move_log_into_file();
+    /// The first bytes of the log that this connection began, which no other log begins with; empty before.
+    const std::string& log_header() const { return header_; }
+    /// The first bytes of the log beside the file at `path`, as `log_header` gives them.
+    static std::string log_header_of(const std::filesystem::path& path);
 
 private:
     sqlite3_file* log_file() const;
