@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -71,6 +74,186 @@ int play_apart(const std::function<void()>& game) {
 }
 
 std::string bytes_of(const fs::path& path) { return read_small_file(path, 64 << 20).value_or("(none)"); }
+
+/// Names that may not be made while set, as on a disk that has no room for another name; and the calls that a file
+/// system without hard links or swaps refuses. The calls of the store and of the library reach these first.
+struct DiskShim {
+    std::function<bool(std::string_view)> is_name_refused;
+    bool is_without_links_or_swaps = false;
+    std::vector<std::string> events;  ///< "sync NAME" and "rename NAME", while `is_recording`
+    bool is_recording = false;
+};
+DiskShim shim;
+
+template <class Call>
+Call real(const char* name) {
+    return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name));
+}
+
+bool is_refused(const char* name) { return shim.is_name_refused && shim.is_name_refused(name); }
+
+std::string name_of(int descriptor) {
+    std::error_code error;
+    return fs::read_symlink(fmt::format("/proc/self/fd/{}", descriptor), error).filename().string();
+}
+
+}  // namespace
+}  // namespace engine
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    using engine::shim;
+    if (engine::is_refused(to) || shim.is_without_links_or_swaps) {
+        errno = shim.is_without_links_or_swaps ? EPERM : ENOSPC;
+        return -1;
+    }
+    static const auto call = engine::real<int (*)(const char*, const char*)>("link");
+    return call(from, to);
+}
+
+extern "C" int renameat2(int from_folder, const char* from, int to_folder, const char* to, unsigned flags) noexcept {
+    using engine::shim;
+    if (engine::is_refused(to) || ((flags & RENAME_EXCHANGE) && shim.is_without_links_or_swaps)) {
+        errno = engine::is_refused(to) ? ENOSPC : EINVAL;
+        return -1;
+    }
+    static const auto call = engine::real<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    return call(from_folder, from, to_folder, to, flags);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    using engine::shim;
+    if (engine::is_refused(to)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (shim.is_recording)
+        shim.events.push_back(fmt::format("rename {}", std::filesystem::path(to).filename().string()));
+    static const auto call = engine::real<int (*)(const char*, const char*)>("rename");
+    return call(from, to);
+}
+
+extern "C" int fsync(int descriptor) {
+    using engine::shim;
+    if (shim.is_recording) shim.events.push_back("sync " + engine::name_of(descriptor));
+    static const auto call = engine::real<int (*)(int)>("fsync");
+    return call(descriptor);
+}
+
+namespace engine {
+namespace {
+
+enum class Moment { file_opened, log_synced };
+struct Armed {
+    Moment moment = Moment::file_opened;
+    std::function<void()> hook;
+};
+
+/// Runs `hook` once, at the next moment that the library opens the store's file or syncs its log, as the commits and
+/// the store's connection do: something that happens between two of the game's looks at its folder.
+class LibraryHook {
+    static inline Armed armed_;
+    static inline sqlite3_vfs* inner_ = nullptr;
+
+public:
+    LibraryHook(Moment moment, std::function<void()> hook) {
+        inner_ = sqlite3_vfs_find("unix");
+        armed_ = Armed{moment, std::move(hook)};
+        wrapper_ = *inner_;
+        wrapper_.pNext = nullptr;
+        wrapper_.zName = "hooked";
+        wrapper_.szOsFile = static_cast<int>(sizeof(Hooked)) + inner_->szOsFile;
+        wrapper_.xOpen = open;
+        sqlite3_vfs_register(&wrapper_, 1);
+    }
+    LibraryHook(const LibraryHook&) = delete;
+    LibraryHook& operator=(const LibraryHook&) = delete;
+    ~LibraryHook() {
+        sqlite3_vfs_unregister(&wrapper_);
+        sqlite3_vfs_register(inner_, 1);
+        armed_ = Armed{};
+    }
+
+private:
+    struct Hooked {
+        sqlite3_file base;
+        sqlite3_io_methods methods;
+        bool is_store_log;
+        sqlite3_file* inner() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static void fire(Moment moment) {
+        if (!armed_.hook || armed_.moment != moment) return;
+        std::exchange(armed_.hook, {})();
+    }
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+        auto* hooked = reinterpret_cast<Hooked*>(file);
+        const int code = inner_->xOpen(inner_, name, hooked->inner(), flags, out_flags);
+        if (code != SQLITE_OK || !hooked->inner()->pMethods) {
+            file->pMethods = nullptr;
+            return code;
+        }
+        const std::string_view named = name ? name : "";
+        if ((flags & SQLITE_OPEN_MAIN_DB) && named.ends_with("/prefs.db")) fire(Moment::file_opened);
+        hooked->is_store_log = (flags & SQLITE_OPEN_WAL) && named.ends_with("/prefs.db-wal");
+        hooked->methods = *hooked->inner()->pMethods;
+        // Each call goes to the library's own file, which lies behind this one.
+        hooked->methods.xClose = [](sqlite3_file* outer) {
+            return reinterpret_cast<Hooked*>(outer)->inner()->pMethods->xClose(
+                reinterpret_cast<Hooked*>(outer)->inner());
+        };
+        hooked->methods.xRead = [](sqlite3_file* outer, void* bytes, int size, sqlite3_int64 at) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xRead(inner, bytes, size, at);
+        };
+        hooked->methods.xWrite = [](sqlite3_file* outer, const void* bytes, int size, sqlite3_int64 at) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xWrite(inner, bytes, size, at);
+        };
+        hooked->methods.xTruncate = [](sqlite3_file* outer, sqlite3_int64 size) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xTruncate(inner, size);
+        };
+        hooked->methods.xSync = [](sqlite3_file* outer, int flags) {
+            auto* self = reinterpret_cast<Hooked*>(outer);
+            const int code = self->inner()->pMethods->xSync(self->inner(), flags);
+            if (self->is_store_log) fire(Moment::log_synced);
+            return code;
+        };
+        hooked->methods.xFileSize = [](sqlite3_file* outer, sqlite3_int64* size) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xFileSize(inner, size);
+        };
+        hooked->methods.xLock = [](sqlite3_file* outer, int level) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xLock(inner, level);
+        };
+        hooked->methods.xUnlock = [](sqlite3_file* outer, int level) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xUnlock(inner, level);
+        };
+        hooked->methods.xCheckReservedLock = [](sqlite3_file* outer, int* is_reserved) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xCheckReservedLock(inner, is_reserved);
+        };
+        hooked->methods.xFileControl = [](sqlite3_file* outer, int operation, void* argument) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xFileControl(inner, operation, argument);
+        };
+        hooked->methods.xSectorSize = [](sqlite3_file* outer) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xSectorSize(inner);
+        };
+        hooked->methods.xDeviceCharacteristics = [](sqlite3_file* outer) {
+            sqlite3_file* inner = reinterpret_cast<Hooked*>(outer)->inner();
+            return inner->pMethods->xDeviceCharacteristics(inner);
+        };
+        // The store's connections keep the log's index in their own memory, and use no more.
+        hooked->methods.iVersion = 1;
+        file->pMethods = &hooked->methods;
+        return SQLITE_OK;
+    }
+
+    sqlite3_vfs wrapper_{};
+};
 
 class PrefsTest : public testing::Test {
 protected:
@@ -1113,6 +1296,298 @@ TEST_F(PrefsTest, AFolderThatCannotBeMadeIsRefusedByName) {
     const auto result = Prefs::open(folder / "file/data");
     EXPECT_EQ(result.status, Status::refused);
     EXPECT_NE(result.message.find("file/data"), std::string::npos);
+}
+
+/// A killed game's log beside the save, whatever the temporary folder is: the start replays it where the save lies, and
+/// puts nothing anywhere else.
+TEST_F(PrefsTest, AStartReplaysTheLogWithoutATemporaryFolder) {
+    const TemporaryFolder elsewhere;
+    ASSERT_TRUE(replace_file(elsewhere / "a file", "not a folder"));
+    const std::pair<const char*, fs::path> temporary_folders[] = {
+        {"missing", elsewhere / "gone"}, {"a file", elsewhere / "a file"}, {"empty", elsewhere / "empty"}};
+    fs::create_directory(elsewhere / "empty");
+    const std::string before = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+    for (const auto& [name, temporary] : temporary_folders) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(reopen(), Status::ok);
+        const int coins = Prefs::get_int("coins");
+        Prefs::close();
+        play_apart([&] {
+            Prefs::open(folder.path());
+            Prefs::set_int("coins", coins + 1);
+            Prefs::commit();  // and killed: only the log holds it
+        });
+        ASSERT_FALSE(PrefsFile::is_log_empty(folder / "prefs.db"));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(watch, (elsewhere / "empty").c_str(), IN_CREATE | IN_MOVED_TO);
+        setenv("TMPDIR", temporary.c_str(), 1);
+        const auto result = Prefs::open(folder.path());
+        before.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", before.c_str(), 1);
+        EXPECT_EQ(result.status, Status::ok) << result.message;
+        EXPECT_EQ(Prefs::get_int("coins"), coins + 1);
+        char event[4096];
+        EXPECT_LT(read(watch, event, sizeof(event)), 0) << "something was made outside the data folder";
+        ::close(watch);
+    }
+}
+
+// A file far larger than any save, sparse: at the start and in play, the store reads no more of it than its header,
+// sets it aside or keeps it as any other, and plays on.
+TEST_F(PrefsTest, AFileOfATerabyteIsNeverReadWhole) {
+    constexpr off_t terabyte = off_t{1} << 40;
+    const auto grow = [](const fs::path& path) {
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        EXPECT_EQ(ftruncate(descriptor, terabyte), 0);
+        ::close(descriptor);
+    };
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    ASSERT_EQ(reopen(), Status::ok);  // and the copy of a sound start
+    Prefs::close();
+    fs::copy_file(folder / "prefs.db", folder / "grown.db");
+    grow(folder / "grown.db");
+    // Nothing but zeros: no save at all.
+    grow(folder / "prefs.db.zeros");
+    fs::rename(folder / "prefs.db.zeros", folder / "prefs.db");
+    EXPECT_EQ(reopen(), Status::restored);
+    EXPECT_EQ(Prefs::get_int("coins"), 1);
+    EXPECT_EQ(fs::file_size(folder / "prefs.db.damaged-1"), static_cast<std::uintmax_t>(terabyte));
+    // A save grown to a terabyte: it reads as it stands, and is written anew.
+    Prefs::close();
+    fs::copy_file(folder / "prefs.db", folder / "grown.db", fs::copy_options::overwrite_existing);
+    grow(folder / "grown.db");
+    fs::rename(folder / "grown.db", folder / "prefs.db");
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 1);
+    Prefs::set_int("coins", 2);
+    Prefs::commit();
+    EXPECT_LT(fs::file_size(folder / "prefs.db"), 1u << 20);
+    // Both put in place while the game runs.
+    testing::internal::CaptureStderr();
+    for (const int coins : {3, 4}) {
+        grow(folder / "incoming.db");
+        if (coins == 4) {
+            fs::copy_file(folder / "prefs.db", folder / "incoming.db", fs::copy_options::overwrite_existing);
+            grow(folder / "incoming.db");
+        }
+        fs::rename(folder / "incoming.db", folder / "prefs.db");
+        Prefs::set_int("coins", coins);
+        Prefs::commit();
+        EXPECT_EQ(take_notices(), std::vector<NoticeKind>{});
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 4);
+    EXPECT_EQ(fs::file_size(folder / "prefs.db.replaced-2"), static_cast<std::uintmax_t>(terabyte));
+}
+
+// Two machines began from one synced save: both logs name the same file. Whenever the other's log comes in beside the
+// game's own bytes, alone or with its file, even in the moment as the game opens its log or within a checkpoint's
+// frame, it is kept with a copy of the file that it reads with, and the game holds all that it played.
+TEST_F(PrefsTest, AnotherCopysLogIsKeptWithTheFileThatItReadsWith) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    const std::string ancestor = bytes_of(folder / "prefs.db");
+    const TemporaryFolder elsewhere;
+    ASSERT_TRUE(replace_file(elsewhere / "prefs.db", ancestor));
+    play_apart([&] {
+        Prefs::open(elsewhere.path());
+        Prefs::set_int("coins", 100);
+        Prefs::set_int("other", 1);
+        Prefs::commit();  // and killed: its log stays, begun on the same file as the game's
+    });
+    const std::string their_log = bytes_of(elsewhere / "prefs.db-wal");
+    const Prefs::Values theirs{{"coins", 100}, {"other", 1}};
+
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> play;  // with the coins set, up to the commit of the gems
+    };
+    const auto log_in = [&](const fs::path& data) { ASSERT_TRUE(replace_file(data / "prefs.db-wal", their_log)); };
+    const Case cases[] = {
+        {"its log renamed in",
+         [&](const fs::path& data) {
+             Prefs::commit();
+             log_in(data);
+         }},
+        {"its file and its log renamed in",
+         [&](const fs::path& data) {
+             Prefs::commit();
+             ASSERT_TRUE(replace_file(data / "prefs.db", ancestor));
+             log_in(data);
+         }},
+        {"its log renamed in as the game opens its own",
+         [&](const fs::path& data) {
+             const LibraryHook hook(Moment::file_opened, [&] { log_in(data); });
+             Prefs::commit();
+         }},
+        {"its log renamed in within the frame that writes a long log whole",
+         [&](const fs::path& data) {
+             const auto page = [](int key) { return fmt::format("page-{}", key); };
+             for (int key = 0; key < 120; ++key) Prefs::set_text(page(key), std::string(4000, 'p'));
+             {
+                 const LibraryHook hook(Moment::log_synced, [&] { log_in(data); });
+                 Prefs::commit();
+             }
+             for (int key = 0; key < 120; ++key) Prefs::erase(page(key));
+         }},
+    };
+    for (const auto& [name, play] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder data;
+        ASSERT_TRUE(replace_file(data / "prefs.db", ancestor));
+        ASSERT_EQ(Prefs::open(data.path()).status, Status::ok);
+        testing::internal::CaptureStderr();
+        Prefs::set_int("coins", 7);
+        play(data.path());
+        Prefs::set_int("gems", 3);
+        Prefs::commit();
+        Prefs::close();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(take_notices(), std::vector<NoticeKind>{});
+        ASSERT_EQ(Prefs::open(data.path()).status, Status::ok);
+        EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 7}, {"gems", 3}}));
+        Prefs::close();
+        ASSERT_TRUE(is_present(data / "prefs.db.replaced-1-wal"));
+        EXPECT_EQ(PrefsFile::read(data / "prefs.db.replaced-1"), theirs);
+    }
+}
+
+// An older save's log is the only record of its last commits: one that its file cannot be read with makes the save
+// damaged, rather than being left out as a log begun on another file is.
+TEST_F(PrefsTest, AnOlderSaveWithADamagedLogIsDamaged) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 5);
+    ASSERT_EQ(reopen(), Status::ok);  // and the copy of a sound start
+    Prefs::close();
+    fs::remove(folder / "prefs.db");
+    // As an older game, killed, left it: a file whose logs named nothing, and a log whose last commit broke it.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "prefs.db").c_str(), &database), SQLITE_OK);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT "
+                           "PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('coins', 6); PRAGMA "
+                           "wal_checkpoint(TRUNCATE); UPDATE prefs SET value = 7; PRAGMA writable_schema = ON; UPDATE "
+                           "sqlite_schema SET sql = 'CREATE TABLE prefs (' WHERE name = 'prefs'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    ASSERT_FALSE(PrefsFile::is_log_empty(folder / "prefs.db"));
+    EXPECT_EQ(reopen(), Status::restored);
+    EXPECT_EQ(Prefs::get_int("coins"), 5);
+    EXPECT_TRUE(is_present(folder / "prefs.db.damaged-1-wal"));
+}
+
+// No room in the folder for another name when a file put in place is to be kept: that file stays at the store's name,
+// never at the draft's that the next write removes, and is kept once there is room. Where the file system can neither
+// swap nor link, the copy kept is on the disk before the new file takes the name.
+TEST_F(PrefsTest, AFileThatCannotBeKeptYetIsNeverRemoved) {
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::copy_file(folder / "prefs.db", folder / "older.db");
+    const auto kept_newest = [&] {
+        fs::path newest;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("prefs.db.replaced-") && !name.ends_with("-wal") && name > newest.filename().string())
+                newest = entry.path();
+        }
+        return newest;
+    };
+    for (const bool is_without_links_or_swaps : {false, true}) {
+        SCOPED_TRACE(is_without_links_or_swaps ? "without links or swaps" : "with both");
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", Prefs::get_int("coins") + 1);
+        Prefs::checkpoint();
+        fs::copy_file(folder / "older.db", folder / "theirs.db", fs::copy_options::overwrite_existing);
+        fs::rename(folder / "theirs.db", folder / "prefs.db");
+        const std::string theirs = bytes_of(folder / "prefs.db");
+        testing::internal::CaptureStderr();
+        shim.is_without_links_or_swaps = is_without_links_or_swaps;
+        if (!is_without_links_or_swaps) {
+            shim.is_name_refused = [](std::string_view name) { return name.find(".replaced-") != name.npos; };
+            Prefs::set_int("gems", 1);
+            Prefs::commit();
+            Prefs::commit();  // a second try makes its draft anew
+            shim.is_name_refused = {};
+            EXPECT_EQ(take_notices(), std::vector{NoticeKind::write_failing});
+            EXPECT_EQ(bytes_of(folder / "prefs.db"), theirs);
+        }
+        Prefs::set_int("gems", 2);
+        shim.is_recording = true;
+        // A whole file that failed is tried again some frames later.
+        const fs::path kept_before = kept_newest();
+        for (int frame = 0; frame < 1000 && kept_newest() == kept_before; ++frame) Prefs::commit();
+        shim.is_recording = false;
+        shim.is_without_links_or_swaps = false;
+        testing::internal::GetCapturedStderr();
+        take_notices();
+        const fs::path kept = kept_newest();
+        EXPECT_EQ(bytes_of(kept), theirs);
+        if (is_without_links_or_swaps) {
+            const auto at = [&](const std::string& event) {
+                return std::ranges::find(shim.events, event) - shim.events.begin();
+            };
+            EXPECT_LT(at("sync " + kept.filename().string()), at("rename prefs.db"))
+                << testing::PrintToString(shim.events);
+        }
+        shim.events.clear();
+        const int coins = Prefs::get_int("coins");
+        EXPECT_EQ(reopen(), Status::ok);
+        EXPECT_EQ(Prefs::get_int("coins"), coins);
+        EXPECT_EQ(Prefs::get_int("gems"), 2);
+    }
+}
+
+// A store's link pointed, while the game runs, into a folder that another running game holds: the file there is that
+// game's store and is left alone, and all that was played goes to the store's name. One pointed into a folder that no
+// game holds is held by this one from then on.
+TEST_F(PrefsTest, ALinkPointedIntoAFolderThatAnotherGameHoldsLeavesItsStoreAlone) {
+    const TemporaryFolder synced, held, free;
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 1);
+    Prefs::close();
+    fs::rename(folder / "prefs.db", synced / "save.db");
+    fs::create_symlink(synced / "save.db", folder / "prefs.db");
+    PrefsFile::create(held / "prefs.db", {{"coins", 40}});
+    PrefsFile::create(free / "prefs.db", {{"coins", 50}});
+    const std::string others = bytes_of(held / "prefs.db");
+    {
+        const OtherProcess other([&] { Prefs::open(held.path()); }, [] { pause(); });
+        ASSERT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", 2);
+        Prefs::commit();
+        fs::remove(folder / "prefs.db");
+        fs::create_symlink(held / "prefs.db", folder / "prefs.db");
+        testing::internal::CaptureStderr();
+        Prefs::set_int("gems", 3);
+        Prefs::commit();
+        Prefs::checkpoint();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(bytes_of(held / "prefs.db"), others);
+        EXPECT_TRUE(PrefsFile::is_log_empty(held / "prefs.db")) << "the other game's log holds nothing of this one's";
+        Prefs::close();
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db.replaced-1"));
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_FALSE(fs::is_symlink(folder / "prefs.db"));
+    EXPECT_EQ(Prefs::get_int("coins"), 2);
+    EXPECT_EQ(Prefs::get_int("gems"), 3);
+
+    fs::rename(folder / "prefs.db", folder / "mine.db");
+    fs::create_symlink(folder / "mine.db", folder / "prefs.db");
+    ASSERT_EQ(reopen(), Status::ok);
+    fs::remove(folder / "prefs.db");
+    fs::create_symlink(free / "prefs.db", folder / "prefs.db");
+    testing::internal::CaptureStderr();
+    Prefs::set_int("gems", 4);
+    Prefs::commit();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(play_apart([&] { std::_Exit(Prefs::open(free.path()).status == Status::refused ? 0 : 1); }), 0)
+        << "a second game on the folder that the link now leads into is refused";
 }
 
 }  // namespace
