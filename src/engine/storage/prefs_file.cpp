@@ -265,11 +265,11 @@ public:
     /// Throws, naming the file, when it is not open or is no plain file.
     std::uint64_t size(const fs::path& path) const {
         struct stat status {};
-        int error = error_;
-        if (descriptor_ >= 0) error = fstat(descriptor_, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : EISDIR;
-        if (descriptor_ < 0 || error != 0) {
+        const int error = descriptor_ < 0 ? error_ : fstat(descriptor_, &status) != 0 ? errno : 0;
+        if (error != 0) {
             throw PrefsFile::Error(fmt::format("{} cannot be read: {}", path.string(), std::strerror(error)), false);
         }
+        if (!S_ISREG(status.st_mode)) throw PrefsFile::Error(fmt::format("{} is no plain file", path.string()), false);
         return static_cast<std::uint64_t>(status.st_size);
     }
 
@@ -547,6 +547,26 @@ void open_log(const fs::path& path, int flags) {
     if (descriptor >= 0) ::close(descriptor);
 }
 
+/// Puts `log` beside the newest copy kept without a log that it reads with, as the log of a file that was kept before
+/// its log came in. False where there is none.
+bool join_kept_copy(const fs::path& path, const fs::path& log) {
+    const KeptCopies copies(path, "replaced");
+    const Numbers kept = copies.numbers();
+    for (auto number = kept.rbegin(); number != kept.rend(); ++number) {
+        const fs::path copy = copies.name(*number);
+        if (is_present(PrefsFile::log_of(copy)) || !reads_with(copy, log)) continue;
+        if (const int failure = move_to_free_name(log, PrefsFile::log_of(copy))) {
+            throw PrefsFile::Error(
+                fmt::format("{} cannot be made: {}", PrefsFile::log_of(copy).string(), std::strerror(failure)), false);
+        }
+        sync_folder_of(path);
+        fmt::print(stderr, "vorn: the log of {}, which something else put in place of the save's, is kept beside it\n",
+                   copy.string());
+        return true;
+    }
+    return false;
+}
+
 bool is_own(const fs::path& file, const PrefsFile::Replacing& own) {
     const auto identity = identity_of(file);
     if (!identity || !own.identity) return false;
@@ -623,7 +643,10 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     // Kept unless it is the game's own, and then too where a log that is not the game's reads with it, as the log of
     // another copy played on from the same save does: the two together are not the game's to drop.
     const auto is_kept = [&](const fs::path& file) {
-        return !is_own(file, *replacing) || (!log.empty() && reads_with(file, log));
+        if (!is_own(file, *replacing)) return true;
+        if (log.empty() || is_log_empty(path)) return false;
+        // One that came after its file was kept goes beside that copy, rather than with a second copy of those bytes.
+        return !join_kept_copy(path, log) && reads_with(file, log);
     };
     // Swapped in one step, so that what is kept is exactly the file that the new one took the place of.
     if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {

@@ -518,8 +518,7 @@ TEST_F(PrefsTest, OnlyALogBegunOnTheFileBesideItIsEverReplayed) {
     });
     const std::string their_file = bytes_of(elsewhere / "prefs.db"), their_log = bytes_of(elsewhere / "prefs.db-wal");
     ASSERT_GT(their_log.size(), 32u);
-    const Prefs::Values ours{{"coins", 7}, {"gems", 3}, {"weapon", 1}}, theirs{{"coins", 200}, {"other", 1}},
-        their_file_alone{{"coins", 100}, {"other", 1}};
+    const Prefs::Values ours{{"coins", 7}, {"gems", 3}, {"weapon", 1}}, theirs{{"coins", 200}, {"other", 1}};
 
     struct Case {
         const char* name;
@@ -538,13 +537,13 @@ TEST_F(PrefsTest, OnlyALogBegunOnTheFileBesideItIsEverReplayed) {
         {"its log renamed in alone, then the game closed", log_in, nothing, false, ours, std::nullopt},
         {"its log renamed in alone, then a kill", log_in, nothing, true, ours, std::nullopt},
         {"its log written over the game's, then a kill", log_over, nothing, true, ours, std::nullopt},
-        {"its file renamed in, then its log after the next frame, then a kill",
+        {"its file renamed in, then its log after the next frame, which joins the copy kept, then a kill",
          [&](const fs::path& data) {
              file_in(data);
              Prefs::commit();
              log_in(data);
          },
-         nothing, true, ours, their_file_alone},
+         nothing, true, ours, theirs},
         {"its file and then its log renamed in, then the game closed",
          [&](const fs::path& data) {
              file_in(data);
