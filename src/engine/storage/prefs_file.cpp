@@ -328,7 +328,8 @@ bool reads_with(const fs::path& file, const fs::path& log) {
         const auto hash = hash_of_store(bytes.get(), size);
         const Reading alone = read_pair(file, bytes.get(), -1);
         const Reading with_log = read_pair(file, bytes.get(), commits.get());
-        return !alone.log_base || (hash && with_log.log_base == *hash);
+        // An older file's log names no file: it reads with this one where it holds a commit that changes something.
+        return alone.log_base ? hash && with_log.log_base == *hash : with_log.values != alone.values;
     } catch (const PrefsFile::Error&) {
         return false;
     }
