@@ -429,7 +429,7 @@ void Prefs::commit() {
         // Looked at again: another's log may have come in since the commit.
         write_all_anew(is_log_ours());
         state.is_checkpoint_due = false;
-    } catch (const PrefsFile::Error&) {
+    } catch (const std::runtime_error&) {
         // The log still holds it all; tried again later.
     }
 }

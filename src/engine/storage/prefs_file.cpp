@@ -62,8 +62,9 @@ Database connect(const fs::path& path, int extra_flags = 0) {
     const int code = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | extra_flags, nullptr);
     Database database(handle, sqlite3_close);
     check(handle, code);
-    // The folder is ours alone, so the log needs no shared-memory file, which a full disk would refuse.
-    execute(handle, "PRAGMA locking_mode = EXCLUSIVE");
+    // The folder is ours alone, so the log needs no shared-memory file, which a full disk would refuse; and what the
+    // library keeps aside within a transaction stays in memory, not in a temporary folder.
+    execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY");
     return database;
 }
 
