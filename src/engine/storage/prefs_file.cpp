@@ -245,10 +245,11 @@ const char* reading_access() {
         made.xDelete = [](sqlite3_vfs*, const char*, int) { return SQLITE_IOERR_DELETE; };
         made.xAccess = access_read;
         made.xFullPathname = full_name_read;
-        sqlite3_vfs_register(&made, 0);
         return made;
     }();
-    return access.zName;
+    // The library keeps the address, so the access is registered where it stays.
+    static const bool is_registered = sqlite3_vfs_register(&access, 0) == SQLITE_OK;
+    return is_registered ? access.zName : nullptr;
 }
 
 /// A file opened to be read, closed with this.
