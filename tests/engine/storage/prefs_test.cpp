@@ -269,6 +269,23 @@ protected:
         while (const auto notice = Prefs::take_notice()) kinds.push_back(notice->kind);
         return kinds;
     }
+    /// Another copy of this game's save, played on in `elsewhere` as a second machine would from a synced folder: it
+    /// sets coins and a key of its own, plays `then` and ends as a kill would, leaving its log. Returns the save that
+    /// both began from, which is this game's file.
+    std::string play_another_copy(const fs::path& elsewhere, const std::function<void()>& then) {
+        EXPECT_EQ(reopen(), Status::ok);
+        Prefs::set_int("coins", 1);
+        Prefs::close();
+        std::string ancestor = bytes_of(folder / "prefs.db");
+        EXPECT_TRUE(replace_file(elsewhere / "prefs.db", ancestor));
+        play_apart([&] {
+            Prefs::open(elsewhere);
+            Prefs::set_int("coins", 100);
+            Prefs::set_int("other", 1);
+            then();
+        });
+        return ancestor;
+    }
 
     TemporaryFolder folder;
 };
@@ -502,16 +519,8 @@ TEST_F(PrefsTest, ADraftOfAKilledGameIsRemovedAtTheNextStart) {
 // tool brings in, apart or together, while the game runs or while it is closed. The game replays only a log begun on
 // the very file beside it, keeps aside only what it did not write, and holds what was played wherever that still lies.
 TEST_F(PrefsTest, OnlyALogBegunOnTheFileBesideItIsEverReplayed) {
-    ASSERT_EQ(reopen(), Status::ok);
-    Prefs::set_int("coins", 1);
-    Prefs::close();
-    const std::string ancestor = bytes_of(folder / "prefs.db");
     const TemporaryFolder elsewhere;
-    ASSERT_TRUE(replace_file(elsewhere / "prefs.db", ancestor));
-    play_apart([&] {
-        Prefs::open(elsewhere.path());
-        Prefs::set_int("coins", 100);
-        Prefs::set_int("other", 1);
+    const std::string ancestor = play_another_copy(elsewhere.path(), [] {
         Prefs::checkpoint();
         Prefs::set_int("coins", 200);
         Prefs::commit();  // and killed: its log stays
@@ -1384,18 +1393,9 @@ TEST_F(PrefsTest, AFileOfATerabyteIsNeverReadWhole) {
 // game's own bytes, alone or with its file, even in the moment as the game opens its log or within a checkpoint's
 // frame, it is kept with a copy of the file that it reads with, and the game holds all that it played.
 TEST_F(PrefsTest, AnotherCopysLogIsKeptWithTheFileThatItReadsWith) {
-    ASSERT_EQ(reopen(), Status::ok);
-    Prefs::set_int("coins", 1);
-    Prefs::close();
-    const std::string ancestor = bytes_of(folder / "prefs.db");
     const TemporaryFolder elsewhere;
-    ASSERT_TRUE(replace_file(elsewhere / "prefs.db", ancestor));
-    play_apart([&] {
-        Prefs::open(elsewhere.path());
-        Prefs::set_int("coins", 100);
-        Prefs::set_int("other", 1);
-        Prefs::commit();  // and killed: its log stays, begun on the same file as the game's
-    });
+    // Killed after its commit: its log stays, begun on the same file as the game's.
+    const std::string ancestor = play_another_copy(elsewhere.path(), [] { Prefs::commit(); });
     const std::string their_log = bytes_of(elsewhere / "prefs.db-wal");
     const Prefs::Values theirs{{"coins", 100}, {"other", 1}};
 
