@@ -175,7 +175,11 @@ check_next() {
         [[ -s $file ]] || continue
         [[ $file == *-wal ]] || ((++kept))
         if cmp -s "$file" "${strangers[0]}" || { [[ -n ${strangers[1]:-} ]] && cmp -s "$file" "${strangers[1]}"; }; then
-            [[ $file == *-wal ]] || touch "$name.kept"
+            if [[ $file == *-wal ]]; then
+                touch "$name.log-kept"
+            else
+                touch "$name.kept"
+            fi
         elif cmp -s "$file" "$name.own-1" || cmp -s "$file" "$name.own-2" ||
             grep -qxFf <(keep_read "$name" "$file") <(holdings "$name.seen" | tail -n +2); then
             touch "$name.own"
@@ -354,7 +358,7 @@ trial_replacements() {
             "were damaged, $(count_of "$round" own) kept the game's own file aside, $(count_of "$round" strange) kept" \
             "a file that was not put in place, $(count_of "$round" many) kept more than one, and" \
             "$(count_of "$round" kept) kept the file put in place ($(count_of "$round" dropped) dropped it, unlike" \
-            "the game's own); $(count_of "$round" strayed) took in what the game had not written as it played," \
+            "the game's own), $(count_of "$round" log-kept) the other copy's log; $(count_of "$round" strayed) took in what the game had not written as it played," \
             "$(count_of "$round" broke) ended in a fault, and $(count_of "$round" unreached) were not reached"
     done
 }

@@ -25,6 +25,8 @@ constexpr std::string_view file_name = "prefs.db";
 constexpr std::string_view copy_name = "prefs.copy.db";
 constexpr std::string_view lock_name = "prefs.lock";
 constexpr std::size_t earlier_files_known = 256;
+// The bytes of the newest of those files are held: at most this many files, and this many bytes in all.
+constexpr std::size_t earlier_files_held = earlier_files_known, earlier_bytes_held = 16 << 20;
 // After a whole file that could not be written, as on a full disk, the commits until the next try: about two seconds.
 constexpr int commits_between_whole_tries = 120;
 
@@ -37,10 +39,11 @@ struct Store {
     std::optional<FileLock> lock;         // held exactly while the store is open
     std::optional<FileLock> target_lock;  // beside a linked store's file, in a folder that another game may use
     std::optional<PrefsFile> file;
-    std::optional<FileIdentity> identity;  // of the file as this game last left it
-    std::uint64_t file_hash = 0;           // of its bytes
-    bool is_file_written = false;          // by this game, rather than found at the start
-    std::vector<std::uint64_t> written;    // the hashes of the files that this game wrote whole before that one
+    std::optional<FileIdentity> identity;         // of the file as this game last left it
+    std::uint64_t file_hash = 0;                  // of its bytes
+    bool is_file_written = false;                 // by this game, rather than found at the start
+    std::vector<std::uint64_t> written;           // the hashes of the files that this game wrote whole before that one
+    std::vector<PrefsFile::HeldFile> held_files;  // the newest files that it wrote or found at the start, whole
     bool is_write_failing = false;
     bool is_checkpoint_due = false;
     bool is_rewrite_due = false;  // the file is the game's own, but of an older form or with a log that is done with
@@ -94,6 +97,19 @@ void refresh_copy(const fs::path& path, const Prefs::Values& values) {
     }
 }
 
+/// Holds the bytes of a file that the game wrote or found, so that another copy's log begun on that file can be kept
+/// with a copy of it.
+void hold_file(std::uint64_t hash, std::string bytes) {
+    auto& held = store().held_files;
+    held.push_back({hash, std::move(bytes)});
+    std::size_t size = 0;
+    for (const PrefsFile::HeldFile& file : held) size += file.bytes.size();
+    while (held.size() > earlier_files_held || size > earlier_bytes_held) {
+        size -= held.front().bytes.size();
+        held.erase(held.begin());
+    }
+}
+
 Prefs::OpenResult load(const fs::path& folder) {
     Store& state = store();
     std::string damage;
@@ -111,6 +127,10 @@ Prefs::OpenResult load(const fs::path& folder) {
             state.replayed_log = identity_of(PrefsFile::log_of(state.path));
         }
         if (contents->log == LogState::replayed) state.started_log = identity_of(PrefsFile::log_of(state.path));
+        // Read once more, and held only where these are the bytes that were read.
+        if (auto bytes = read_small_file(state.path, earlier_bytes_held); bytes && hash_of(*bytes) == contents->hash) {
+            hold_file(contents->hash, std::move(*bytes));
+        }
         refresh_copy(folder / copy_name, contents->values);
         state.values.merge(contents->values);
         return {};
@@ -159,10 +179,11 @@ bool is_log_the_games() {
 
 /// The file written anew with all that the game holds, in one piece: this game's memory holds all that was played.
 /// A file and a log that are not this game's are kept beside it, never overwritten; a log that came alone names a file
-/// that is not here, and is dropped with the game's own.
+/// that is not here: it is kept with a copy of that file where the game holds its bytes, and dropped otherwise.
 void write_all_anew(bool is_log_ours) {
     Store& state = store();
-    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours || is_log_the_games(), state.written};
+    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours || is_log_the_games(), state.written,
+                                   state.held_files};
     PrefsFile::Made made;
     try {
         made = PrefsFile::create(state.path, state.values, &own);
@@ -190,6 +211,7 @@ void write_all_anew(bool is_log_ours) {
     if (state.written.size() > earlier_files_known) state.written.erase(state.written.begin());
     state.identity = made.identity;
     state.file_hash = made.hash;
+    hold_file(made.hash, std::move(made.bytes));
     state.is_rewrite_due = false;
     state.replayed_log.reset();
 }

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/disk.h"
@@ -30,6 +32,8 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 fs::path with_suffix(fs::path path, std::string_view suffix) { return path += suffix; }
 fs::path draft_of(const fs::path& path) { return with_suffix(path, ".new"); }
+/// Where a copy of an earlier file is written before it is kept.
+fs::path earlier_draft_of(const fs::path& path) { return with_suffix(path, ".earlier.new"); }
 
 constexpr int page_size = 4096;  // the library's own
 constexpr int long_log_pages = 100;
@@ -299,8 +303,9 @@ std::optional<std::uint64_t> hash_of_store(int descriptor, std::uint64_t size) {
     return hash_of_file(descriptor, size);
 }
 
-/// Reads a file, and with it the log given, through the reading access.
-Reading read_pair(const fs::path& path, int file, int log) {
+/// Reads a file, and with it the log given, through the reading access, with `read` on the open database.
+template <class Read>
+auto read_pair(const fs::path& path, int file, int log, const Read& read) {
     const ReadPair pair{file, log};
     pair_in_reading = &pair;
     struct Done {
@@ -314,27 +319,72 @@ Reading read_pair(const fs::path& path, int file, int log) {
         sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         // The log's index is kept in memory, and so is any scratch space that a check needs.
         execute(handle, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA temp_store = MEMORY");
-        return read_database(handle);
+        return read(handle);
     } catch (const PrefsFile::Error& error) {
         if (error.is_damage) throw;
         throw PrefsFile::Error(fmt::format("{} cannot be read: {}", path.string(), error.what()), false);
     }
 }
 
-/// Whether `log` holds commits that were begun on exactly the file `file`, and reads with it.
-bool reads_with(const fs::path& file, const fs::path& log) {
+Reading read_pair(const fs::path& path, int file, int log) { return read_pair(path, file, log, read_database); }
+
+/// Whether `log` holds commits that were begun on exactly the file open as `file`, of `size` bytes, and reads with it.
+bool reads_with(const fs::path& name, int file, std::uint64_t size, const fs::path& log) {
     try {
-        const Source bytes(file), commits(log);
-        const std::uint64_t size = bytes.size(file);
+        const Source commits(log);
         if (commits.size(log) == 0) return false;
-        const auto hash = hash_of_store(bytes.get(), size);
-        const Reading alone = read_pair(file, bytes.get(), -1);
-        const Reading with_log = read_pair(file, bytes.get(), commits.get());
+        const auto hash = hash_of_store(file, size);
+        const Reading alone = read_pair(name, file, -1);
+        const Reading with_log = read_pair(name, file, commits.get());
         // An older file's log names no file: it reads with this one where it holds a commit that changes something.
         return alone.log_base ? hash && with_log.log_base == *hash : with_log.values != alone.values;
     } catch (const PrefsFile::Error&) {
         return false;
     }
+}
+
+bool reads_with(const fs::path& file, const fs::path& log) {
+    try {
+        const Source bytes(file);
+        return reads_with(file, bytes.get(), bytes.size(file), log);
+    } catch (const PrefsFile::Error&) {
+        return false;
+    }
+}
+
+/// A file of these bytes, held in memory only: nothing is written to the disk.
+class FileInMemory {
+public:
+    explicit FileInMemory(std::string_view bytes) : descriptor_(memfd_create("vorn-earlier-file", MFD_CLOEXEC)) {
+        for (std::string_view rest = bytes; descriptor_ >= 0 && !rest.empty();) {
+            const ssize_t written = ::write(descriptor_, rest.data(), rest.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) throw PrefsFile::Error("no memory to read a file in", false);
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        if (descriptor_ < 0) throw PrefsFile::Error("no memory to read a file in", false);
+    }
+    FileInMemory(const FileInMemory&) = delete;
+    FileInMemory& operator=(const FileInMemory&) = delete;
+    ~FileInMemory() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+/// The hash of the file that the log open as `log` names as the one that it was begun on, read over a file of the
+/// store's own making, `bytes`: every such file lays out its tables alike, and the log's pages stand over the file's.
+/// Empty where it names none.
+std::optional<std::uint64_t> base_of_log(const fs::path& path, std::string_view bytes, int log) {
+    const FileInMemory file(bytes);
+    return read_pair(path, file.get(), log, [](sqlite3* database) -> std::optional<std::uint64_t> {
+        const Statement base = prepare(database, "SELECT file_hash FROM log_base");
+        if (check(database, sqlite3_step(base.get())) != SQLITE_ROW) return std::nullopt;
+        return static_cast<std::uint64_t>(sqlite3_column_int64(base.get(), 0));
+    });
 }
 
 std::string read_log_header(const fs::path& log) {
@@ -476,9 +526,10 @@ int copy_synced(const fs::path& from, const fs::path& to) {
 }
 
 /// Keeps `from` as `path.KIND-N`, never over a name that is taken: moved when `is_moved`, else linked or, without
-/// hard links, copied, so that it stays in place too. A `log` that holds something goes beside it. Said on stderr.
-/// Throws when the names cannot be made, and leaves `from` and the log where they were.
-void keep_aside(const fs::path& path, std::string_view kind, const fs::path& from, bool is_moved, const fs::path& log) {
+/// hard links, copied, so that it stays in place too. A `log` that holds something goes beside it. Returns the kept
+/// name. Throws when the names cannot be made, and leaves `from` and the log where they were.
+fs::path keep_aside(const fs::path& path, std::string_view kind, const fs::path& from, bool is_moved,
+                    const fs::path& log) {
     std::error_code error;
     fs::path kept;
     bool is_linked = false;
@@ -509,6 +560,13 @@ void keep_aside(const fs::path& path, std::string_view kind, const fs::path& fro
     }
     if (is_moved && is_linked) fs::remove(from, error);
     sync_folder_of(path);
+    return kept;
+}
+
+/// `keep_aside`, said on stderr.
+void keep_put_in_place(const fs::path& path, const fs::path& from, bool is_moved, const fs::path& log) {
+    const bool with_log = !log.empty() && !PrefsFile::is_log_empty(path);
+    const fs::path kept = keep_aside(path, "replaced", from, is_moved, log);
     fmt::print(stderr,
                "vorn: {} that something else put in place of the save is kept as {} (only the {} newest are "
                "kept)\n",
@@ -568,6 +626,48 @@ bool join_kept_copy(const fs::path& path, const fs::path& log) {
         return true;
     }
     return false;
+}
+
+/// Keeps `log`, another copy's that reads with none of the files in place, beside a copy of the one of `files` that it
+/// reads with: that copy played on from a file that this game wrote or found too. False where it reads with none.
+/// Throws when the copy cannot be kept, and leaves the log where it was.
+struct FileBytes {
+    std::uint64_t hash;
+    std::string_view bytes;
+};
+bool keep_with_earlier_file(const fs::path& path, const fs::path& log, const std::vector<FileBytes>& files) {
+    if (files.empty()) return false;
+    std::optional<std::uint64_t> base;
+    try {
+        const Source commits(log);
+        if (commits.size(log) == 0) return false;
+        base = base_of_log(path, files.front().bytes, commits.get());
+    } catch (const PrefsFile::Error&) {
+        return false;  // it can be read with no file of the store's
+    }
+    const auto file = std::ranges::find(files, base, &FileBytes::hash);
+    if (!base || file == files.end()) return false;
+    const FileInMemory held(file->bytes);
+    if (!reads_with(path, held.get(), file->bytes.size(), log)) return false;
+    const fs::path draft = earlier_draft_of(path);
+    if (!write_synced(draft, file->bytes)) {
+        const std::string reason = std::strerror(errno);
+        std::error_code error;
+        fs::remove(draft, error);
+        throw PrefsFile::Error(fmt::format("{} cannot be written: {}", draft.string(), reason), false);
+    }
+    try {
+        const fs::path kept = keep_aside(path, "replaced", draft, true, log);
+        fmt::print(stderr,
+                   "vorn: a log that something else put beside the save is kept as {}, with a copy of the file that "
+                   "it was begun on (only the {} newest are kept)\n",
+                   PrefsFile::log_of(kept).string(), PrefsFile::kept_copies);
+    } catch (const PrefsFile::Error&) {
+        std::error_code error;
+        fs::remove(draft, error);
+        throw;
+    }
+    return true;
 }
 
 bool is_own(const fs::path& file, const PrefsFile::Replacing& own) {
@@ -630,7 +730,8 @@ std::optional<std::uint64_t> PrefsFile::hash_of_whole(const fs::path& path) {
 PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& values, const Replacing* replacing) {
     const fs::path draft = draft_of(path);
     remove_draft(path);
-    const std::string bytes = image_of(values);
+    std::string bytes = image_of(values);
+    const std::uint64_t hash = hash_of(bytes);
     // On the disk before it takes the store's name, so that a power cut leaves the old file or the new one whole.
     if (!write_synced(draft, bytes)) {
         const std::string reason = std::strerror(errno);
@@ -651,25 +752,49 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
         // One that came after its file was kept goes beside that copy, rather than with a second copy of those bytes.
         return !join_kept_copy(path, log) && reads_with(file, log);
     };
+    // Another copy's log that reads with no file in place may have been played on from a file that this game wrote
+    // too, and still holds: the new one, or one of those before it. Where no copy of it can be made, the game's own
+    // commits come first, and the log is dropped as one that reads with no file here.
+    const auto keep_log_alone = [&] {
+        if (log.empty() || is_log_empty(path)) return;
+        std::vector<FileBytes> files{{hash, bytes}};
+        for (const HeldFile& file : replacing->earlier_files) files.push_back({file.hash, file.bytes});
+        try {
+            keep_with_earlier_file(path, log, files);
+        } catch (const Error& failure) {
+            Log::warning("The log that something else put beside {} is dropped, since {}", path.string(),
+                         failure.what());
+        }
+    };
     // Swapped in one step, so that what is kept is exactly the file that the new one took the place of.
     if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-        if (replacing && is_kept(draft)) {
-            try {
-                keep_aside(path, "replaced", draft, true, log);
-            } catch (const Error&) {
-                // Back at the store's name, the other file is never taken for a draft and removed.
-                if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
-                    rename(draft.c_str(), path.c_str());
-                }
-                throw;
+        bool is_other = false;
+        try {
+            is_other = replacing && is_kept(draft);
+            if (is_other) keep_put_in_place(path, draft, true, log);
+        } catch (const Error&) {
+            // Back at the store's name, the other file is never taken for a draft and removed.
+            if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
+                rename(draft.c_str(), path.c_str());
             }
-        } else {
+            throw;
+        }
+        if (!is_other) {
+            // The game's own file before goes first, so that its room is free for a copy that a log is kept with.
             fs::remove(draft, error);
+            if (replacing) keep_log_alone();
         }
     } else {
         // No file in place, or a file system that cannot swap: the file is kept first, and stays in place meanwhile.
-        if (errno != ENOENT && replacing && is_present(path) && is_kept(path)) {
-            keep_aside(path, "replaced", path, false, log);
+        try {
+            if (errno != ENOENT && replacing && is_present(path) && is_kept(path)) {
+                keep_put_in_place(path, path, false, log);
+            } else if (replacing) {
+                keep_log_alone();
+            }
+        } catch (const Error&) {
+            remove_draft(path);
+            throw;
         }
         fs::rename(draft, path, error);
         if (error) remove_draft(path);
@@ -684,7 +809,7 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
         fs::remove(log_of(path), error);
     }
     sync_folder_of(path);
-    return {*identity, hash_of(bytes)};
+    return {*identity, hash, std::move(bytes)};
 }
 
 fs::path PrefsFile::set_aside(const fs::path& path) {
@@ -710,6 +835,7 @@ void PrefsFile::remove_draft(const fs::path& path) {
     std::error_code error;
     fs::remove(draft_of(path), error);
     fs::remove(log_of(draft_of(path)), error);
+    fs::remove(earlier_draft_of(path), error);
 }
 
 PrefsFile::PrefsFile(const fs::path& path, std::uint64_t file_hash, bool continues_log)

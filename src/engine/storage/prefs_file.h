@@ -43,10 +43,16 @@ public:
         bool is_older_form = false;  ///< written before logs named their file: its log is replayed unchecked
         bool is_whole = true;        ///< of exactly the size that its header gives, as the store writes every file
     };
+    /// The bytes of a file, and their hash.
+    struct HeldFile {
+        std::uint64_t hash = 0;
+        std::string bytes;
+    };
     /// A file as `create` left it.
     struct Made {
         FileIdentity identity;
         std::uint64_t hash = 0;
+        std::string bytes;  ///< all of the file, as written
     };
 
     /// Checks the whole file, and the log beside it, and reads them, without changing either.
@@ -63,10 +69,15 @@ public:
         /// Of every earlier file that this game wrote whole: one of them put back, as by a backup, holds only what the
         /// game has, and is no other file to keep.
         std::span<const std::uint64_t> earlier_hashes;
+        /// Some of the files that this game wrote whole or found at the start: another copy played on from one of
+        /// them leaves a log that reads with that file alone.
+        std::span<const HeldFile> earlier_files;
     };
     /// Makes a file that holds exactly these values, with no log; it appears whole or not at all. The file that it
     /// takes the place of is kept as `path.replaced-N` when it is not the game's own, with the log beside it when that
-    /// is not the game's own either; the log that remains is emptied once the new file is in place. Without
+    /// is not the game's own either. A log that is not the game's and reads with none of the files in place, but with
+    /// the new one or one of `earlier_files`, is kept as `path.replaced-N-wal` beside a copy of that file. The log that
+    /// remains is emptied once the new file is in place. Without
     /// `replacing`, nothing is kept and the log is removed. A draft that cannot be written whole is removed at once.
     static Made create(const std::filesystem::path& path, const Prefs::Values& values,
                        const Replacing* replacing = nullptr);

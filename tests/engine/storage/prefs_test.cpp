@@ -1391,19 +1391,36 @@ TEST_F(PrefsTest, AFileOfATerabyteIsNeverReadWhole) {
 
 // Two machines began from one synced save: both logs name the same file. Whenever the other's log comes in beside the
 // game's own bytes, alone or with its file, even in the moment as the game opens its log or within a checkpoint's
-// frame, it is kept with a copy of the file that it reads with, and the game holds all that it played.
+// frame, and also once the game has written its file anew since, it is kept with a copy of the file that it reads
+// with, and the game holds all that it played.
 TEST_F(PrefsTest, AnotherCopysLogIsKeptWithTheFileThatItReadsWith) {
-    const TemporaryFolder elsewhere;
+    const TemporaryFolder elsewhere, other_start;
     // Killed after its commit: its log stays, begun on the same file as the game's.
     const std::string ancestor = play_another_copy(elsewhere.path(), [] { Prefs::commit(); });
     const std::string their_log = bytes_of(elsewhere / "prefs.db-wal");
     const Prefs::Values theirs{{"coins", 100}, {"other", 1}};
+    PrefsFile::create(other_start / "prefs.db", {{"coins", 5}});
+    const std::string another_save = bytes_of(other_start / "prefs.db");
 
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> play;  // with the coins set, up to the commit of the gems
+        const std::string* start = nullptr;         // the save that the game starts from, when not the one both had
     };
     const auto log_in = [&](const fs::path& data) { ASSERT_TRUE(replace_file(data / "prefs.db-wal", their_log)); };
+    // The game writes the file that both had, as the same play on both machines does, and then twenty more, as a long
+    // while of play does.
+    const auto write_theirs_and_more = [] {
+        Prefs::checkpoint();
+        Prefs::set_int("coins", 1);
+        Prefs::checkpoint();
+        for (int coins = 7; coins < 27; ++coins) {
+            Prefs::set_int("coins", coins);
+            Prefs::checkpoint();
+        }
+        Prefs::set_int("coins", 7);
+        Prefs::commit();
+    };
     const Case cases[] = {
         {"its log renamed in",
          [&](const fs::path& data) {
@@ -1431,11 +1448,30 @@ TEST_F(PrefsTest, AnotherCopysLogIsKeptWithTheFileThatItReadsWith) {
              }
              for (int key = 0; key < 120; ++key) Prefs::erase(page(key));
          }},
+        {"its log renamed in after the game wrote its file anew",
+         [&](const fs::path& data) {
+             Prefs::checkpoint();
+             log_in(data);
+         }},
+        {"its log renamed in after the game wrote that file, and many since",
+         [&](const fs::path& data) {
+             write_theirs_and_more();
+             log_in(data);
+         },
+         &another_save},
+        {"its file renamed in after the game wrote that file, and many since; then its log",
+         [&](const fs::path& data) {
+             write_theirs_and_more();
+             ASSERT_TRUE(replace_file(data / "prefs.db", ancestor));  // the game's own bytes, which it writes over
+             Prefs::commit();
+             log_in(data);
+         },
+         &another_save},
     };
-    for (const auto& [name, play] : cases) {
+    for (const auto& [name, play, start] : cases) {
         SCOPED_TRACE(name);
         const TemporaryFolder data;
-        ASSERT_TRUE(replace_file(data / "prefs.db", ancestor));
+        ASSERT_TRUE(replace_file(data / "prefs.db", start ? *start : ancestor));
         ASSERT_EQ(Prefs::open(data.path()).status, Status::ok);
         testing::internal::CaptureStderr();
         Prefs::set_int("coins", 7);
@@ -1448,9 +1484,43 @@ TEST_F(PrefsTest, AnotherCopysLogIsKeptWithTheFileThatItReadsWith) {
         ASSERT_EQ(Prefs::open(data.path()).status, Status::ok);
         EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 7}, {"gems", 3}}));
         Prefs::close();
-        ASSERT_TRUE(is_present(data / "prefs.db.replaced-1-wal"));
-        EXPECT_EQ(PrefsFile::read(data / "prefs.db.replaced-1"), theirs);
+        EXPECT_TRUE(is_present(data / "prefs.db.replaced-1-wal"));
+        if (is_present(data / "prefs.db.replaced-1")) {
+            EXPECT_EQ(PrefsFile::read(data / "prefs.db.replaced-1"), theirs);
+        } else {
+            ADD_FAILURE() << "nothing was kept";
+        }
+        EXPECT_FALSE(is_present(data / "prefs.db.replaced-2"));
+        for (const auto& entry : fs::directory_iterator(data.path())) {
+            EXPECT_FALSE(entry.path().string().ends_with(".new")) << entry.path();
+        }
     }
+}
+
+// Where no copy of the file that another copy's log reads with can be made, the game's own commits come first: the log
+// is dropped, and every commit of the game's is saved.
+TEST_F(PrefsTest, AnotherCopysLogThatCannotBeKeptLeavesTheGamesCommitsSaved) {
+    const TemporaryFolder elsewhere;
+    const std::string ancestor = play_another_copy(elsewhere.path(), [] { Prefs::commit(); });
+    const std::string their_log = bytes_of(elsewhere / "prefs.db-wal");
+    ASSERT_EQ(reopen(), Status::ok);
+    Prefs::set_int("coins", 7);
+    Prefs::checkpoint();
+    // The name that the copy is written at first cannot be made.
+    fs::create_directories(folder / "prefs.db.earlier.new" / "in the way");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(replace_file(folder / "prefs.db-wal", their_log));
+    Prefs::set_int("gems", 3);
+    Prefs::commit();
+    Prefs::set_int("gems", 4);
+    Prefs::commit();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is dropped"), std::string::npos) << said;
+    EXPECT_EQ(take_notices(), std::vector<NoticeKind>{});
+    fs::remove_all(folder / "prefs.db.earlier.new");
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::all(), (Prefs::Values{{"coins", 7}, {"gems", 4}}));
+    EXPECT_FALSE(is_present(folder / "prefs.db.replaced-1"));
 }
 
 // An older save's log is the only record of its last commits: one that its file cannot be read with makes the save
