@@ -48,6 +48,7 @@ struct Store {
     bool is_checkpoint_due = false;
     bool is_rewrite_due = false;  // the file is the game's own, but of an older form or with a log that is done with
     std::optional<FileIdentity> replayed_log;  // begun on the file found at the start, and replayed: it may go on
+    std::string replayed_header;               // its `log_header`
     int whole_file_wait = 0;                   // commits until a whole file is tried again after one failed
     std::string whole_file_failure;            // why the last one failed
     std::optional<FileIdentity> started_log;   // the log that the start replayed, of either form: the game's own
@@ -125,6 +126,7 @@ Prefs::OpenResult load(const fs::path& folder) {
         state.is_rewrite_due = contents->log != LogState::none || contents->is_older_form || !contents->is_whole;
         if (contents->log == LogState::replayed && !contents->is_older_form) {
             state.replayed_log = identity_of(PrefsFile::log_of(state.path));
+            state.replayed_header = PrefsFile::log_header_of(state.path);
         }
         if (contents->log == LogState::replayed) state.started_log = identity_of(PrefsFile::log_of(state.path));
         // Read once more, and held only where these are the bytes that were read.
@@ -182,8 +184,9 @@ bool is_log_the_games() {
 /// that is not here: it is kept with a copy of that file where the game holds its bytes, and dropped otherwise.
 void write_all_anew(bool is_log_ours) {
     Store& state = store();
-    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours || is_log_the_games(), state.written,
-                                   state.held_files};
+    const auto log_seen = identity_of(PrefsFile::log_of(state.path));
+    const PrefsFile::Replacing own{state.identity, state.file_hash, is_log_ours || is_log_the_games(),
+                                   log_seen,       state.written,   state.held_files};
     PrefsFile::Made made;
     try {
         made = PrefsFile::create(state.path, state.values, &own);
@@ -203,6 +206,7 @@ void write_all_anew(bool is_log_ours) {
     // The connection wrote into the file before, whose log this was.
     state.file.reset();
     state.replayed_log.reset();
+    state.replayed_header.clear();
     state.started_log.reset();
     state.whole_file_failure.clear();
     state.whole_file_wait = 0;
@@ -214,6 +218,7 @@ void write_all_anew(bool is_log_ours) {
     hold_file(made.hash, std::move(made.bytes));
     state.is_rewrite_due = false;
     state.replayed_log.reset();
+    state.replayed_header.clear();
 }
 
 fs::path folder_of(const fs::path& path) { return path.parent_path().empty() ? "." : path.parent_path(); }
@@ -307,9 +312,10 @@ void write_changes() {
         if (access(state.path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
             return must_write_all_anew(true);
         }
+        // A log that holds commits may only be the one that the start replayed: the connection makes sure.
         const bool continues_log = !PrefsFile::is_log_empty(state.path);
         try {
-            state.file.emplace(state.path, state.file_hash, continues_log);
+            state.file.emplace(state.path, state.file_hash, continues_log ? state.replayed_header : std::string());
         } catch (const PrefsFile::Error&) {
             if (!continues_log && PrefsFile::is_log_empty(state.path)) throw;
             return must_write_all_anew(false);

@@ -743,7 +743,7 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     if (!identity) throw Error("the new file cannot be found", false);
 
     std::error_code error;
-    const fs::path log = replacing && !replacing->is_log_ours ? log_of(path) : fs::path();
+    fs::path log;  // the log beside the file, where it is not the game's own: judged once the new file is in place
     // Kept unless it is the game's own, and then too where a log that is not the game's reads with it, as the log of
     // another copy played on from the same save does: the two together are not the game's to drop.
     const auto is_kept = [&](const fs::path& file) {
@@ -767,7 +767,10 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
         }
     };
     // Swapped in one step, so that what is kept is exactly the file that the new one took the place of.
-    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    const bool is_swapped = renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0;
+    const int swap_failure = errno;
+    if (replacing && (!replacing->is_log_ours || identity_of(log_of(path)) != replacing->log_seen)) log = log_of(path);
+    if (is_swapped) {
         bool is_other = false;
         try {
             is_other = replacing && is_kept(draft);
@@ -787,7 +790,7 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     } else {
         // No file in place, or a file system that cannot swap: the file is kept first, and stays in place meanwhile.
         try {
-            if (errno != ENOENT && replacing && is_present(path) && is_kept(path)) {
+            if (swap_failure != ENOENT && replacing && is_present(path) && is_kept(path)) {
                 keep_put_in_place(path, path, false, log);
             } else if (replacing) {
                 keep_log_alone();
@@ -838,23 +841,34 @@ void PrefsFile::remove_draft(const fs::path& path) {
     fs::remove(earlier_draft_of(path), error);
 }
 
-PrefsFile::PrefsFile(const fs::path& path, std::uint64_t file_hash, bool continues_log)
+PrefsFile::PrefsFile(const fs::path& path, std::uint64_t file_hash, std::string_view continued_log)
     : database_(connect(path)), path_(path), log_(log_of(path)), file_hash_(file_hash) {
     // With a log, a commit is whole after any crash; synced, it also outlasts a power cut. The file itself is never
     // written through the connection: the library's own checkpoints are off.
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     execute(database_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 0");
-    if (!continues_log) {
+    const Error not_ours("a log that this game did not begin lies beside the file", false);
+    if (continued_log.empty()) {
         // The log that the connection opened must be one that it begins itself.
-        if (log_size() != 0) throw Error("a log that this game did not begin lies beside the file", false);
+        if (log_size() != 0) throw not_ours;
         return;
     }
-    // Read through once, so that the connection holds the log's commits before it adds to them.
-    const Statement any = prepare(database_.get(), "SELECT count(*) FROM log_base");
-    check(database_.get(), sqlite3_step(any.get()));
+    // Read through once, so that the connection holds the log's commits before it adds to them. What it opened is the
+    // log that the caller found, begun on this very file, and not another put in its place since.
+    const Statement base = prepare(database_.get(), "SELECT file_hash FROM log_base");
+    if (check(database_.get(), sqlite3_step(base.get())) != SQLITE_ROW ||
+        static_cast<std::uint64_t>(sqlite3_column_int64(base.get(), 0)) != file_hash) {
+        throw not_ours;
+    }
     written_size_ = log_size();
-    header_ = read_log_header(log_);
-    if (written_size_ <= 0 || header_.empty()) throw Error("the log beside the file cannot be read", false);
+    sqlite3_file* log = log_file();
+    std::string header(log_header_size, '\0');
+    if (written_size_ <= 0 || !log ||
+        log->pMethods->xRead(log, header.data(), static_cast<int>(header.size()), 0) != SQLITE_OK) {
+        throw Error("the log beside the file cannot be read", false);
+    }
+    if (header != continued_log) throw not_ours;
+    header_ = std::move(header);
 }
 
 sqlite3_file* PrefsFile::log_file() const {

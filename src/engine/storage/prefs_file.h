@@ -66,6 +66,8 @@ public:
         std::optional<FileIdentity> identity;
         std::uint64_t hash = 0;   ///< of its bytes
         bool is_log_ours = true;  ///< the log beside it is the game's own
+        /// Of the log when `is_log_ours` was judged: one that has changed since was put in place by something else.
+        std::optional<FileIdentity> log_seen;
         /// Of every earlier file that this game wrote whole: one of them put back, as by a backup, holds only what the
         /// game has, and is no other file to keep.
         std::span<const std::uint64_t> earlier_hashes;
@@ -98,9 +100,9 @@ public:
 
     /// Opens a file that `create` made, whose bytes have `file_hash`, for `update`. Refuses when a log already lies
     /// beside it: that one was not begun by this connection. Only `create` writes the file itself. With
-    /// `continues_log`, the log beside it is one that the caller has found begun on this very file, and the commits
-    /// follow on from it.
-    PrefsFile(const std::filesystem::path& path, std::uint64_t file_hash, bool continues_log = false);
+    /// `continued_log`, the `log_header` of a log that the caller has found begun on this very file, the commits
+    /// follow on from that log, and any other log beside it is refused.
+    PrefsFile(const std::filesystem::path& path, std::uint64_t file_hash, std::string_view continued_log = {});
     /// In one transaction, writes each of the keys that `values` holds and deletes the others. Only the log changes.
     void update(const Keys& keys, const Prefs::Values& values);
     /// True while the log at the file's name is the very one that this connection writes, as it last left it: not
