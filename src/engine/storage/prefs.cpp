@@ -289,11 +289,38 @@ void make_room_and_update() {
     state.file->update(state.changed_keys, state.values);
 }
 
+/// Where no whole file can be made, and another's log lies beside the game's own file: that log is kept aside as the
+/// disk allows, or else dropped, and all that the file lacks goes on to a log of the game's own.
+void clear_log_for_own() {
+    Store& state = store();
+    state.file.reset();
+    state.replayed_log.reset();
+    state.replayed_header.clear();
+    PrefsFile::clear_log_for_own(state.path, state.held_files);
+    const Prefs::Values in_file = PrefsFile::read(state.path);
+    for (const auto& [key, value] : in_file) {
+        if (!state.values.contains(key)) state.changed_keys.insert(key);
+    }
+    for (const auto& [key, value] : state.values) {
+        const auto entry = in_file.find(key);
+        if (entry == in_file.end() || entry->second != value) state.changed_keys.insert(key);
+    }
+}
+
 void write_changes() {
     Store& state = store();
     follow_name();
     const bool is_file = is_file_ours(), is_log = is_log_ours();
-    if (!is_file || !is_log || !state.identity) return must_write_all_anew(is_log);
+    if (!is_file || !state.identity) return must_write_all_anew(is_log);
+    if (!is_log) {
+        try {
+            return must_write_all_anew(false);
+        } catch (const PrefsFile::Error&) {
+            // The game's commits come first: they go on to a log of its own.
+            if (is_log_the_games()) throw;
+            clear_log_for_own();
+        }
+    }
     // A checkpoint with something that the file lacks writes the whole file at once, without the log in between.
     const bool is_checkpoint_due = state.is_checkpoint_due && (state.file || !state.changed_keys.empty());
     if ((state.is_rewrite_due || is_checkpoint_due) && may_try_whole_file(false)) {

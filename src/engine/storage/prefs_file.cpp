@@ -39,6 +39,8 @@ constexpr int page_size = 4096;  // the library's own
 constexpr int long_log_pages = 100;
 constexpr std::size_t log_header_size = 32;  // it holds the numbers that each new log draws afresh
 constexpr std::size_t any_size = std::numeric_limits<std::size_t>::max();
+// Room on the disk that a copy kept for another game's log leaves free for this game's own log.
+constexpr std::uintmax_t room_for_commits = 256 << 10;
 
 int check(sqlite3* database, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
@@ -631,6 +633,13 @@ bool join_kept_copy(const fs::path& path, const fs::path& log) {
 /// Keeps `log`, another copy's that reads with none of the files in place, beside a copy of the one of `files` that it
 /// reads with: that copy played on from a file that this game wrote or found too. False where it reads with none.
 /// Throws when the copy cannot be kept, and leaves the log where it was.
+void tell_log_kept(const fs::path& kept) {
+    fmt::print(stderr,
+               "vorn: a log that something else put beside the save is kept as {}, with a copy of the file that it "
+               "was begun on (only the {} newest are kept)\n",
+               PrefsFile::log_of(kept).string(), PrefsFile::kept_copies);
+}
+
 struct FileBytes {
     std::uint64_t hash;
     std::string_view bytes;
@@ -649,21 +658,23 @@ bool keep_with_earlier_file(const fs::path& path, const fs::path& log, const std
     if (!base || file == files.end()) return false;
     const FileInMemory held(file->bytes);
     if (!reads_with(path, held.get(), file->bytes.size(), log)) return false;
+    // The copy takes room that the game's own commits may need: it is made only where the disk keeps room beside it
+    // for two more whole files of its size and for a log.
+    std::error_code error;
+    const auto room = fs::space(path.parent_path().empty() ? "." : path.parent_path(), error);
+    if (!error && room.available < 3 * file->bytes.size() + room_for_commits) {
+        throw PrefsFile::Error("the disk has no room to keep a copy of the file that it was begun on", false);
+    }
     const fs::path draft = earlier_draft_of(path);
+    fs::remove(draft, error);  // whatever lies there, which is never written through
     if (!write_synced(draft, file->bytes)) {
         const std::string reason = std::strerror(errno);
-        std::error_code error;
         fs::remove(draft, error);
         throw PrefsFile::Error(fmt::format("{} cannot be written: {}", draft.string(), reason), false);
     }
     try {
-        const fs::path kept = keep_aside(path, "replaced", draft, true, log);
-        fmt::print(stderr,
-                   "vorn: a log that something else put beside the save is kept as {}, with a copy of the file that "
-                   "it was begun on (only the {} newest are kept)\n",
-                   PrefsFile::log_of(kept).string(), PrefsFile::kept_copies);
+        tell_log_kept(keep_aside(path, "replaced", draft, true, log));
     } catch (const PrefsFile::Error&) {
-        std::error_code error;
         fs::remove(draft, error);
         throw;
     }
@@ -689,6 +700,22 @@ bool PrefsFile::is_log_empty(const fs::path& path) {
 }
 
 void PrefsFile::keep_log_ready(const fs::path& path) { open_log(path, 0); }
+
+void PrefsFile::clear_log_for_own(const fs::path& path, std::span<const HeldFile> held) {
+    const fs::path log = log_of(path);
+    try {
+        if (reads_with(path, log)) {
+            tell_log_kept(keep_aside(path, "replaced", path, false, log));
+        } else {
+            std::vector<FileBytes> files;
+            for (const HeldFile& file : held) files.push_back({file.hash, file.bytes});
+            keep_with_earlier_file(path, log, files);
+        }
+    } catch (const Error& failure) {
+        Log::warning("The log that something else put beside {} is dropped, since {}", path.string(), failure.what());
+    }
+    open_log(path, O_TRUNC);
+}
 
 PrefsFile::Contents PrefsFile::read_with_log(const fs::path& path) {
     // Opened once, so that the bytes hashed are those that the library reads.

@@ -97,6 +97,10 @@ public:
     /// Leaves an empty log beside the file where there is none, for a connection to write without making a name in the
     /// folder.
     static void keep_log_ready(const std::filesystem::path& path);
+    /// Where no whole file can be made, and the log beside the game's own file is not the game's: keeps that log aside
+    /// with the file that it reads with, as `create` would, where the disk allows (the file in place by a link, or a
+    /// copy of one of `held`), and then empties it, so that the game's own commits can go on to a log of its own.
+    static void clear_log_for_own(const std::filesystem::path& path, std::span<const HeldFile> held);
 
     /// Opens a file that `create` made, whose bytes have `file_hash`, for `update`. Refuses when a log already lies
     /// beside it: that one was not begun by this connection. Only `create` writes the file itself. With

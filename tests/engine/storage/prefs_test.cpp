@@ -1073,6 +1073,41 @@ TEST_F(PrefsTest, WhereNoWholeFileFitsTheCommitsGoOnToTheLog) {
     }
 }
 
+// Another copy's log that comes in while no whole file fits makes way for the game's own: it is kept aside where it
+// reads with the file in place, which takes no room, and every commit of the game's reaches its own log.
+TEST_F(PrefsTest, WhereNoWholeFileFitsAnotherCopysLogMakesWayForTheGamesOwn) {
+    constexpr int most_bytes = 96 << 10;
+    ASSERT_EQ(reopen(), Status::ok);
+    for (int key = 0; key < 400; ++key) Prefs::set_text(fmt::format("pad{}", key), std::string(300, 'x'));
+    Prefs::close();
+    const TemporaryFolder elsewhere;
+    play_another_copy(elsewhere.path(), [] { Prefs::commit(); });
+    const std::string their_log = bytes_of(elsewhere / "prefs.db-wal");
+    ASSERT_GT(fs::file_size(folder / "prefs.db"), static_cast<std::uintmax_t>(most_bytes));
+    const int status = play_apart([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{most_bytes, most_bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (Prefs::open(folder.path()).status != Status::ok) std::_Exit(2);
+        for (int frame = 1; frame <= 20; ++frame) {
+            Prefs::set_int("coins", frame);
+            if (frame == 8 && !replace_file(folder / "prefs.db-wal", their_log)) std::_Exit(3);
+            Prefs::commit();
+        }
+        std::_Exit(Prefs::take_notice() ? 4 : 0);  // and killed
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(reopen(), Status::ok);
+    EXPECT_EQ(Prefs::get_int("coins"), 20);
+    EXPECT_EQ(Prefs::get_text("pad399"), std::string(300, 'x'));
+    EXPECT_TRUE(is_present(folder / "prefs.db.replaced-1-wal"));
+    if (is_present(folder / "prefs.db.replaced-1")) {
+        EXPECT_EQ(PrefsFile::read(folder / "prefs.db.replaced-1").at("coins"), Prefs::Value(100));
+    } else {
+        ADD_FAILURE() << "nothing was kept";
+    }
+}
+
 // A folder that a backup tool leaves read-only while the game runs, its files still writable: no new name can be made
 // in it, so no whole file, yet every commit reaches the log and the next start holds it. Played as a user who is not
 // root, whom the folder's mode binds.
