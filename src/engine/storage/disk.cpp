@@ -92,11 +92,25 @@ void remove_stale_drafts(const fs::path& folder) {
     for (const fs::path& draft : stale) fs::remove(draft, error);
 }
 
+namespace {
+
+FileIdentity identity_in(const struct stat& status) {
+    return FileIdentity{status.st_dev, status.st_ino, status.st_size,
+                        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
 std::optional<FileIdentity> identity_of(const fs::path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino, status.st_size,
-                        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return identity_in(status);
+}
+
+std::optional<FileIdentity> identity_of(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return std::nullopt;
+    return identity_in(status);
 }
 
 namespace {

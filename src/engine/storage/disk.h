@@ -54,6 +54,8 @@ struct FileIdentity {
 };
 /// Empty when there is no such file.
 std::optional<FileIdentity> identity_of(const std::filesystem::path& path);
+/// Of an open file; empty when it cannot be told.
+std::optional<FileIdentity> identity_of(int descriptor);
 
 /// Keeps other processes from taking the same lock. The system releases it when the process dies.
 class FileLock {

@@ -610,6 +610,18 @@ void open_log(const fs::path& path, int flags) {
     if (descriptor >= 0) ::close(descriptor);
 }
 
+/// Empties the log beside the file where it is still the one found as `found`, and leaves an empty one where there is
+/// none. Another that something put in place since is left alone, for the next look to find.
+void empty_log_found_as(const fs::path& path, const std::optional<FileIdentity>& found) {
+    const int descriptor = open(PrefsFile::log_of(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return;
+    const auto identity = identity_of(descriptor);
+    if (identity && identity->size > 0 && identity == found && ftruncate(descriptor, 0) != 0) {
+        Log::warning("The log beside {} cannot be emptied: {}", path.string(), std::strerror(errno));
+    }
+    ::close(descriptor);
+}
+
 /// Puts `log` beside the newest copy kept without a log that it reads with, as the log of a file that was kept before
 /// its log came in. False where there is none.
 bool join_kept_copy(const fs::path& path, const fs::path& log) {
@@ -703,6 +715,7 @@ void PrefsFile::keep_log_ready(const fs::path& path) { open_log(path, 0); }
 
 void PrefsFile::clear_log_for_own(const fs::path& path, std::span<const HeldFile> held) {
     const fs::path log = log_of(path);
+    const auto found = identity_of(log);
     try {
         if (reads_with(path, log)) {
             tell_log_kept(keep_aside(path, "replaced", path, false, log));
@@ -714,7 +727,7 @@ void PrefsFile::clear_log_for_own(const fs::path& path, std::span<const HeldFile
     } catch (const Error& failure) {
         Log::warning("The log that something else put beside {} is dropped, since {}", path.string(), failure.what());
     }
-    open_log(path, O_TRUNC);
+    empty_log_found_as(path, found);
 }
 
 PrefsFile::Contents PrefsFile::read_with_log(const fs::path& path) {
@@ -796,7 +809,8 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     // Swapped in one step, so that what is kept is exactly the file that the new one took the place of.
     const bool is_swapped = renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0;
     const int swap_failure = errno;
-    if (replacing && (!replacing->is_log_ours || identity_of(log_of(path)) != replacing->log_seen)) log = log_of(path);
+    const auto log_found = identity_of(log_of(path));
+    if (replacing && (!replacing->is_log_ours || log_found != replacing->log_seen)) log = log_of(path);
     if (is_swapped) {
         bool is_other = false;
         try {
@@ -834,7 +848,7 @@ PrefsFile::Made PrefsFile::create(const fs::path& path, const Prefs::Values& val
     // names that file, so it is not replayed into this one. The store's log is emptied rather than removed, so that a
     // folder that takes no new names, as a backup tool may leave it, still takes the commits that follow.
     if (replacing) {
-        open_log(path, O_TRUNC);
+        empty_log_found_as(path, log_found);
     } else {
         fs::remove(log_of(path), error);
     }
